@@ -1,0 +1,40 @@
+#pragma once
+// Test double of the keyboard. Keys typed ahead are there at once, even for a look without
+// waiting; script keys are only handed to a wait. A wait that finds nothing moves the clock on
+// by its timeout; a wait without end on an empty script ends the run with ScriptEnded.
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/fake_clock.h"
+#include "platform/keyboard.h"
+
+namespace platform {
+
+struct ScriptEnded : std::runtime_error {
+  ScriptEnded() : std::runtime_error("key script ran dry") {}
+};
+
+class ScriptKeyboard : public Keyboard {
+ public:
+  explicit ScriptKeyboard(FakeClock* clock = nullptr) : clock_(clock) {}
+  std::string read_key(int timeout_ms) override;
+
+  // Keys for the program's waits, in order.
+  void add(const std::vector<std::string>& keys);
+  // Each character of text as one key.
+  void type(const std::string& text);
+  // Keys already waiting in the keyboard buffer.
+  void type_ahead(const std::string& key) { ahead_.push_back(key); }
+
+  std::size_t pending() const { return ahead_.size() + script_.size(); }
+
+ private:
+  FakeClock* clock_;
+  std::deque<std::string> ahead_;
+  std::deque<std::string> script_;
+};
+
+}  // namespace platform
