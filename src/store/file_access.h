@@ -1,0 +1,42 @@
+#pragma once
+// The file-access layer: every disk operation of the program goes through here and comes back
+// as a status number (0 done). The error window is the only way a failure reaches the user, who
+// can try again (Return) or cancel (Esc).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+struct App;
+
+namespace store {
+
+inline constexpr int kStatusDamaged = 99;        // a record that is not an entry
+inline constexpr int kStatusWriteProtected = 255;
+inline constexpr int kStatusNotFound = 258;
+inline constexpr int kStatusNoMoreFiles = 274;
+
+// Layer operations (they show nothing).
+int open_file(App& app, std::string_view name, int mode, int access, int& handle);
+int close_file(App& app, int& handle);  // a closed handle becomes 0
+// Reads up to count bytes at offset into out (resized to what was read).
+int read_at(App& app, int handle, std::int64_t offset, std::size_t count, std::string& out);
+int write_at(App& app, int handle, std::int64_t offset, std::string_view bytes);
+int file_size(App& app, int handle, std::int64_t& length);
+int find_first(App& app, std::string_view pattern, std::string& name);
+int find_next(App& app, std::string& name);
+
+// Shows the error window for a disk operation (action "open", "read", "write", "close",
+// "create") or the printer ("PRINTER") and returns the key that ended it: Return or Esc.
+std::string error_window(App& app, int status, std::string_view action, std::string_view name);
+
+// Runs op until it returns 0 or the user cancels the error window; returns the last status.
+int with_retry(App& app, std::string_view action, std::string_view name,
+               const std::function<int()>& op);
+
+// Opens / closes the entry, pointer and available-entries files of the selected video file.
+int open_set(App& app);
+int close_set(App& app);
+
+}  // namespace store
