@@ -86,10 +86,10 @@ void patch_file(const TestProgram& p, const std::string& name, long offset,
   io.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::vector<int> disk_chain(const TestProgram& p, int index, int slot) {
-  const std::string stem = p.app.file.entry_file_name;
-  const std::string pointers = file_bytes(p, stem + "PO");
-  const std::string entries = file_bytes(p, stem);
+namespace {
+
+std::vector<int> chain_of(const std::string& pointers, const std::string& entries, int index,
+                          int slot) {
   std::vector<int> chain;
   int prev = 0;
   for (int n = word_at(pointers, slot); n != 0 && chain.size() < 1000;) {
@@ -103,11 +103,21 @@ std::vector<int> disk_chain(const TestProgram& p, int index, int slot) {
   return chain;
 }
 
+}  // namespace
+
+std::vector<int> disk_chain(const TestProgram& p, int index, int slot) {
+  const std::string stem = p.app.file.entry_file_name;
+  return chain_of(file_bytes(p, stem + "PO"), file_bytes(p, stem), index, slot);
+}
+
 std::vector<int> disk_index(const TestProgram& p, int index) {
+  const std::string stem = p.app.file.entry_file_name;
+  const std::string pointers = file_bytes(p, stem + "PO");
+  const std::string entries = file_bytes(p, stem);
   std::vector<int> all;
   const auto& t = p.app.tables;
   for (int s = t.first_slot[index]; s <= t.last_slot[index]; ++s) {
-    auto c = disk_chain(p, index, s);
+    auto c = chain_of(pointers, entries, index, s);
     all.insert(all.end(), c.begin(), c.end());
   }
   return all;
