@@ -274,7 +274,9 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
       EXPECT_EQ(entries.substr(2 * 778, 1), k == writes ? "1" : "0") << k;
       EXPECT_EQ(file_bytes(q, "FILMS.VPO"), old_pointers) << k;
       // The headers written before the failure are there.
-      if (k >= 2) EXPECT_EQ(entries.substr(1 * 778 + 6, 5), "00003") << k;
+      if (k >= 2) {
+        EXPECT_EQ(entries.substr(1 * 778 + 6, 5), "00003") << k;
+      }
     }
   }
 }
