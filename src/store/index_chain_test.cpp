@@ -80,6 +80,20 @@ TEST_F(Chains, FirstEntryOfASlotAndTheIndexesItIsLeftOutOf) {
   EXPECT_TRUE(disk_index(p, 2).empty());  // "\" keeps it out of the Director index
   EXPECT_TRUE(disk_index(p, 4).empty());  // so does a blank name
   EXPECT_EQ(slots.substr(5768), std::string("\x01\x00\x01\x00", 4));
+
+  // Deleting it takes it out of the indexes that hold it and leaves the others alone.
+  int other = add(Fields{"Brazil", "1985", "Gilliam", "3", "Pryce", "Greist"});
+  remove(n);
+  EXPECT_EQ(disk_index(p, 1), (Ints{other}));
+  EXPECT_EQ(disk_index(p, 2), (Ints{other}));
+  EXPECT_EQ(disk_index(p, 3), (Ints{other}));
+  EXPECT_EQ(disk_index(p, 6), (Ints{other}));
+
+  // An entry without a title is in the Title index all the same, and leaves it when deleted.
+  int untitled = add(Fields{"", "", "", "", "", ""});
+  EXPECT_EQ(disk_chain(p, 1, 1), (Ints{untitled}));
+  remove(untitled);
+  EXPECT_EQ(disk_index(p, 1), (Ints{other}));
 }
 
 TEST_F(Chains, OrderInsideASlot) {
@@ -276,6 +290,39 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
       // The headers written before the failure are there.
       if (k >= 2) {
         EXPECT_EQ(entries.substr(1 * 778 + 6, 5), "00003") << k;
+      }
+    }
+  }
+}
+
+TEST(ChainFaults, EveryWriteOfAnUnlinkFailsInTurn) {
+  auto prepare = [](TestProgram& q) {
+    store_testing::create_video_file(q);
+    for (const char* t : {"Baa", "Bag", "Bat"})
+      store_testing::add_entry(q.app, Fields{t, "1980", "", "2", "", ""});
+    ASSERT_EQ(store::read_entry(q.app, 2, q.app.buffer[1]), 0);
+    store::set_all_update_flags(q.app);
+  };
+  TestProgram clean;
+  prepare(clean);
+  const int before = clean.faults.count(platform::FaultyFiles::kWrite);
+  ASSERT_EQ(store::unlink_entry(clean.app, 2), 0);
+  const int writes = clean.faults.count(platform::FaultyFiles::kWrite) - before;
+  ASSERT_EQ(writes, 3 * 2);  // Title, Year, Category: both neighbours
+  const std::string want = file_bytes(clean, "FILMS.V");
+  EXPECT_EQ(disk_chain(clean, 1, 27), (Ints{1, 3}));
+
+  for (int k = 1; k <= writes; ++k) {
+    for (const std::string& key : {keys::kEsc, keys::kReturn}) {
+      TestProgram q;
+      prepare(q);
+      q.faults.fail(platform::FaultyFiles::kWrite, k, 2);
+      q.keys({key});
+      const int st = store::unlink_entry(q.app, 2);
+      EXPECT_EQ(trimmed(q.row(1)), "Error 2.  Unable to write FILMS.V.") << k;
+      EXPECT_EQ(st, key == keys::kReturn ? 0 : 2) << k;
+      if (key == keys::kReturn) {
+        EXPECT_EQ(file_bytes(q, "FILMS.V"), want) << k;
       }
     }
   }
