@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "platform/capture_printer.h"
+#include "platform/disk_files.h"
 #include "platform/fake_clock.h"
 #include "platform/fake_terminal.h"
+#include "platform/faulty_files.h"
 #include "platform/files.h"
 #include "platform/script_keyboard.h"
 #include "shell/app.h"
@@ -27,12 +29,16 @@ struct TestProgram {
 
   void keys(const std::vector<std::string>& k) { keyboard.add(k); }
   void type(const std::string& t) { keyboard.type(t); }
+  // Points drive letter at another folder (every drive is the working folder until then).
+  void map_drive(char letter, const std::string& path) { disk().map_drive(letter, path); }
+  platform::DiskFiles& disk() { return static_cast<platform::DiskFiles&>(*files); }
 
   std::string folder;  // the working folder (drive letters map here unless set otherwise)
   platform::FakeTerminal terminal;
   platform::FakeClock clock;
   platform::ScriptKeyboard keyboard{&clock};
-  std::unique_ptr<platform::Files> files;
+  std::unique_ptr<platform::Files> files;  // the disk: real files in the working folder
+  platform::FaultyFiles faults{*files};    // what the program uses: the disk with faults to set
   platform::CapturePrinter printer;
   App app;
 };

@@ -1,0 +1,393 @@
+#include "platform/disk_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+constexpr int kDriveNotReady = 2;
+constexpr int kWriteFault = 10;
+constexpr int kGeneralFailure = 12;
+constexpr int kBadMode = 1;
+constexpr int kNotFound = 258;
+constexpr int kPathNotFound = 259;
+constexpr int kAccessDenied = 261;
+constexpr int kBadHandle = 262;
+constexpr int kBadAccess = 268;
+constexpr int kNoMoreFiles = 274;
+constexpr int kFirstHandle = 5;
+
+struct ErrnoStatus {
+  int error_number;
+  int status;
+};
+
+// A full disk is shown as a write fault: the user is told to check the disk, which is what
+// helps. Anything not in the table is a general failure.
+constexpr ErrnoStatus kErrnoStatus[] = {
+    {ENOENT, kNotFound},
+    {ENOTDIR, kPathNotFound},
+    {ENAMETOOLONG, kPathNotFound},
+    {ELOOP, kPathNotFound},
+    {EMFILE, 260},
+    {ENFILE, 260},
+    {EACCES, kAccessDenied},
+    {EPERM, kAccessDenied},
+    {EISDIR, kAccessDenied},
+    {ETXTBSY, kAccessDenied},
+    {EBADF, kBadHandle},
+    {EROFS, 255},
+    {ENOSPC, kWriteFault},
+    {EDQUOT, kWriteFault},
+    {EFBIG, kWriteFault},
+    {ENXIO, kDriveNotReady},
+    {ENODEV, kDriveNotReady},
+#ifdef ENOMEDIUM
+    {ENOMEDIUM, kDriveNotReady},
+#endif
+    {EIO, kGeneralFailure},
+};
+
+char upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = upper(c);
+  return out;
+}
+
+bool same_name(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && upper(a) == upper(b);
+}
+
+bool is_directory(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+bool on_disk(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+// The entry of folder whose name is `name` whatever the case: the exact spelling when it is
+// there, else the first in name order; empty when there is none.
+std::string match_entry(const fs::path& folder, const std::string& name) {
+  if (on_disk(folder / name)) return name;
+  std::string best;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string candidate = it->path().filename().string();
+    if (same_name(candidate, name) && (best.empty() || candidate < best)) best = candidate;
+  }
+  return best;
+}
+
+bool dos_name_char(char c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
+  return std::string_view("!#$%&'()-@^_`{}~").find(c) != std::string_view::npos;
+}
+
+// NAME.EXT with a name of 1..8 and an ending of 1..3 characters, or NAME alone.
+bool fits_8_3(std::string_view name) {
+  std::size_t dot = name.find('.');
+  std::string_view stem = name.substr(0, dot);
+  std::string_view ending = dot == std::string_view::npos ? "" : name.substr(dot + 1);
+  if (stem.empty() || stem.size() > 8 || ending.size() > 3) return false;
+  if (dot != std::string_view::npos && ending.empty()) return false;
+  return std::all_of(stem.begin(), stem.end(), dos_name_char) &&
+         std::all_of(ending.begin(), ending.end(), dos_name_char);
+}
+
+// A name or pattern in its 11-character directory form: stem and ending blank-filled, a "*"
+// filling the rest of its part with "?" (so "*" alone matches only names without an ending).
+std::string directory_form(std::string_view name) {
+  std::size_t dot = name.find('.');
+  auto part = [](std::string_view p, std::size_t width) {
+    std::string out;
+    for (char c : p) {
+      if (out.size() == width) break;
+      if (c == '*') {
+        out.resize(width, '?');
+        break;
+      }
+      out += upper(c);
+    }
+    out.resize(width, ' ');
+    return out;
+  };
+  return part(name.substr(0, dot), 8) +
+         part(dot == std::string_view::npos ? "" : name.substr(dot + 1), 3);
+}
+
+bool matches(const std::string& pattern_form, std::string_view name) {
+  std::string form = directory_form(name);
+  for (std::size_t i = 0; i < form.size(); ++i)
+    if (pattern_form[i] != '?' && pattern_form[i] != form[i]) return false;
+  return true;
+}
+
+int sync_folder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return status_for_errno(errno);
+  int status = ::fsync(fd) == 0 || errno == EINVAL ? 0 : status_for_errno(errno);
+  ::close(fd);
+  return status;
+}
+
+}  // namespace
+
+int status_for_errno(int error_number) {
+  for (const auto& row : kErrnoStatus)
+    if (row.error_number == error_number) return row.status;
+  return kGeneralFailure;
+}
+
+struct DiskFiles::Split {
+  std::string folder;  // the real folder the name's last part lives in
+  std::string name;    // the last part, as on the disk when it is there, else as spelled
+  bool found = false;  // the last part is on the disk
+  bool plain = false;  // no drive and no folder in the name
+};
+
+DiskFiles::DiskFiles(std::string working_folder, std::map<char, std::string> drives)
+    : working_(std::move(working_folder)), drives_(std::move(drives)) {}
+
+DiskFiles::~DiskFiles() {
+  for (auto& f : open_)
+    if (f.fd >= 0) ::close(f.fd);
+}
+
+std::map<char, std::string> DiskFiles::drives_from_environment() {
+  std::map<char, std::string> drives;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    std::string variable = std::string("ZORNIX_DRIVE_") + letter;
+    if (const char* folder = std::getenv(variable.c_str())) drives[letter] = folder;
+  }
+  return drives;
+}
+
+std::string DiskFiles::installed_data_folder() {
+  if (const char* home = std::getenv("ZORNIX_HOME"); home && *home) return home;
+#ifdef ZORNIX_DATA_DIR
+  return ZORNIX_DATA_DIR;
+#else
+  return {};
+#endif
+}
+
+void DiskFiles::map_drive(char letter, std::string folder) {
+  drives_[upper(letter)] = std::move(folder);
+}
+
+int DiskFiles::split(std::string_view dos_name, Split& out) const {
+  dos_name = dos_name.substr(0, dos_name.find('\0'));
+  std::string folder = working_;
+  bool drive = dos_name.size() >= 2 && dos_name[1] == ':';
+  if (drive) {
+    auto mapped = drives_.find(upper(dos_name[0]));
+    if (mapped != drives_.end()) folder = mapped->second;
+    dos_name.remove_prefix(2);
+  }
+  if (folder.empty() || !is_directory(folder)) return kDriveNotReady;
+
+  std::vector<std::string> parts(1);
+  for (char c : dos_name) {
+    if (c == '\\' || c == '/')
+      parts.emplace_back();
+    else
+      parts.back() += c;
+  }
+  out.name = parts.back();
+  parts.pop_back();
+  out.plain = !drive && parts.empty();
+
+  // Walk the folders, matching each against the disk; ".." may not leave the drive's folder.
+  fs::path path = folder;
+  std::vector<fs::path> walked;
+  for (const auto& part : parts) {
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (walked.empty()) return kPathNotFound;
+      path = walked.back();
+      walked.pop_back();
+      continue;
+    }
+    std::string on_disk = match_entry(path, part);
+    if (on_disk.empty() || !is_directory((path / on_disk).string())) return kPathNotFound;
+    walked.push_back(path);
+    path /= on_disk;
+  }
+  out.folder = path.string();
+  out.found = false;
+  if (!out.name.empty()) {
+    std::string on_disk = match_entry(path, out.name);
+    if (!on_disk.empty()) {
+      out.name = on_disk;
+      out.found = true;
+    }
+  }
+  return 0;
+}
+
+int DiskFiles::resolve(std::string_view dos_name, std::string& path) const {
+  Split s;
+  int status = split(dos_name, s);
+  if (status != 0) return status;
+  path = (fs::path(s.folder) / s.name).string();
+  return 0;
+}
+
+DiskFiles::OpenFile* DiskFiles::find(int handle) {
+  std::size_t i = static_cast<std::size_t>(handle - kFirstHandle);
+  if (handle < kFirstHandle || i >= open_.size() || open_[i].fd < 0) return nullptr;
+  return &open_[i];
+}
+
+int DiskFiles::open(std::string_view dos_name, int mode, int access, int& handle) {
+  handle = 0;
+  if (mode != kModeCreate && mode != kModeOpen) return kBadMode;
+  if (access < kAccessRead || access > kAccessReadWrite) return kBadAccess;
+  Split s;
+  int status = split(dos_name, s);
+  if (status != 0) return status;
+  if (!s.found && s.plain && mode == kModeOpen && access == kAccessRead &&
+      !program_folder_.empty()) {
+    std::string in_program_folder = match_entry(program_folder_, s.name);
+    if (!in_program_folder.empty()) {
+      s.folder = program_folder_;
+      s.name = in_program_folder;
+    }
+  }
+  std::string path = (fs::path(s.folder) / s.name).string();
+
+  int flags = O_CLOEXEC;
+  if (mode == kModeCreate)
+    flags |= O_RDWR | O_CREAT | O_TRUNC;
+  else
+    flags |= access == kAccessRead ? O_RDONLY : access == 1 ? O_WRONLY : O_RDWR;
+  int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0) return status_for_errno(errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return kAccessDenied;  // a folder or a device is not a file to the program
+  }
+
+  OpenFile file{fd, mode == kModeCreate || access != kAccessRead, mode == kModeCreate, path};
+  auto free_slot =
+      std::find_if(open_.begin(), open_.end(), [](const OpenFile& f) { return f.fd < 0; });
+  if (free_slot == open_.end()) free_slot = open_.insert(open_.end(), OpenFile{});
+  *free_slot = std::move(file);
+  handle = kFirstHandle + static_cast<int>(free_slot - open_.begin());
+  return 0;
+}
+
+int DiskFiles::close(int handle) {
+  OpenFile* f = find(handle);
+  if (!f) return kBadHandle;
+  // The file stays open when it cannot be made durable, so that trying again can still do it.
+  if (f->writable && ::fsync(f->fd) != 0 && errno != EINVAL) return status_for_errno(errno);
+  if (f->created) {
+    int status = sync_folder(fs::path(f->path).parent_path().string());
+    if (status != 0) return status;
+  }
+  // After a successful fsync the data is on the disk; an error from close itself says nothing
+  // more, and closing again would be wrong.
+  ::close(f->fd);
+  *f = OpenFile{};
+  return 0;
+}
+
+int DiskFiles::read(int handle, std::int64_t offset, std::size_t count, char* buffer,
+                    std::size_t& got) {
+  got = 0;
+  OpenFile* f = find(handle);
+  if (!f) return kBadHandle;
+  while (got < count) {
+    ssize_t n = ::pread(f->fd, buffer + got, count - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return status_for_errno(errno);
+    if (n == 0) break;  // the end of the file
+    got += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int DiskFiles::write(int handle, std::int64_t offset, std::string_view bytes,
+                     std::size_t& written) {
+  written = 0;
+  OpenFile* f = find(handle);
+  if (!f) return kBadHandle;
+  while (written < bytes.size()) {
+    ssize_t n = ::pwrite(f->fd, bytes.data() + written, bytes.size() - written,
+                         static_cast<off_t>(offset + written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return status_for_errno(errno);
+    if (n == 0) return kWriteFault;
+    written += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int DiskFiles::size(int handle, std::int64_t& length) {
+  length = 0;
+  OpenFile* f = find(handle);
+  if (!f) return kBadHandle;
+  struct stat st {};
+  if (::fstat(f->fd, &st) != 0) return status_for_errno(errno);
+  length = st.st_size;
+  return 0;
+}
+
+int DiskFiles::find_first(std::string_view pattern, int attributes, std::string& name) {
+  listing_.clear();
+  listed_ = 0;
+  name.clear();
+  Split s;
+  int status = split(pattern, s);
+  if (status != 0) return status;
+  // The pattern's last part is taken as typed, not as matched on the disk.
+  pattern = pattern.substr(0, pattern.find('\0'));
+  std::size_t cut = pattern.find_last_of("\\/:");
+  std::string_view wild = cut == std::string_view::npos ? pattern : pattern.substr(cut + 1);
+  std::string form = directory_form(wild.empty() ? "*.*" : wild);
+
+  std::error_code ec;
+  for (fs::directory_iterator it(s.folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string entry = it->path().filename().string();
+    std::error_code kind;
+    bool wanted =
+        it->is_regular_file(kind) || ((attributes & kAttributeDirectory) && it->is_directory(kind));
+    if (wanted && fits_8_3(entry) && matches(form, entry)) listing_.push_back(upper(entry));
+  }
+  if (ec) return status_for_errno(ec.value());
+  std::sort(listing_.begin(), listing_.end());
+  // Names that differ only in case on the disk are one name to the program.
+  listing_.erase(std::unique(listing_.begin(), listing_.end()), listing_.end());
+  return find_next(name);
+}
+
+int DiskFiles::find_next(std::string& name) {
+  if (listed_ >= listing_.size()) {
+    name.clear();
+    return kNoMoreFiles;
+  }
+  name = listing_[listed_++];
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,76 @@
+#pragma once
+// The program's disk on the real file system. A DOS name ("A:\FILMS\FILMS.V", "TU1.V0") is
+// turned into a path: the drive letter picks a folder (the working folder unless mapped
+// elsewhere), backslashes become separators and every part is matched against the disk without
+// regard to case, because files copied from DOS disks are often in lower case. New files get the
+// name as the program spells it. System errors come back as the status numbers of files.h.
+//
+// Listings hold normal files whose names fit the 8.3 form, sorted, given as the name stored on
+// the disk in upper case ("films.vna" is listed as "FILMS.VNA" and opens under that name).
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace platform {
+
+inline constexpr int kAttributeDirectory = 0x10;  // find_first: list folders as well
+
+// The status number for a system error number: one table for the whole program.
+int status_for_errno(int error_number);
+
+class DiskFiles : public Files {
+ public:
+  // working_folder: where names without a drive live and where unmapped drives point.
+  // drives: folder of a drive letter (upper case); an empty folder means "no such drive".
+  explicit DiskFiles(std::string working_folder, std::map<char, std::string> drives = {});
+  ~DiskFiles() override;
+  DiskFiles(const DiskFiles&) = delete;
+  DiskFiles& operator=(const DiskFiles&) = delete;
+
+  // The real program's disk: the current folder, ZORNIX_DRIVE_A..Z for the drive letters and
+  // the installed data folder (ZORNIX_HOME, else the one set at build time) as program folder.
+  static std::map<char, std::string> drives_from_environment();
+  static std::string installed_data_folder();
+
+  void map_drive(char letter, std::string folder);
+  // A plain name (no drive, no folder) opened for reading that is not in the working folder is
+  // looked for here: the files that come with the program. Empty: no such folder.
+  void set_program_folder(std::string folder) { program_folder_ = std::move(folder); }
+
+  int open(std::string_view dos_name, int mode, int access, int& handle) override;
+  int close(int handle) override;
+  int read(int handle, std::int64_t offset, std::size_t count, char* buffer,
+           std::size_t& got) override;
+  int write(int handle, std::int64_t offset, std::string_view bytes, std::size_t& written) override;
+  int size(int handle, std::int64_t& length) override;
+  int find_first(std::string_view pattern, int attributes, std::string& name) override;
+  int find_next(std::string& name) override;
+
+  // The path a DOS name stands for (the name part matched on the disk when it exists there);
+  // status 0, or 2 / 259 when the drive or a folder is not there.
+  int resolve(std::string_view dos_name, std::string& path) const;
+
+ private:
+  struct OpenFile {
+    int fd = -1;
+    bool writable = false;
+    bool created = false;
+    std::string path;
+  };
+  struct Split;
+  int split(std::string_view dos_name, Split& out) const;
+  OpenFile* find(int handle);
+
+  std::string working_;
+  std::map<char, std::string> drives_;
+  std::string program_folder_;
+  std::vector<OpenFile> open_;  // handle 5 + i
+  std::vector<std::string> listing_;
+  std::size_t listed_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,113 @@
+#include "platform/faulty_files.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr int kDriveNotReady = 2;
+
+char upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+char drive_letter(std::string_view dos_name) {
+  return dos_name.size() >= 2 && dos_name[1] == ':' ? upper(dos_name[0]) : 0;
+}
+
+}  // namespace
+
+void FaultyFiles::fail(Operation op, int nth, int status) {
+  faults_.push_back({op, counts_[op] + nth, status});
+}
+
+void FaultyFiles::fail_always(Operation op, int status) {
+  always_[op] = status;
+}
+
+void FaultyFiles::set_drive_ready(char letter, bool ready) {
+  if (ready)
+    not_ready_.erase(upper(letter));
+  else
+    not_ready_.insert(upper(letter));
+}
+
+void FaultyFiles::clear() {
+  faults_.clear();
+  always_.fill(0);
+  not_ready_.clear();
+}
+
+int FaultyFiles::strike(Operation op, char drive) {
+  int at = ++counts_[op];
+  if (drive && not_ready_.count(drive)) return kDriveNotReady;
+  auto fault = std::find_if(faults_.begin(), faults_.end(),
+                            [&](const Fault& f) { return f.op == op && f.at == at; });
+  if (fault != faults_.end()) {
+    int status = fault->status;
+    faults_.erase(fault);
+    return status;
+  }
+  return always_[op];
+}
+
+char FaultyFiles::drive_of(int handle) const {
+  for (const auto& [h, letter] : drives_)
+    if (h == handle) return letter;
+  return 0;
+}
+
+int FaultyFiles::open(std::string_view dos_name, int mode, int access, int& handle) {
+  handle = 0;
+  char drive = drive_letter(dos_name);
+  if (int status = strike(kOpen, drive)) return status;
+  int status = inner_.open(dos_name, mode, access, handle);
+  if (status == 0) {
+    std::erase_if(drives_, [&](const auto& d) { return d.first == handle; });
+    drives_.emplace_back(handle, drive);
+  }
+  return status;
+}
+
+int FaultyFiles::close(int handle) {
+  if (int status = strike(kClose, drive_of(handle))) return status;
+  int status = inner_.close(handle);
+  if (status == 0) std::erase_if(drives_, [&](const auto& d) { return d.first == handle; });
+  return status;
+}
+
+int FaultyFiles::read(int handle, std::int64_t offset, std::size_t count, char* buffer,
+                      std::size_t& got) {
+  got = 0;
+  if (int status = strike(kRead, drive_of(handle))) return status;
+  return inner_.read(handle, offset, count, buffer, got);
+}
+
+int FaultyFiles::write(int handle, std::int64_t offset, std::string_view bytes,
+                       std::size_t& written) {
+  written = 0;
+  if (int status = strike(kWrite, drive_of(handle))) return status;
+  return inner_.write(handle, offset, bytes, written);
+}
+
+int FaultyFiles::size(int handle, std::int64_t& length) {
+  length = 0;
+  if (int status = strike(kSize, drive_of(handle))) return status;
+  return inner_.size(handle, length);
+}
+
+int FaultyFiles::find_first(std::string_view pattern, int attributes, std::string& name) {
+  name.clear();
+  find_drive_ = drive_letter(pattern);
+  if (int status = strike(kFind, find_drive_)) return status;
+  return inner_.find_first(pattern, attributes, name);
+}
+
+int FaultyFiles::find_next(std::string& name) {
+  name.clear();
+  if (int status = strike(kFind, find_drive_)) return status;
+  return inner_.find_next(name);
+}
+
+}  // namespace platform

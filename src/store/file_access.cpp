@@ -1,0 +1,150 @@
+#include "store/file_access.h"
+
+#include <array>
+
+#include "screen/keyboard_input.h"
+#include "screen/keys.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "shell/app.h"
+
+namespace store {
+
+namespace {
+
+constexpr int kPrinterHandle = 4;
+constexpr int kWriteFault = 10;
+
+int keep(App& app, int status) {
+  app.file.status = status;
+  return status;
+}
+
+// The name as the user knows it: what the system would see ends at the first zero byte.
+std::string_view shown_name(std::string_view name) {
+  return name.substr(0, name.find('\0'));
+}
+
+std::string entry_file_path(const App& app) {
+  return app.file.prefix + app.file.entry_file_name;
+}
+
+}  // namespace
+
+int open_file(App& app, std::string_view name, int mode, int access, int& handle) {
+  int status = app.io.files.open(name, mode, access, handle);
+  if (status != 0) handle = kClosed;
+  return keep(app, status);
+}
+
+int close_file(App& app, int& handle) {
+  int status = app.io.files.close(handle);
+  if (status == 0) handle = kClosed;
+  return keep(app, status);
+}
+
+int read_at(App& app, int handle, std::int64_t offset, std::size_t count, std::string& out) {
+  out.assign(count, '\0');
+  std::size_t got = 0;
+  int status = app.io.files.read(handle, offset, count, out.data(), got);
+  out.resize(status == 0 ? got : 0);
+  return keep(app, status);
+}
+
+int write_at(App& app, int handle, std::int64_t offset, std::string_view bytes) {
+  // Handle 4 is the standard printer: printer codes are written to it like to a file.
+  if (handle == kPrinterHandle) return keep(app, app.io.printer.write(bytes));
+  std::size_t written = 0;
+  int status = app.io.files.write(handle, offset, bytes, written);
+  // A write that stops short has not done what the caller asked.
+  if (status == 0 && written != bytes.size()) status = kWriteFault;
+  return keep(app, status);
+}
+
+int file_size(App& app, int handle, std::int64_t& length) {
+  return keep(app, app.io.files.size(handle, length));
+}
+
+int find_first(App& app, std::string_view pattern, std::string& name) {
+  return keep(app, app.io.files.find_first(pattern, 0, name));
+}
+
+int find_next(App& app, std::string& name) {
+  return keep(app, app.io.files.find_next(name));
+}
+
+std::string error_window(App& app, int status, std::string_view action, std::string_view name) {
+  screen::Screen& s = app.screen;
+  screen::beep(app);
+  screen::set_colour_role(s, 6);
+  screen::clear_screen(s);
+  app.shell.screen_frame_drawn = false;
+  screen::locate(s, 1, 1);
+  if (action == "PRINTER") {
+    screen::print(s, "The printer is not responding.  Please turn it on.");
+  } else {
+    screen::print(s, "Error" + text::number(status) + ".  Unable to " + std::string(action) + " " +
+                         std::string(shown_name(name)) + ".");
+    screen::locate(s, 3, 1);
+    screen::print(s, "Check the disk and disk drive.");
+  }
+  screen::locate(s, 5, 1);
+  screen::show_cursor(s, true);
+  screen::print(s, "Press <Return> to try again or <Esc> to cancel: ");
+  std::string key;
+  for (;;) {
+    key = screen::read_key(app);
+    if (key == keys::kReturn || key == keys::kEsc) break;
+    screen::beep(app);
+  }
+  screen::show_cursor(s, false);
+  return key;
+}
+
+int with_retry(App& app, std::string_view action, std::string_view name,
+               const std::function<int()>& op) {
+  for (;;) {
+    int status = keep(app, op());
+    if (status == 0) return 0;
+    if (error_window(app, status, action, name) != keys::kReturn) return keep(app, status);
+  }
+}
+
+int open_set(App& app) {
+  VideoFile& f = app.file;
+  for (;;) {
+    const std::array<std::pair<const std::string*, int*>, 3> files{{
+        {&f.entry_file_name, &f.entry_handle},
+        {&f.pointer_file_name, &f.pointer_handle},
+        {&f.available_file_name, &f.available_handle},
+    }};
+    int status = 0;
+    for (const auto& [name, handle] : files) {
+      status = open_file(app, f.prefix + *name, platform::kModeOpen, platform::kAccessReadWrite,
+                         *handle);
+      if (status != 0) break;
+    }
+    if (status == 0) return 0;
+    // The user knows the video file by its entry file, whichever of the three is missing.
+    std::string key = error_window(app, status, "open", entry_file_path(app));
+    close_set(app);
+    if (key != keys::kReturn) return keep(app, status);
+  }
+}
+
+int close_set(App& app) {
+  VideoFile& f = app.file;
+  for (;;) {
+    int status = keep(app, 0);
+    for (int* handle : {&f.entry_handle, &f.pointer_handle, &f.available_handle}) {
+      if (*handle <= kPrinterHandle) continue;
+      status = close_file(app, *handle);
+      if (status != 0) break;
+    }
+    if (status == 0) return 0;
+    if (error_window(app, status, "close", entry_file_path(app)) != keys::kReturn)
+      return keep(app, status);
+  }
+}
+
+}  // namespace store
