@@ -21,5 +21,10 @@ waited=$((($(date +%s%N) - shown) / 1000000))
 [ "$waited" -ge 4500 ] || e2e_fail "the title screen lasted only ${waited} ms"
 
 e2e_type y
+e2e_wait "ACCESS MENU" 5
+e2e_type 88  # the bar from " Select a video file " up round to " Exit to DOS "
+e2e_keys Enter
+e2e_wait "data file? (Y/N):" 5
+e2e_type n
 e2e_expect_status 0
 e2e_expect_usable_terminal
