@@ -12,7 +12,7 @@ struct App;
 
 namespace store {
 
-inline constexpr int kStatusDamaged = 99;        // a record that is not an entry
+inline constexpr int kStatusDamaged = 99;  // a record that is not an entry
 inline constexpr int kStatusWriteProtected = 255;
 inline constexpr int kStatusNotFound = 258;
 inline constexpr int kStatusNoMoreFiles = 274;

@@ -9,10 +9,10 @@ namespace store {
 
 struct RecordBuffer {
   std::array<std::string, 24> field;
-  int status = 0;              // 1 linked into the indexes, 0 not linked (new or deleted)
-  std::array<int, 7> next{};   // indexes 1..6
+  int status = 0;             // 1 linked into the indexes, 0 not linked (new or deleted)
+  std::array<int, 7> next{};  // indexes 1..6
   std::array<int, 7> prev{};
-  std::string title_key;       // built when a chain walk needs it
+  std::string title_key;  // built when a chain walk needs it
 };
 
 }  // namespace store

@@ -1,0 +1,23 @@
+#pragma once
+// Typing a Last Seen date mm/dd/yy digit by digit; it becomes the working date.
+
+#include <string>
+
+struct App;
+
+namespace entries {
+
+struct DateEntry {
+  std::string date;  // "mm/dd/yy", empty when left blank
+  std::string key;   // Return or Esc
+};
+
+// Reads a date at (row, col). Only digits, Return, Esc and Backspace count; a month or day that
+// cannot be, or Backspace, starts the date again. The working date is emptied at every start and
+// set once six digits are in.
+DateEntry last_seen_date(App& app, int row, int col);
+
+// True for a month 1..12 and a day 1 up to the month's last day (February 29).
+bool valid_month_day(int month, int day);
+
+}  // namespace entries

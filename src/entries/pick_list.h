@@ -1,0 +1,20 @@
+#pragma once
+// Choosing one item of a value list (Category, Awards, Rated) with a single key.
+
+#include <string>
+
+struct App;
+
+namespace entries {
+
+struct Choice {
+  int item = 0;     // 1.. the item chosen, 0 none
+  std::string key;  // the key that ended the choice
+};
+
+// Shows the choices of field 4, 7 or 8 under the form, blanks `blank` places at (row, col) and
+// reads keys until a valid choice, Return, Esc or Ctrl-C. A choice writes the item's name at
+// (row, col). The rows of the choices and the prompt rows are cleared afterwards.
+Choice pick_list(App& app, int field, int row, int col, int blank);
+
+}  // namespace entries

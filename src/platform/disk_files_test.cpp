@@ -1,0 +1,300 @@
+#include "platform/disk_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/faulty_files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string make_folder() {
+  std::string templ = (fs::temp_directory_path() / "zornix-disk-XXXXXX").string();
+  char* made = mkdtemp(templ.data());
+  return made ? std::string(made) : std::string();
+}
+
+void put(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string get(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The same contract holds for the real disk and for the fault injector with no faults set.
+struct Plain {
+  explicit Plain(const std::string& folder) : disk(folder) {}
+  platform::Files& files() { return disk; }
+  platform::DiskFiles disk;
+};
+struct Faulty {
+  explicit Faulty(const std::string& folder) : disk(folder), faults(disk) {}
+  platform::Files& files() { return faults; }
+  platform::DiskFiles disk;
+  platform::FaultyFiles faults;
+};
+
+template <typename T>
+class FilesContract : public ::testing::Test {
+ protected:
+  FilesContract() : folder(make_folder()), under(folder) {}
+  ~FilesContract() override { fs::remove_all(folder); }
+
+  platform::Files& files() { return under.files(); }
+  platform::DiskFiles& disk() { return under.disk; }
+
+  int open(const std::string& name, int mode = platform::kModeOpen,
+           int access = platform::kAccessReadWrite) {
+    int handle = -1;
+    int status = files().open(name, mode, access, handle);
+    last_handle = handle;
+    return status;
+  }
+  std::string read_all(int handle) {
+    std::string buffer(4096, '\0');
+    std::size_t got = 0;
+    EXPECT_EQ(files().read(handle, 0, buffer.size(), buffer.data(), got), 0);
+    buffer.resize(got);
+    return buffer;
+  }
+  std::vector<std::string> listing(const std::string& pattern, int* first_status = nullptr) {
+    std::vector<std::string> names;
+    std::string name;
+    int status = files().find_first(pattern, 0, name);
+    if (first_status) *first_status = status;
+    while (status == 0) {
+      names.push_back(name);
+      status = files().find_next(name);
+    }
+    EXPECT_EQ(status, 274) << pattern;
+    return names;
+  }
+
+  std::string folder;
+  T under;
+  int last_handle = -1;
+};
+
+using Implementations = ::testing::Types<Plain, Faulty>;
+TYPED_TEST_SUITE(FilesContract, Implementations);
+
+TYPED_TEST(FilesContract, NewFilesKeepTheProgramsSpellingAndOpenUnderAnyCase) {
+  fs::create_directory(fs::path(this->folder) / "films");
+  struct Case {
+    const char* created;
+    const char* on_disk;
+    std::vector<const char*> also_opens;
+  };
+  const Case cases[] = {
+      {"FILMS.V", "FILMS.V", {"films.v", "A:FILMS.V", "a:\\Films.V", "C:\\FILMS.V"}},
+      {"A:\\FILMS\\TU1.V0",
+       "films/TU1.V0",
+       {"A:\\films\\tu1.v0", "FILMS\\TU1.V0", "B:FILMS/TU1.V0"}},
+      {"A:\\FILMS\\..\\UP.V", "UP.V", {"UP.V"}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(this->open(c.created, platform::kModeCreate), 0) << c.created;
+    int handle = this->last_handle;
+    EXPECT_GT(handle, 4);
+    std::size_t written = 0;
+    ASSERT_EQ(this->files().write(handle, 0, c.created, written), 0);
+    ASSERT_EQ(this->files().close(handle), 0);
+    EXPECT_EQ(get(fs::path(this->folder) / c.on_disk), c.created);
+    for (const char* other : c.also_opens) {
+      ASSERT_EQ(this->open(other, platform::kModeOpen, platform::kAccessRead), 0) << other;
+      EXPECT_EQ(this->read_all(this->last_handle), c.created) << other;
+      EXPECT_EQ(this->files().close(this->last_handle), 0);
+    }
+  }
+}
+
+TYPED_TEST(FilesContract, CreateEmptiesAFileWhateverItsCase) {
+  put(fs::path(this->folder) / "films.v", "old contents");
+  ASSERT_EQ(this->open("FILMS.V", platform::kModeCreate), 0);
+  EXPECT_EQ(this->files().close(this->last_handle), 0);
+  EXPECT_EQ(get(fs::path(this->folder) / "films.v"), "");
+  EXPECT_FALSE(fs::exists(fs::path(this->folder) / "FILMS.V"));
+}
+
+TYPED_TEST(FilesContract, FailuresComeBackAsStatusNumbers) {
+  fs::create_directory(fs::path(this->folder) / "SUB");
+  this->disk().map_drive('B', (fs::path(this->folder) / "gone").string());
+  this->disk().map_drive('C', "");
+  struct Case {
+    const char* name;
+    int mode;
+    int status;
+  };
+  const Case cases[] = {
+      {"NOPE.V", platform::kModeOpen, 258},
+      {"A:\\NOPE\\X.V", platform::kModeOpen, 259},
+      {"A:\\NOPE\\X.V", platform::kModeCreate, 259},
+      {"A:\\..\\X.V", platform::kModeOpen, 259},
+      {"B:X.V", platform::kModeOpen, 2},
+      {"B:X.V", platform::kModeCreate, 2},
+      {"C:X.V", platform::kModeOpen, 2},
+      {"SUB", platform::kModeOpen, 261},
+      {"X.V", 3, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(this->open(c.name, c.mode), c.status) << c.name;
+    EXPECT_EQ(this->last_handle, 0) << c.name;
+  }
+  std::string name;
+  EXPECT_EQ(this->files().find_first("A:\\NOPE\\*.VNA", 0, name), 259);
+  EXPECT_EQ(this->files().find_first("B:*.VNA", 0, name), 2);
+}
+
+TYPED_TEST(FilesContract, HandlesThatAreNoOpenFileAreRefused) {
+  ASSERT_EQ(this->open("X.V", platform::kModeCreate), 0);
+  int handle = this->last_handle;
+  ASSERT_EQ(this->files().close(handle), 0);
+  char buffer[8];
+  std::size_t got = 0;
+  std::int64_t length = 0;
+  for (int h : {0, 4, handle, 99}) {
+    EXPECT_EQ(this->files().close(h), 262) << h;
+    EXPECT_EQ(this->files().read(h, 0, 8, buffer, got), 262) << h;
+    EXPECT_EQ(this->files().size(h, length), 262) << h;
+  }
+}
+
+TYPED_TEST(FilesContract, ReadingPastTheEndIsNoError) {
+  ASSERT_EQ(this->open("E.V", platform::kModeCreate), 0);
+  int handle = this->last_handle;
+  std::size_t written = 0;
+  ASSERT_EQ(this->files().write(handle, 0, "0123456789", written), 0);
+  EXPECT_EQ(written, 10u);
+  ASSERT_EQ(this->files().write(handle, 12, "AB", written), 0);  // a gap reads as zero bytes
+  std::int64_t length = 0;
+  EXPECT_EQ(this->files().size(handle, length), 0);
+  EXPECT_EQ(length, 14);
+
+  std::string buffer(1024, 'x');
+  std::size_t got = 0;
+  EXPECT_EQ(this->files().read(handle, 8, 1024, buffer.data(), got), 0);
+  EXPECT_EQ(buffer.substr(0, got), std::string("89\0\0AB", 6));
+  EXPECT_EQ(this->files().read(handle, 100, 1024, buffer.data(), got), 0);
+  EXPECT_EQ(got, 0u);
+  EXPECT_EQ(this->files().close(handle), 0);
+}
+
+TYPED_TEST(FilesContract, ReadOnlyHandlesCannotWrite) {
+  put(fs::path(this->folder) / "R.V", "keep");
+  ASSERT_EQ(this->open("R.V", platform::kModeOpen, platform::kAccessRead), 0);
+  std::size_t written = 0;
+  EXPECT_NE(this->files().write(this->last_handle, 0, "lost", written), 0);
+  EXPECT_EQ(this->files().close(this->last_handle), 0);
+  EXPECT_EQ(get(fs::path(this->folder) / "R.V"), "keep");
+}
+
+TYPED_TEST(FilesContract, PermissionDeniedIs261) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+  put(fs::path(this->folder) / "LOCKED.V", "x");
+  chmod((fs::path(this->folder) / "LOCKED.V").c_str(), 0);
+  EXPECT_EQ(this->open("LOCKED.V"), 261);
+}
+
+TYPED_TEST(FilesContract, ListingsAreSortedUpperCaseAndOnly83Names) {
+  const fs::path f = this->folder;
+  for (const char* name : {"b.vna", "A.VNA", "Zed.Vna", "longname1.vna", "c.vnax", "two.dots.vna",
+                           "has space.vna", "E.V", "noext", "sub/IN.VNA"})
+    put(f / name, "x");
+  fs::create_directory(f / "D.VNA");
+  struct Case {
+    const char* pattern;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"*.VNA", {"A.VNA", "B.VNA", "ZED.VNA"}},
+      {"A:*.vna", {"A.VNA", "B.VNA", "ZED.VNA"}},
+      {"A:\\*.V", {"E.V"}},
+      {"?.V*", {"A.VNA", "B.VNA", "E.V"}},
+      {"*", {"NOEXT"}},
+      {"A:\\SUB\\*.VNA", {"IN.VNA"}},
+      {"*.TXT", {}},
+  };
+  for (const auto& c : cases) {
+    int first = -1;
+    EXPECT_EQ(this->listing(c.pattern, &first), c.names) << c.pattern;
+    EXPECT_EQ(first, c.names.empty() ? 274 : 0) << c.pattern;
+  }
+  std::string name;
+  EXPECT_EQ(this->files().find_next(name), 274);  // still at the end
+}
+
+TYPED_TEST(FilesContract, ListedNamesOpen) {
+  put(fs::path(this->folder) / "movies.vna", "M");
+  auto names = this->listing("*.VNA");
+  ASSERT_EQ(names, std::vector<std::string>{"MOVIES.VNA"});
+  ASSERT_EQ(this->open(names[0], platform::kModeOpen, platform::kAccessRead), 0);
+  EXPECT_EQ(this->read_all(this->last_handle), "M");
+  EXPECT_EQ(this->files().close(this->last_handle), 0);
+}
+
+TYPED_TEST(FilesContract, ManyFilesOpenAtOnceHaveTheirOwnHandles) {
+  std::vector<int> handles;
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(this->open("F" + std::to_string(i) + ".V", platform::kModeCreate), 0);
+    handles.push_back(this->last_handle);
+    std::size_t written = 0;
+    ASSERT_EQ(this->files().write(handles.back(), 0, std::to_string(i), written), 0);
+  }
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(this->read_all(handles[i]), std::to_string(i));
+  for (int h : handles) EXPECT_EQ(this->files().close(h), 0);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(get(fs::path(this->folder) / ("F" + std::to_string(i) + ".V")), std::to_string(i));
+}
+
+// The files that come with the program are found beside it when the working folder lacks them.
+TEST(DiskFiles, PlainNamesReadFromTheProgramFolderWhenNotInTheWorkingFolder) {
+  std::string work = make_folder();
+  std::string home = make_folder();
+  put(fs::path(home) / "tu1.v0", "home");
+  put(fs::path(home) / "ZNXPTR.BIO", "home bio");
+  put(fs::path(work) / "ZNXPTR.BIO", "work bio");
+  platform::DiskFiles disk(work);
+  disk.set_program_folder(home);
+  auto read = [&](const std::string& name, int access) {
+    int handle = 0;
+    int status = disk.open(name, platform::kModeOpen, access, handle);
+    if (status != 0) return std::to_string(status);
+    std::string buffer(64, '\0');
+    std::size_t got = 0;
+    disk.read(handle, 0, buffer.size(), buffer.data(), got);
+    disk.close(handle);
+    return buffer.substr(0, got);
+  };
+  EXPECT_EQ(read("TU1.V0", platform::kAccessRead), "home");
+  EXPECT_EQ(read("ZNXPTR.BIO", platform::kAccessRead), "work bio");
+  EXPECT_EQ(read("A:TU1.V0", platform::kAccessRead), "258");
+  EXPECT_EQ(read("TU1.V0", platform::kAccessReadWrite), "258");
+  fs::remove_all(work);
+  fs::remove_all(home);
+}
+
+TEST(DiskFiles, ErrnoTable) {
+  struct Case {
+    int error_number;
+    int status;
+  };
+  const Case cases[] = {{ENOENT, 258}, {ENOTDIR, 259}, {EMFILE, 260}, {EACCES, 261}, {EBADF, 262},
+                        {EROFS, 255},  {ENOSPC, 10},   {ENXIO, 2},    {EXDEV, 12}};
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::status_for_errno(c.error_number), c.status) << c.error_number;
+}
+
+}  // namespace

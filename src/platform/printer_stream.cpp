@@ -1,0 +1,171 @@
+#include "platform/printer_stream.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "screen/text.h"
+
+namespace platform {
+namespace {
+
+constexpr char kDefaultFile[] = "ZORNIX.PRN";
+
+// A command's output would land on the full-screen display: send it nowhere.
+std::string quiet(const std::string& command) {
+  return "exec >/dev/null 2>&1\n" + command;
+}
+
+std::string shell_quoted(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool exited_well(int wait_status) {
+  return wait_status != -1 && WIFEXITED(wait_status) && WEXITSTATUS(wait_status) == 0;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+}  // namespace
+
+PrinterStream::PrinterStream(std::string target) {
+  if (target.empty()) {
+    where_ = kDefaultFile;
+  } else if (target[0] == '|') {
+    kind_ = Kind::kPipe;
+    where_ = target.substr(1);
+  } else if (target == "lp" || target.rfind("lp:", 0) == 0) {
+    kind_ = Kind::kSpool;
+    where_ = target.size() > 3 ? target.substr(3) : std::string();
+  } else {
+    where_ = std::move(target);
+  }
+  // A command that goes away must be a printer that is not responding, not the end of us.
+  if (kind_ != Kind::kFile) signal(SIGPIPE, SIG_IGN);
+}
+
+PrinterStream::~PrinterStream() {
+  close_pipe();
+}
+
+int PrinterStream::write(std::string_view bytes) {
+  if (job_failed_) {
+    job_.clear();
+    job_failed_ = false;
+  }
+  switch (kind_) {
+    case Kind::kFile: {
+      // Opened for every write, so that an empty write still finds out whether the printer
+      // file can be written.
+      int fd = ::open(where_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+      if (fd < 0) return kNotResponding;
+      bool done = write_all(fd, bytes);
+      if (::close(fd) != 0) done = false;
+      return done ? 0 : kNotResponding;
+    }
+    case Kind::kPipe:
+      return write_pipe(bytes);
+    case Kind::kSpool:
+      job_.append(bytes);
+      return 0;
+  }
+  return kNotResponding;
+}
+
+int PrinterStream::end_job() {
+  int status = 0;
+  if (kind_ == Kind::kPipe) {
+    // A job whose command went away, or whose end failed, is sent again whole.
+    if (pipe_ == nullptr) status = write_pipe({});
+    if (status == 0) status = close_pipe();
+  } else if (kind_ == Kind::kSpool) {
+    status = spool();
+  }
+  job_failed_ = status != 0;
+  if (!job_failed_) job_.clear();
+  return status;
+}
+
+int PrinterStream::open_pipe() {
+  pipe_ = popen(quiet(where_).c_str(), "w");
+  return pipe_ != nullptr ? 0 : kNotResponding;
+}
+
+int PrinterStream::close_pipe() {
+  if (pipe_ == nullptr) return 0;
+  int status = pclose(static_cast<FILE*>(pipe_));
+  pipe_ = nullptr;
+  return exited_well(status) ? 0 : kNotResponding;
+}
+
+// The command starts at the first byte of a job; if it died during the job, the next write
+// starts it again with the whole job so far, so that one run of the command gets all of it.
+int PrinterStream::write_pipe(std::string_view bytes) {
+  bool fresh = pipe_ == nullptr;
+  if (bytes.empty() && fresh && job_.empty()) return 0;
+  if (fresh && open_pipe() != 0) return kNotResponding;
+  int fd = fileno(static_cast<FILE*>(pipe_));
+  if ((fresh && !write_all(fd, job_)) || !write_all(fd, bytes)) {
+    close_pipe();
+    return kNotResponding;
+  }
+  job_.append(bytes);
+  return 0;
+}
+
+int PrinterStream::spool() {
+  if (job_.empty()) return 0;
+  std::string command = "lp -s";
+  if (!where_.empty()) command += " -d " + shell_quoted(where_);
+  FILE* lp = popen(quiet(command).c_str(), "w");
+  if (lp == nullptr) return kNotResponding;
+  bool done = write_all(fileno(lp), spool_text(job_));
+  return exited_well(pclose(lp)) && done ? 0 : kNotResponding;
+}
+
+std::string spool_text(std::string_view job) {
+  std::string out;
+  for (std::size_t i = 0; i < job.size(); ++i) {
+    unsigned char b = static_cast<unsigned char>(job[i]);
+    if (b == 27) {
+      ++i;  // the byte after Escape belongs to the code
+    } else if (b == '\n' || b == '\t' || b == '\f') {
+      out += static_cast<char>(b);
+    } else if (b >= 32 && b < 127) {
+      out += static_cast<char>(b);
+    } else if (b >= 128) {
+      append_utf8(out, text::cp437_glyph(b));
+    }
+  }
+  return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+// The real printer: where ZORNIX_PRINTER points.
+//   a file path   raw printer bytes appended to the file (unset: ZORNIX.PRN in the working folder)
+//   |command      raw bytes piped to a shell command, one run of the command per print job
+//   lp, lp:DEST   each job turned into UTF-8 text and spooled with lp -s [-d DEST] at its end
+// Whatever cannot take the bytes (a file that cannot be written, a command that exits non-zero,
+// lp failing) is a printer that is not responding: a non-zero status.
+
+#include <string>
+#include <string_view>
+
+#include "platform/printer.h"
+
+namespace platform {
+
+class PrinterStream : public Printer {
+ public:
+  // target: the value of ZORNIX_PRINTER; empty for the default file.
+  explicit PrinterStream(std::string target);
+  ~PrinterStream() override;
+  PrinterStream(const PrinterStream&) = delete;
+  PrinterStream& operator=(const PrinterStream&) = delete;
+
+  int write(std::string_view bytes) override;
+  // A job whose end failed is kept: ending it again sends it whole once more, while a write
+  // after the failure gives it up and starts a new job.
+  int end_job() override;
+
+  static constexpr int kNotResponding = 2;
+
+ private:
+  enum class Kind { kFile, kPipe, kSpool };
+  int open_pipe();
+  int close_pipe();
+  int write_pipe(std::string_view bytes);
+  int spool();
+
+  Kind kind_ = Kind::kFile;
+  std::string where_;  // the file path, the command or the lp destination
+  std::string job_;    // the bytes of the job so far (pipe and lp)
+  bool job_failed_ = false;
+  void* pipe_ = nullptr;  // the running command of a pipe job
+};
+
+// What lp is given for a job of printer bytes: code page 437 as UTF-8, each escape code (Escape
+// and the byte after it) dropped, line ends as line feeds, other control bytes dropped except
+// tab and form feed.
+std::string spool_text(std::string_view job);
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+// The line rule of the printer setup screen: setting n is edited on row n + 4 from column 67,
+// keeping its text for editing, in capitals, up to the setting's length.
+
+#include "print/setup_line.h"
+
+#include "print/printer_settings.h"
+#include "screen/keyboard_input.h"
+#include "screen/keys.h"
+#include "screen/prompts.h"
+#include "shell/app.h"
+
+namespace print {
+namespace {
+
+constexpr int kTextColumn = 67;
+
+}  // namespace
+
+std::string setup_line_edit(App& app, int n) {
+  Settings& s = app.print.settings;
+  screen::LineInput in;
+  in.row = n + 4;
+  in.start_col = kTextColumn;
+  in.max_length = app.tables.setting_max[n];
+  in.upper = true;
+  in.text = s.text[n];
+  in.start_mode = 2;
+  screen::set_colour_role(app.screen, 4);
+  for (;;) {
+    screen::locate(app.screen, in.row, kTextColumn + static_cast<int>(in.text.size()));
+    screen::line_input(app, in);
+    bool accepted = setting_accepted(s, n, in.text);
+    if (accepted) {
+      s.text[n] = in.text;
+      apply_setting(s, n);
+    }
+    // On a cancel a refused text is dropped: the setting keeps the text it had.
+    if (accepted || in.ending_key == keys::kCtrlC) return in.ending_key;
+    screen::beep(app);
+  }
+}
+
+}  // namespace print

@@ -1,0 +1,46 @@
+#pragma once
+// What linking needs to know of the entries of the selected video file: each entry's status
+// digit, its links and its keys in the six indexes. Linking walks a chain per index, and the
+// Year and Category chains are long; with this copy a walk compares keys in memory instead of
+// reading every record of the chain again. The copy is filled from what the record operations
+// read and write, so it always says what the disk says; a write that did not complete drops the
+// entry, and selecting, creating or closing a file forgets it all. Code that writes records in
+// any other way must call forget_chain_cache.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "store/record_buffer.h"
+
+struct App;
+
+namespace store {
+
+struct ChainRecord {
+  int status = 0;
+  std::array<int, 7> next{};  // indexes 1..6
+  std::array<int, 7> prev{};
+  std::array<std::string, 7> key;  // the value each index orders by (index_key)
+  double year = 0;                 // breaks ties between equal names
+};
+
+struct ChainCache {
+  std::string file;  // the entry file (prefix included) the records belong to
+  std::vector<std::unique_ptr<ChainRecord>> records;  // by entry number; empty when unknown
+};
+
+// The keys and links of an entry as a buffer holds it.
+ChainRecord chain_record(const RecordBuffer& b);
+
+// The known record of entry n, or null.
+ChainRecord* cached_record(App& app, int n);
+// Records what was read or written whole for entry n.
+void cache_record(App& app, int n, const RecordBuffer& b);
+// Records a header written or read for entry n, if the rest of it is known.
+void cache_header(App& app, int n, const RecordBuffer& b);
+void drop_cached_record(App& app, int n);
+void forget_chain_cache(App& app);
+
+}  // namespace store

@@ -1,0 +1,48 @@
+#pragma once
+// The entry file: records of 778 bytes (the sum of the field lengths), entry n at offset
+// (n - 1) x 778, each field padded with blanks or cut to its length. Field 0 is the record
+// header: the status digit ("1" linked into the indexes, "0" new or deleted) and per index a
+// next and a previous link of five digits.
+//
+// Every operation here works on the selected video file, goes through the retry loop of the
+// error window ("read" or "write" with the entry file's name) and returns the last status.
+
+#include <string>
+#include <string_view>
+
+#include "shell/tables.h"
+#include "store/record_buffer.h"
+
+struct App;
+
+namespace store {
+
+inline constexpr int kHighestEntryNumber = 32767;  // links have five digits, words 16 bits
+inline constexpr int kRecordReadSize = 1024;       // the record length rounded up to 1 KB
+
+// "0" followed by sixty "0".
+std::string empty_header();
+// The status digit and the twelve links as 61 digits.
+std::string encode_header(const RecordBuffer& b);
+// Status digit and links from b's field 0 (blanks read as 0).
+void decode_header(RecordBuffer& b);
+
+// The 778 bytes of b: field 0 encoded from the links or as it stands, then fields 1..23.
+std::string record_text(const shell::Tables& tables, const RecordBuffer& b, bool encode);
+// Splits record bytes (blanks where they run short) into b's fields and decodes the header.
+void split_record(const shell::Tables& tables, std::string_view bytes, RecordBuffer& b);
+// True for a record whose first character is a status digit.
+bool is_entry_record(const RecordBuffer& b);
+
+// A validating read fails with status 99 for a record that does not start with "0" or "1",
+// which includes a record past the end of the file.
+int read_entry(App& app, int n, RecordBuffer& b, bool validating = true);
+// Reads only field 0 of entry n into b (fields 1..23 stay as they were); no check is made.
+int read_header(App& app, int n, RecordBuffer& b);
+int write_entry(App& app, int n, const RecordBuffer& b, bool encode);
+// Writes only the 61 header bytes, built from b's status digit and links.
+int write_header(App& app, int n, const RecordBuffer& b);
+// Writes buffer 1's fields as entry n with the empty record header.
+int write_new_entry(App& app, int n);
+
+}  // namespace store

@@ -1,0 +1,94 @@
+#include "store/free_entries.h"
+
+#include <algorithm>
+
+#include "shell/app.h"
+#include "store/entry_record.h"
+#include "store/file_access.h"
+#include "store/file_set.h"
+#include "store/words.h"
+
+namespace store {
+namespace {
+
+constexpr int kFirstNumberWord = 2;
+
+bool listed(const VideoFile& file, int n) {
+  for (int w = kFirstNumberWord; w <= file.free_list[1]; ++w)
+    if (file.free_list[w] == n) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string free_list_bytes(const VideoFile& file) {
+  std::string bytes(kFreeListBytes, '\0');
+  for (int w = 1; w <= kFreeListWords; ++w) put_word(bytes, w, file.free_list[w]);
+  return bytes;
+}
+
+void load_free_list_bytes(VideoFile& file, std::string_view bytes) {
+  file.free_list.fill(0);
+  for (int w = 1; w <= kFreeListWords; ++w) file.free_list[w] = get_word(bytes, w);
+  int top = file.free_list[1];
+  if (top < kFirstNumberWord || top > kFreeListWords) top = kFirstNumberWord - 1;
+  // Keep the sound numbers in the order they were freed.
+  file.free_list[1] = 0;
+  int kept = kFirstNumberWord - 1;
+  for (int w = kFirstNumberWord; w <= top; ++w) {
+    int n = file.free_list[w];
+    if (n < 1 || n > kHighestEntryNumber || listed(file, n)) continue;
+    file.free_list[++kept] = n;
+    file.free_list[1] = kept;
+  }
+}
+
+int save_free_list(App& app) {
+  std::string bytes = free_list_bytes(app.file);
+  return with_retry(app, "write", available_file_path(app.file),
+                    [&] { return write_at(app, app.file.available_handle, 0, bytes); });
+}
+
+int read_free_list(App& app) {
+  return with_retry(app, "read", entry_file_path(app.file), [&] {
+    std::string bytes;
+    int st = read_at(app, app.file.available_handle, 0, kFreeListBytes, bytes);
+    if (st == 0) load_free_list_bytes(app.file, bytes);
+    return st;
+  });
+}
+
+int new_entry_number(const VideoFile& file, int free_position) {
+  if (free_position >= kFirstNumberWord && free_position <= kFreeListWords)
+    return file.free_list[free_position];
+  if (file.highest_entry >= kHighestEntryNumber) return 0;
+  return file.highest_entry + 1;
+}
+
+int lower_free_position(int free_position) {
+  return free_position > kFirstNumberWord ? free_position - 1 : 0;
+}
+
+void count_new_entry(VideoFile& file, int n) {
+  file.entry_count = std::min(file.entry_count + 1, kHighestEntryNumber);
+  file.highest_entry = std::max({file.highest_entry, file.entry_count, n});
+}
+
+int take_entry_number(VideoFile& file) {
+  int n = new_entry_number(file, file.free_list[1]);
+  if (file.free_list[1] > 0) file.free_list[1] = lower_free_position(file.free_list[1]);
+  return n;
+}
+
+bool give_back_entry_number(VideoFile& file, int n) {
+  file.entry_count = std::max(file.entry_count - 1, 0);
+  int top = file.free_list[1];
+  if (top >= kFreeListWords || listed(file, n)) return false;
+  top = top < kFirstNumberWord ? kFirstNumberWord : top + 1;
+  file.free_list[top] = n;
+  file.free_list[1] = top;
+  if (n == file.highest_entry) --file.highest_entry;
+  return true;
+}
+
+}  // namespace store

@@ -1,0 +1,49 @@
+#pragma once
+// Entry numbering and the free-entry list (the available-entries file: 100 words, read and
+// written whole). Word 1 is the top: 0 for an empty list, else the word (2..100) holding the
+// most recently freed number. Numbers are reused most recently freed first; without one a new
+// entry gets the highest entry number + 1.
+//
+// No number is ever given out twice: the highest entry number is raised to every number given
+// out, so it stays at or above every number in use, and a number freed while the list is full
+// (99 numbers) is not kept, the highest entry number staying where it is: that number is simply
+// not reused.
+
+#include <string>
+#include <string_view>
+
+#include "store/video_file.h"
+
+struct App;
+
+namespace store {
+
+inline constexpr int kFreeListWords = 100;
+inline constexpr int kFreeListBytes = kFreeListWords * 2;
+
+std::string free_list_bytes(const VideoFile& file);
+// Takes the list from the bytes. A short file reads as zeros; a top outside the list, numbers
+// outside 1..32767 and repeated numbers are dropped, so nonsense reads as a shorter list.
+void load_free_list_bytes(VideoFile& file, std::string_view bytes);
+
+// Writes the list ("write" with the available-entries file's name).
+int save_free_list(App& app);
+// Reads it when a file is opened ("read" with the entry file's name).
+int read_free_list(App& app);
+
+// The number a new entry gets while the next number to reuse is in word free_position of the
+// list (0: none left): that number, else the highest entry number + 1; 0 when the file is full.
+int new_entry_number(const VideoFile& file, int free_position);
+// The free position after its number was taken: one word down, 0 once word 2 was taken.
+int lower_free_position(int free_position);
+// After a new entry numbered n was written: one more entry, and the highest entry number at
+// least the entry count and n.
+void count_new_entry(VideoFile& file, int n);
+
+// Takes the number for a new entry off the list itself (see new_entry_number).
+int take_entry_number(VideoFile& file);
+// After entry n was deleted: one entry fewer, n on top of the list (false when the list is full
+// and n is not kept), and the highest entry number one lower when it was n and n was kept.
+bool give_back_entry_number(VideoFile& file, int n);
+
+}  // namespace store

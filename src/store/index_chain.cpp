@@ -1,0 +1,208 @@
+#include "store/index_chain.h"
+
+#include "screen/keys.h"
+#include "shell/app.h"
+#include "store/entry_record.h"
+#include "store/file_access.h"
+#include "store/file_set.h"
+#include "store/index_slots.h"
+#include "store/pointer_file.h"
+
+namespace store {
+namespace {
+
+// Returned by a chain step that met a damaged chain; becomes status 99 in the error window.
+constexpr int kDamagedChain = -1;
+
+// Which indexes a changed field touches: Year and Category chains are ordered by title, the
+// name chains break ties by year.
+constexpr int kTouched[7][7] = {
+    {},
+    {0, 1, 0, 0, 0, 1, 1},  // Title
+    {0, 0, 1, 1, 1, 1, 0},  // Year
+    {0, 0, 1, 0, 0, 0, 0},  // Director
+    {0, 0, 0, 0, 0, 0, 1},  // Category
+    {0, 0, 0, 1, 0, 0, 0},  // Male Lead
+    {0, 0, 0, 0, 1, 0, 0},  // Female Lead
+};
+
+bool valid_link(int n) {
+  return n >= 1 && n <= kHighestEntryNumber;
+}
+
+RecordBuffer header_buffer(const ChainRecord& r) {
+  RecordBuffer b;
+  b.status = r.status;
+  b.next = r.next;
+  b.prev = r.prev;
+  return b;
+}
+
+// Entry n as linking sees it: from the cache, else by a validating read into buffer 2.
+int fetch(App& app, int n, ChainRecord*& out) {
+  out = cached_record(app, n);
+  if (out) return 0;
+  int st = read_entry(app, n, app.buffer[2], true);
+  if (st != 0) return st;
+  out = cached_record(app, n);
+  return out ? 0 : kStatusDamaged;
+}
+
+// Runs one index's step of a link or unlink; a damaged chain shows the error window, where
+// Return runs the step again.
+template <typename Step>
+int with_damage_window(App& app, const Step& step) {
+  for (;;) {
+    int st = step();
+    if (st != kDamagedChain) return st;
+    if (error_window(app, kStatusDamaged, "read", entry_file_path(app.file)) != keys::kReturn)
+      return kStatusDamaged;
+  }
+}
+
+// Puts n, whose keys are nk, into the chain of `slot` in index i.
+int place(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int& slot) {
+  if (slot == 0) {
+    slot = n;
+    nb.next[i] = nb.prev[i] = 0;
+    return 0;
+  }
+  int k = slot;
+  for (int steps = 0;; ++steps) {
+    if (steps > kHighestEntryNumber || k == n || !valid_link(k)) return kDamagedChain;
+    ChainRecord* kr = nullptr;
+    if (int st = fetch(app, k, kr); st != 0) return st;
+    if (sorts_after(i, nk, *kr)) {
+      if (kr->next[i] != 0) {
+        k = kr->next[i];
+        continue;
+      }
+      RecordBuffer kb = header_buffer(*kr);
+      kb.next[i] = n;
+      if (int st = write_header(app, k, kb); st != 0) return st;
+      nb.next[i] = 0;
+      nb.prev[i] = k;
+      return 0;
+    }
+    int p = kr->prev[i];
+    if (p != 0 && (!valid_link(p) || p == n || p == k)) return kDamagedChain;
+    RecordBuffer kb = header_buffer(*kr);
+    kb.prev[i] = n;
+    if (int st = write_header(app, k, kb); st != 0) return st;
+    nb.next[i] = k;
+    nb.prev[i] = p;
+    if (p == 0) {
+      slot = n;
+      return 0;
+    }
+    ChainRecord* pr = nullptr;
+    if (int st = fetch(app, p, pr); st != 0) return st;
+    RecordBuffer pb = header_buffer(*pr);
+    pb.next[i] = n;
+    return write_header(app, p, pb);
+  }
+}
+
+// Sets one link of neighbour m (its next link when `next`, else its previous one) in index i.
+int set_neighbour_link(App& app, int i, int m, int e, bool next, int value) {
+  if (!valid_link(m) || m == e) return kDamagedChain;
+  RecordBuffer hb;
+  if (ChainRecord* r = cached_record(app, m)) {
+    hb = header_buffer(*r);
+  } else {
+    if (int st = read_header(app, m, hb); st != 0) return st;
+    if (!is_entry_record(hb)) return kDamagedChain;
+  }
+  (next ? hb.next : hb.prev)[i] = value;
+  return write_header(app, m, hb);
+}
+
+// The slot that names e as its first entry: the slot of its value, or (when the value no
+// longer leads there) whichever slot of the region does.
+int* head_slot(App& app, int i, int e, const std::string& key) {
+  const shell::Tables& t = app.tables;
+  int& s = app.file.slots[slot_of(t, i, key)];
+  if (s == e) return &s;
+  for (int x = t.first_slot[i]; x <= t.last_slot[i]; ++x)
+    if (app.file.slots[x] == e) return &app.file.slots[x];
+  return nullptr;
+}
+
+int take_out(App& app, int i, int e, const RecordBuffer& eb) {
+  int n = eb.next[i];
+  int p = eb.prev[i];
+  if (p == 0) {
+    if (int* head = head_slot(app, i, e, index_key(eb, i))) *head = n;
+  } else if (int st = set_neighbour_link(app, i, p, e, true, n); st != 0) {
+    return st;
+  }
+  if (n != 0) return set_neighbour_link(app, i, n, e, false, p);
+  return 0;
+}
+
+bool index_in_use(const App& app, int i) {
+  return app.file.index_on[i] && app.file.update[i];
+}
+
+}  // namespace
+
+bool index_holds(int index, const std::string& value) {
+  if (index == 1) return true;
+  if (value.find_first_not_of(' ') == std::string::npos) return false;
+  return value[0] != '\\';
+}
+
+bool sorts_after(int index, const ChainRecord& n, const ChainRecord& k) {
+  if (index >= 2 && index <= 4) {
+    int c = n.key[index].compare(k.key[index]);
+    return c > 0 || (c == 0 && n.year > k.year);
+  }
+  return n.key[1] > k.key[1];
+}
+
+std::array<int, 7> change_update_flags(const std::array<std::string, 7>& before,
+                                       const std::array<std::string, 7>& after) {
+  std::array<int, 7> flags{};
+  for (int f = 1; f <= 6; ++f) {
+    if (before[f] == after[f]) continue;
+    for (int i = 1; i <= 6; ++i) flags[i] |= kTouched[f][i];
+  }
+  return flags;
+}
+
+void set_all_update_flags(App& app) {
+  for (int i = 1; i <= shell::kIndexes; ++i) app.file.update[i] = 1;
+}
+
+int link_entry(App& app, int n, bool read_first) {
+  RecordBuffer& nb = app.buffer[1];
+  if (read_first) {
+    if (int st = read_entry(app, n, nb, true); st != 0) return st;
+  }
+  const ChainRecord nk = chain_record(nb);
+  for (int i = 1; i <= shell::kIndexes; ++i) {
+    if (!index_in_use(app, i)) continue;
+    if (!index_holds(i, nb.field[index_field(i)])) {
+      nb.next[i] = nb.prev[i] = 0;
+      continue;
+    }
+    int& slot = app.file.slots[slot_of(app.tables, i, nk.key[i])];
+    int st = with_damage_window(app, [&] { return place(app, i, n, nb, nk, slot); });
+    if (st != 0) return st;
+  }
+  nb.status = 1;
+  if (int st = write_entry(app, n, nb, true); st != 0) return st;
+  return save_counters(app);
+}
+
+int unlink_entry(App& app, int e) {
+  const RecordBuffer eb = app.buffer[1];
+  for (int i = 1; i <= shell::kIndexes; ++i) {
+    if (!index_in_use(app, i) || !index_holds(i, eb.field[index_field(i)])) continue;
+    int st = with_damage_window(app, [&] { return take_out(app, i, e, eb); });
+    if (st != 0) return st;
+  }
+  return 0;
+}
+
+}  // namespace store

@@ -1,0 +1,42 @@
+#pragma once
+// The six indexes are short sorted chains threaded through the record headers, one chain per
+// slot of the index slot table. Linking puts an entry into the chain of its slot in each index
+// that is ON and whose update flag is set; unlinking takes it out again.
+//
+// A damaged file never hangs the program or makes it write outside the layout: a chain that
+// loops or runs through a link or slot outside 1..32767, or a neighbour that is not an entry
+// record, shows the error window as a damaged record (status 99); Return tries that index
+// again, Esc ends the operation with what was written kept.
+
+#include <array>
+#include <string>
+
+#include "store/chain_cache.h"
+#include "store/record_buffer.h"
+
+struct App;
+
+namespace store {
+
+// Whether index 1..6 holds an entry whose field for it has this value: the Title index holds
+// every entry; the others not an empty or blank value, nor one that starts with "\".
+bool index_holds(int index, const std::string& value);
+
+// The test "N sorts after K" that orders a chain of index 1..6.
+bool sorts_after(int index, const ChainRecord& n, const ChainRecord& k);
+
+// The update flags (indexes 1..6) for a change of fields 1..6 from `before` to `after`.
+std::array<int, 7> change_update_flags(const std::array<std::string, 7>& before,
+                                       const std::array<std::string, 7>& after);
+void set_all_update_flags(App& app);
+
+// Links entry n (read into buffer 1 first, or already there): its links for the flagged
+// indexes are set and its neighbours' headers written, then its status becomes 1, its whole
+// record is written and the pointer file saved. Returns the status (0 done).
+int link_entry(App& app, int n, bool read_first);
+
+// Takes entry e, in buffer 1 with the links read from its header, out of the flagged indexes.
+// Buffer 1 is left as it was, so that a change can link it again at once.
+int unlink_entry(App& app, int e);
+
+}  // namespace store

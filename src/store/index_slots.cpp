@@ -1,0 +1,113 @@
+#include "store/index_slots.h"
+
+#include <algorithm>
+
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "store/title_key.h"
+
+namespace store {
+namespace {
+
+constexpr int kLetters = 26;
+constexpr int kFirstYear = 1900;
+constexpr int kIndexField[shell::kIndexes + 1] = {0,
+                                                  shell::kTitle,
+                                                  shell::kDirector,
+                                                  shell::kMaleLead,
+                                                  shell::kFemaleLead,
+                                                  shell::kYear,
+                                                  shell::kCategory};
+
+bool is_separator(unsigned char c, int index) {
+  return c == ' ' || c == '\'' || c == '.' || (index > 1 && c == '/');
+}
+
+bool is_letter(unsigned char c) {
+  return c >= 'A' && c <= 'Z';
+}
+
+// The first slot of the letter a key starts with; keys that start below "A" (digits, blanks)
+// sort before every letter and keys above "Z" after them, so they take the region's ends.
+int letter_slot(int first, unsigned char c) {
+  if (c < 'A') return first;
+  if (c > 'Z') return first + kLetters * kLetters - 1;
+  return first + kLetters * (c - 'A');
+}
+
+int name_slot(int first, int index, std::string_view key) {
+  unsigned char c1 = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
+  int slot = letter_slot(first, c1);
+  if (!is_letter(c1) || key.size() == 1) return slot;
+  auto c2 = static_cast<unsigned char>(key[1]);
+  if (is_separator(c2, index)) return slot;
+  int l2 = std::clamp(static_cast<int>(c2) - 64, 0, kLetters);
+  // A second character below "A" belongs before the letter's first two-letter slot: the last
+  // slot of the previous letter, or for "A" (which has none in the region) its own first slot.
+  if (l2 == 0 && c1 == 'A') return slot;
+  return slot + l2 - 1;
+}
+
+int year_slot(const shell::Tables& t, std::string_view year) {
+  double y = text::value(year);
+  int last = t.last_slot[5];
+  if (y < kFirstYear) return t.first_slot[5];
+  if (y > kFirstYear + (last - t.first_slot[5])) return last;
+  return t.first_slot[5] + static_cast<int>(y) - kFirstYear;
+}
+
+int category_slot(const shell::Tables& t, std::string_view code) {
+  int first = t.first_slot[6];
+  int v = static_cast<int>(text::value(code));
+  int slot;
+  if (v != 0) {
+    slot = first - 1 + v;
+  } else {
+    auto c = static_cast<unsigned char>(code.empty() ? 0 : code[0]);
+    if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
+    slot = first + c - 56;
+  }
+  return std::clamp(slot, first, t.last_slot[6]);
+}
+
+}  // namespace
+
+int slot_of(const shell::Tables& t, int index, std::string_view key) {
+  switch (index) {
+    case 5:
+      return year_slot(t, key);
+    case 6:
+      return category_slot(t, key);
+    default:
+      return name_slot(t.first_slot[index], index, key);
+  }
+}
+
+int index_field(int index) {
+  return kIndexField[index];
+}
+
+std::string index_key(const RecordBuffer& b, int index) {
+  int field = kIndexField[index];
+  if (index == 1) return title_key(b.field[field]);
+  std::string key = b.field[field];
+  screen::upper_case(key);
+  return key;
+}
+
+SlotRange slot_range(const shell::Tables& t, int index, std::string_view value,
+                     std::string_view second_year) {
+  if (index == 5) {
+    return {year_slot(t, value), year_slot(t, second_year.empty() ? value : second_year)};
+  }
+  int slot = slot_of(t, index, value);
+  if (index == 6) return {slot, slot};
+  auto c1 = static_cast<unsigned char>(value.empty() ? 0 : value[0]);
+  bool whole_letter =
+      value.size() == 1 ||
+      (value.size() > 1 && is_separator(static_cast<unsigned char>(value[1]), index));
+  if (is_letter(c1) && whole_letter) return {slot, slot + kLetters - 1};
+  return {slot, slot};
+}
+
+}  // namespace store

@@ -1,0 +1,35 @@
+#pragma once
+// Where a value lives in the index slot table. Each index owns a region of slots: the name
+// indexes one slot per two leading letters, Year one per year 1900..2029, Category one per code.
+// Every value gets a slot inside its index's region, in an order that agrees with the order of
+// the values, so that placing an entry and searching for it use the same rule.
+
+#include <string_view>
+
+#include "shell/tables.h"
+#include "store/record_buffer.h"
+
+namespace store {
+
+// The slot of a key of index 1..6: the title key for index 1, the name in upper case for 2..4,
+// the Year field for 5 and the category code for 6.
+int slot_of(const shell::Tables& tables, int index, std::string_view key);
+
+// The field index 1..6 is built on.
+int index_field(int index);
+
+// The key an entry in buffer b has in index 1..6 (see slot_of).
+std::string index_key(const RecordBuffer& b, int index);
+
+struct SlotRange {
+  int first = 0;
+  int last = 0;
+};
+
+// The slots that can hold matches of a search value (upper case). For a name index a value of
+// one letter, or a letter and a separator, covers the 26 slots of its letter; for Year the range
+// runs to the slot of `second_year` (the first year again when empty).
+SlotRange slot_range(const shell::Tables& tables, int index, std::string_view value,
+                     std::string_view second_year = {});
+
+}  // namespace store

@@ -1,0 +1,81 @@
+#include "store/name_file.h"
+
+#include <vector>
+
+#include "platform/files.h"
+#include "screen/text.h"
+#include "shell/app.h"
+#include "store/file_access.h"
+#include "store/file_set.h"
+
+namespace store {
+namespace {
+
+constexpr char kLineEnd[] = "\r\n";
+constexpr char kEndOfFile = 26;
+constexpr int kFlagLines = 6;
+constexpr int kNoticeLines = 4;
+
+std::vector<std::string> lines_of(std::string_view bytes) {
+  std::vector<std::string> lines;
+  std::string data(bytes);
+  data += kLineEnd;
+  std::size_t from = 0;
+  for (std::size_t at; (at = data.find(kLineEnd, from)) != std::string::npos; from = at + 2)
+    lines.push_back(data.substr(from, at - from));
+  return lines;
+}
+
+}  // namespace
+
+std::string name_file_bytes(const VideoFile& file) {
+  std::string out = file.title + kLineEnd;
+  for (int i = 1; i <= kFlagLines; ++i) out += text::number(file.index_on[i] ? 1 : 0) + kLineEnd;
+  for (int k = 1; k <= kNoticeLines; ++k) out += file.notice[k] + kLineEnd;
+  out += kEndOfFile;
+  return out;
+}
+
+void load_name_file_bytes(VideoFile& file, std::string_view bytes) {
+  std::vector<std::string> lines = lines_of(bytes.substr(0, kNameFileReadSize));
+  std::size_t line = 0;
+  auto more = [&] { return line < lines.size() && !lines[line].empty(); };
+  file.title = line < lines.size() ? lines[line] : "";
+  ++line;
+  for (int i = 1; i <= kFlagLines; ++i) file.index_on[i] = 1;
+  for (int i = 1; i <= kFlagLines && more(); ++i, ++line)
+    file.index_on[i] = text::value(lines[line]) == 1 ? 1 : 0;
+  file.index_on[1] = 1;
+  for (int k = 1; k <= kNoticeLines; ++k) file.notice[k].clear();
+  // Notice lines follow a complete set of flags.
+  if (line != 1 + kFlagLines) return;
+  for (int k = 1; k <= kNoticeLines && more(); ++k, ++line) file.notice[k] = lines[line];
+}
+
+int write_name_file(App& app) {
+  int handle = kClosed;
+  int st = open_file(app, name_file_path(app.file), platform::kModeCreate,
+                     platform::kAccessReadWrite, handle);
+  if (st != 0) return st;
+  st = write_at(app, handle, 0, name_file_bytes(app.file));
+  int closed = close_file(app, handle);
+  return st != 0 ? st : closed;
+}
+
+int read_name_file(App& app) {
+  std::string name = entry_file_path(app.file);
+  int handle = kClosed;
+  int st = with_retry(app, "open", name, [&] {
+    return open_file(app, name_file_path(app.file), platform::kModeOpen, platform::kAccessRead,
+                     handle);
+  });
+  if (st != 0) return st;
+  std::string bytes;
+  st = with_retry(app, "read", name,
+                  [&] { return read_at(app, handle, 0, kNameFileReadSize, bytes); });
+  close_file(app, handle);
+  if (st == 0) load_name_file_bytes(app.file, bytes);
+  return st;
+}
+
+}  // namespace store
