@@ -1,0 +1,99 @@
+#include "info/topic_list.h"
+
+#include <algorithm>
+
+#include "screen/text.h"
+#include "shell/app.h"
+#include "store/file_access.h"
+
+namespace info {
+
+namespace {
+
+constexpr std::size_t kTopicListBytes = 1024;
+constexpr std::size_t kBiographyPointerBytes = 6144;
+constexpr double kMaxTopics = 20;        // the menu's table of topics
+constexpr double kMaxBiographies = 200;  // the biography table's names
+constexpr std::string_view kLineEnd = "\r\n";
+
+// The file's first bytes in one read; false when it cannot be opened or read. The loaders are
+// silent, so they leave the status of the last operation as they found it.
+bool read_start(App& app, std::string_view name, std::size_t count, std::string& bytes) {
+  int kept = app.file.status;
+  int handle = store::kClosed;
+  bool done = store::open_file(app, name, platform::kModeOpen, platform::kAccessRead, handle) == 0;
+  if (done) {
+    done = store::read_at(app, handle, 0, count, bytes) == 0;
+    store::close_file(app, handle);
+  }
+  app.file.status = kept;
+  return done;
+}
+
+// The text cut at its line ends. A last line without a line end is a line when it holds
+// anything; nothing after the last line end is no line.
+std::vector<std::string> lines_of(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    std::size_t end = text.find(kLineEnd);
+    lines.emplace_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + kLineEnd.size());
+  }
+  return lines;
+}
+
+}  // namespace
+
+// A count larger than the table or than the lines there are gives only the names that are
+// there, at most the table's twenty.
+std::vector<std::string> read_topic_list(App& app, std::string_view dos_name) {
+  std::string bytes;
+  if (!read_start(app, dos_name, kTopicListBytes, bytes)) return {};
+  if (bytes.find(kLineEnd) == std::string::npos) return {};
+  std::vector<std::string> lines = lines_of(bytes);
+  double announced = std::min(text::value(lines[0]), kMaxTopics);
+  std::size_t count = announced > 0 ? static_cast<std::size_t>(announced) : 0;
+  count = std::min(count, lines.size() - 1);
+  return {lines.begin() + 1, lines.begin() + 1 + static_cast<std::ptrdiff_t>(count)};
+}
+
+// Only whole biographies are kept: a name and the positions where it starts and ends. A file
+// announcing more than the table holds gives its first two hundred; a short one what it has.
+void load_biography_table(App& app) {
+  Biographies& table = app.info.biographies;
+  table = Biographies{};
+  std::string bytes;
+  if (!read_start(app, "ZNXPTR.BIO", kBiographyPointerBytes, bytes)) return;
+  std::vector<std::string> lines = lines_of(bytes);
+  // A number cut short by the end of the read would be a wrong position.
+  if (bytes.size() == kBiographyPointerBytes && !bytes.ends_with(kLineEnd)) lines.pop_back();
+  if (lines.empty()) return;
+  double announced = std::min(text::value(lines[0]), kMaxBiographies);
+  if (announced < 1) return;
+  std::size_t wanted = static_cast<std::size_t>(announced);
+
+  std::vector<std::string> names{""};
+  std::vector<double> positions{0};
+  for (std::size_t i = 1; i < lines.size() && !lines[i].empty(); ++i) {
+    positions.push_back(text::value(lines[i]));
+    if (positions.size() == wanted + 2) break;  // the end of the last biography
+    if (++i >= lines.size() || lines[i].empty()) break;
+    names.push_back(lines[i]);
+  }
+  if (positions.size() < 2) return;
+  std::size_t whole = std::min(names.size(), positions.size() - 1) - 1;
+  if (whole == 0) return;
+  names.resize(whole + 1);
+  positions.resize(whole + 2);
+  table.count = static_cast<int>(whole);
+  table.names = std::move(names);
+  table.positions = std::move(positions);
+}
+
+void load_start_up_lists(App& app) {
+  app.info.topics = read_topic_list(app, "TU1.V0");
+  load_biography_table(app);
+}
+
+}  // namespace info
