@@ -82,8 +82,7 @@ bool open_selected_file(App& app) {
   app.shell.file_kind_word = "factstips";
   app.info.facts = info::read_topic_list(app, facts_file_path(f));
   app.shell.file_kind_word = "printer setup";
-  print::load_settings(app, printer_file_path(f));
-  print::apply_settings(app);
+  print::load(app);
   return true;
 }
 

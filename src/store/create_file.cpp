@@ -72,7 +72,7 @@ void creation_screen(App& app) {
   screen::Screen& s = app.screen;
   screen::set_colour_role(s, 6);
   screen::clear_screen(s);
-  screen::draw_screen_frame(app);
+  screen::screen_frame(app);
   screen::screen_heading(app, app.shell.product_title);
   screen::centre_on_screen(s, app.file.title, 8, screen::role_attribute(s.colour_flag, 11));
   screen::centre_on_screen(s, " Video file creation in progress ", 12,
@@ -84,8 +84,7 @@ void creation_screen(App& app) {
 // Creates one file, writes its bytes and closes it.
 int write_new_file(App& app, const std::string& name, const std::string& bytes) {
   int handle = 0;
-  int status =
-      open_file(app, name, platform::kModeCreate, platform::kAccessReadWrite, handle);
+  int status = open_file(app, name, platform::kModeCreate, platform::kAccessReadWrite, handle);
   if (status != 0) return status;
   status = write_at(app, handle, 0, bytes);
   int closed = close_file(app, handle);
@@ -98,7 +97,7 @@ int create_file_set_once(App& app) {
   int status = write_new_file(app, name_file_path(f), name_file_bytes(f));
   if (status == 0) status = write_new_file(app, facts_file_path(f), facts);
   if (status == 0)
-    status = write_new_file(app, printer_file_path(f), print::creation_file_bytes(app));
+    status = write_new_file(app, printer_file_path(f), print::setup_file_text_at_creation(app));
   for (auto [path, handle] : {std::pair{entry_file_path(f), &f.entry_handle},
                               std::pair{pointer_file_path(f), &f.pointer_handle},
                               std::pair{available_file_path(f), &f.available_handle}}) {
@@ -142,7 +141,7 @@ std::string name_new_file(App& app) {
   screen::show_cursor(s, false);
   screen::set_colour_role(s, 6);
   screen::clear_screen(s);
-  screen::draw_screen_frame(app);
+  screen::screen_frame(app);
   screen::screen_heading(app, "Name the new " + w + " file -- <Esc> to cancel");
   std::uint8_t text = screen::set_colour_role(s, 6);
 
@@ -168,15 +167,14 @@ std::string name_new_file(App& app) {
   screen::coloured_write(s, "\xC7" + std::string(78, '\xC4') + "\xB6", 0, working_row + 2, 1,
                          frame);
   int first = working_row + 4;
-  screen::coloured_write(s,
-                         "Enter the name of the new " + w +
-                             " file.  The first eight characters must be",
-                         0, first, 3, text);
+  screen::coloured_write(
+      s, "Enter the name of the new " + w + " file.  The first eight characters must be", 0, first,
+      3, text);
   screen::coloured_write(s, "letters, numbers, or the underline character ( _ ).  If a file", 0,
                          first + 1, 3, text);
-  screen::coloured_write(
-      s, "with the same name exists, it will be replaced.  Press <Esc> to cancel.", 0, first + 2,
-      3, text);
+  screen::coloured_write(s,
+                         "with the same name exists, it will be replaced.  Press <Esc> to cancel.",
+                         0, first + 2, 3, text);
   for (;;) {
     screen::LineInput in;
     in.row = first + 4;
@@ -214,7 +212,7 @@ bool create_video_file(App& app) {
   }
   creation_screen(app);
   print::set_defaults(app);
-  print::apply_settings(app);
+  print::apply(app);
   app.info.facts.clear();
 
   if (create_file_set(app) != 0) {

@@ -24,9 +24,10 @@ DriveAnswer ask_for_drive(App& app) {
   for (;;) {
     screen::set_colour_role(s, 6);
     screen::clear_screen(s);
-    screen::draw_screen_frame(app);
+    screen::screen_frame(app);
     screen::show_cursor(s, true);
-    screen::centre_on_screen(s, "Enter the disk drive for the " + app.shell.file_kind_word + " file",
+    screen::centre_on_screen(s,
+                             "Enter the disk drive for the " + app.shell.file_kind_word + " file",
                              3, screen::role_attribute(s.colour_flag, 11));
     screen::set_colour_role(s, 6);
     screen::locate(s, 5, 29);

@@ -45,7 +45,7 @@ int grid_picker(App& app, const std::vector<std::string>& names, const std::stri
   screen::show_cursor(s, false);
   screen::set_colour_role(s, 6);
   screen::clear_screen(s);
-  screen::draw_screen_frame(app);
+  screen::screen_frame(app);
   screen::screen_heading(app, title);
   screen::choice_help_lines(app);
   for (int k = 1; k <= n; ++k) write_name(app, names, k, 11);
