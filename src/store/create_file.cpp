@@ -10,13 +10,12 @@
 #include "screen/prompts.h"
 #include "shell/app.h"
 #include "store/drive_question.h"
+#include "store/empty_indexes.h"
 #include "store/file_access.h"
 #include "store/file_list.h"
 #include "store/file_set.h"
-#include "store/free_entries.h"
 #include "store/index_selection.h"
 #include "store/name_file.h"
-#include "store/pointer_file.h"
 
 namespace store {
 namespace {
@@ -114,18 +113,6 @@ int create_file_set(App& app) {
   });
 }
 
-// A new file starts with an empty slot table, zero counters and an empty free-entry list.
-int write_empty_lists(App& app) {
-  VideoFile& f = app.file;
-  f.entry_count = 0;
-  f.highest_entry = 0;
-  f.slots.fill(0);
-  f.free_list.fill(0);
-  // Each save shows its own error window with its file's name and retries on Return.
-  int status = save_counters(app);
-  return status != 0 ? status : save_free_list(app);
-}
-
 }  // namespace
 
 bool valid_file_name(const std::string& name) {
@@ -221,7 +208,7 @@ bool create_video_file(App& app) {
     return false;
   }
   close_set(app);
-  if (open_set(app) != 0 || write_empty_lists(app) != 0) {
+  if (open_set(app) != 0 || write_empty_indexes(app) != 0) {
     close_set(app);
     clear_selection(app);
     return false;
