@@ -6,10 +6,9 @@
 #include "entries/line_editor.h"
 #include "print/init_code.h"
 #include "print/printer_settings.h"
-#include "screen/centre.h"
+#include "screen/heading.h"
 #include "screen/keys.h"
 #include "screen/prompts.h"
-#include "screen/text.h"
 #include "shell/app.h"
 
 namespace print {
@@ -19,26 +18,12 @@ constexpr int kLabelColumn = 7;
 constexpr int kTextColumn = 67;
 constexpr int kFrameBottom = 18;
 
-// Stand-in for the shared screen heading until it is merged in.
-void screen_heading(App& app, const std::string& title) {
-  screen::Screen& s = app.screen;
-  std::uint8_t a = screen::set_colour_role(s, 11);
-  screen::coloured_write(s, "\xcc" + std::string(78, '\xcd') + "\xb9", 0, 3, 1, a);
-  for (int c : {16, 67}) {
-    screen::coloured_write(s, "\xcb", 0, 1, c, a);
-    screen::direct_write(s, "\xba", 0, 2, c);
-    screen::direct_write(s, "\xca", 0, 3, c);
-  }
-  screen::centre_on_screen(s, title, 2, a);
-}
-
 void draw_screen(App& app) {
   screen::Screen& s = app.screen;
   screen::set_colour_role(s, 6);
   screen::clear_screen(s);
-  std::uint8_t frame = screen::role_attribute(s.colour_flag, 11);
-  screen::framed_panel(s, frame, 2, frame, 0, 1, 1, kFrameBottom, 80);
-  screen_heading(app, "PRINTER SETUP");
+  screen::screen_frame(app, kFrameBottom);
+  screen::screen_heading(app, "PRINTER SETUP");
   std::uint8_t label = screen::role_attribute(s.colour_flag, 11);
   std::uint8_t value = screen::role_attribute(s.colour_flag, 4);
   for (int n = 1; n <= kSettings; ++n) {

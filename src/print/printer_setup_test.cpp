@@ -39,6 +39,8 @@ TEST_F(SetupScreen, ShowsTheSettingsAndLeavesUnchangedWithoutAQuestion) {
   p.keys({kEsc, kRet});  // Esc on line 1, nothing at the line-number question
   EXPECT_EQ(printer_setup_screen(p.app), SetupEnd::kAccepted) << p.dump();
   EXPECT_EQ(p.text(2, 34, 46), "PRINTER SETUP");
+  EXPECT_EQ(p.text(2, 4, 13), "06-15-1992");
+  EXPECT_EQ(p.text(2, 70, 74), "10:30");
   EXPECT_EQ(p.text(1, 1, 1), "╔");
   EXPECT_EQ(p.text(18, 80, 80), "╝");
   EXPECT_EQ(p.text(3, 1, 3), "╠══");
