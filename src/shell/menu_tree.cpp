@@ -2,35 +2,44 @@
 
 #include <string>
 
+#include "entries/add_entries.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
 #include "shell/app.h"
 #include "shell/exit_path.h"
 #include "shell/menus.h"
+#include "store/choose_file.h"
 
 namespace shell {
 namespace {
 
 using Action = void (*)(App&);
 
+void select_file(App& app) {
+  store::choose_file(app, false);
+}
+void create_file(App& app) {
+  store::choose_file(app, true);
+}
+
 // What each choice runs. An empty action is a choice whose work is not there yet: it does
 // nothing and its menu comes back.
 // Items 3, 5 and 7 of the Access menu are the loops and the exit path below.
 const Action kAccessActions[] = {
-    nullptr,  // 1 instructions and product information, then the disk check
-    nullptr,  // 2 select a video file
-    nullptr,  // 3 the Main menu loop
-    nullptr,  // 4 instant scan of video files
-    nullptr,  // 5 the File maintenance loop
-    nullptr,  // 6 create a new video file
-    nullptr,  // 7 the exit path
+    nullptr,      // 1 instructions and product information, then the disk check
+    select_file,  // 2 select a video file
+    nullptr,      // 3 the Main menu loop
+    nullptr,      // 4 instant scan of video files
+    nullptr,      // 5 the File maintenance loop
+    create_file,  // 6 create a new video file
+    nullptr,      // 7 the exit path
 };
 
 const Action kMainActions[] = {
-    nullptr,  // 1 search, edit, delete
-    nullptr,  // 2 add
-    nullptr,  // 3 print
-    nullptr,  // 4 supplementary information
+    nullptr,               // 1 search, edit, delete
+    entries::add_entries,  // 2 add
+    nullptr,               // 3 print
+    nullptr,               // 4 supplementary information
 };
 
 const Action kFileMaintenanceActions[] = {
@@ -43,7 +52,7 @@ const Action kFileMaintenanceActions[] = {
 };
 
 // Choosing a video file, after the exit path's Y as after " Select a video file ".
-const Action kSelectFile = nullptr;
+const Action kSelectFile = select_file;
 
 const char kModeLetters[] = "SAPXT";
 

@@ -1,0 +1,147 @@
+#include "entries/add_entries.h"
+
+#include "entries/entry_form.h"
+#include "entries/line_editor.h"
+#include "entries/mark_entry.h"
+#include "screen/keyboard_input.h"
+#include "screen/keys.h"
+#include "screen/prompts.h"
+#include "screen/text.h"
+#include "shell/app.h"
+#include "store/entry_record.h"
+#include "store/file_access.h"
+#include "store/free_entries.h"
+#include "store/index_chain.h"
+
+namespace entries {
+namespace {
+
+void reopen_set(App& app) {
+  store::close_set(app);
+  store::open_set(app);
+}
+
+void failed_addition(App& app, int status) {
+  screen::Screen& s = app.screen;
+  screen::beep(app);
+  std::uint8_t attr = screen::set_colour_role(s, 6);
+  screen::clear_screen(s);
+  screen::coloured_write(s, "Couldn't add the last entry.", 0, 1, 1, attr);
+  screen::coloured_write(s,
+                         status == store::kStatusWriteProtected
+                             ? "The disk is write protected."
+                             : "Drive not ready or disk is full.",
+                         0, 3, 1, attr);
+}
+
+// Takes the cancelled or failed entry's number off the batch and links the rest.
+void drop_last_and_link(App& app) {
+  app.entries.batch.pop_back();
+  if (!app.entries.batch.empty()) link_batch(app);
+}
+
+enum class Choice { kMainMenu, kAddAnother };
+
+Choice choice_prompt(App& app) {
+  screen::Screen& s = app.screen;
+  for (;;) {
+    screen::clear_prompt_rows(app);
+    screen::coloured_write(s, "(P)rint, Mar(K) for batch printing,", 0, 24, 21,
+                           screen::set_colour_role(s, 6));
+    for (;;) {
+      screen::locate(s, 25, 21);
+      screen::print(s, "(A)dd new entry, (M)ain Menu: ");
+      std::string key = screen::read_key(app);
+      if (key == "M") return Choice::kMainMenu;
+      if (key == "A") return Choice::kAddAnother;
+      if (key == "K") {
+        app.entries.current_entry = app.entries.number_being_added;
+        mark_entry(app);
+        break;
+      }
+      // Printing a single entry arrives with the print run; until then P does nothing.
+      if (key == "P") break;
+    }
+  }
+}
+
+}  // namespace
+
+void link_batch(App& app) {
+  screen::Screen& s = app.screen;
+  screen::set_colour_role(s, 6);
+  screen::clear_screen(s);
+  screen::show_cursor(s, false);
+  screen::set_colour_role(s, 5);
+  screen::print(s, "Updating sort and search indexes.");
+  screen::set_colour_role(s, 6);
+  screen::print_line(s);
+  store::set_all_update_flags(app);
+  const int title_length = app.tables.fields[shell::kTitle].length;
+  for (int b : app.entries.batch) {
+    if (store::read_entry(app, b, app.buffer[1]) != 0) continue;
+    screen::locate(s, 5, 1);
+    screen::print_line(s, "Adding entry number " + text::number(b) + " -- " +
+                              text::fit(app.buffer[1].field[shell::kTitle], title_length));
+    screen::present(app);
+    store::link_entry(app, b, false);
+  }
+  app.entries.batch.clear();
+  app.file.free_list[1] = app.entries.free_position;
+  store::save_free_list(app);
+  reopen_set(app);
+}
+
+void add_entries(App& app) {
+  State& st = app.entries;
+  store::VideoFile& f = app.file;
+  app.shell.screen_frame_drawn = false;
+  app.shell.menu_drawn[shell::kMainMenu] = false;
+  st.batch.clear();
+  st.free_position = f.free_list[1];
+  for (;;) {
+    int n = store::new_entry_number(f, st.free_position);
+    if (n == 0) {
+      // Every entry number is in use: there is nothing more to add to.
+      if (!st.batch.empty()) link_batch(app);
+      return;
+    }
+    st.number_being_added = n;
+    st.batch.push_back(n);
+
+    st.first_line = 1;
+    st.last_line = 22;
+    for (int field = 1; field <= shell::kHotList; ++field) app.buffer[1].field[field].clear();
+    form_screen(app);
+    screen::editing_help_line(app, 2);
+    if (numbered_line_editor(app, 1, 1, 22, "") == keys::kCtrlC) {
+      screen::set_colour_role(app.screen, 6);
+      screen::clear_screen(app.screen);
+      drop_last_and_link(app);
+      return;
+    }
+
+    screen::clear_prompt_rows(app);
+    screen::locate(app.screen, 24, 26);
+    app.buffer[1].field[shell::kHotList] = std::string(1, screen::yes_no(app, "Add to Hot List"));
+
+    store::set_all_update_flags(app);
+    int status = store::write_new_entry(app, n);
+    if (status != 0) {
+      failed_addition(app, status);
+      drop_last_and_link(app);
+      return;
+    }
+    if (st.batch.size() % 5 == 0) reopen_set(app);
+    store::count_new_entry(f, n);
+    if (st.free_position > 0) st.free_position = store::lower_free_position(st.free_position);
+
+    if (choice_prompt(app) == Choice::kMainMenu) {
+      link_batch(app);
+      return;
+    }
+    if (static_cast<int>(st.batch.size()) >= shell::kBatchSize) link_batch(app);
+  }
+}
+
+}  // namespace entries

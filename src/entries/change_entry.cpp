@@ -1,0 +1,110 @@
+#include "entries/change_entry.h"
+
+#include "screen/keyboard_input.h"
+#include "screen/prompts.h"
+#include "screen/text.h"
+#include "shell/app.h"
+#include "store/entry_record.h"
+#include "store/file_access.h"
+#include "store/free_entries.h"
+#include "store/index_chain.h"
+#include "store/pointer_file.h"
+
+namespace entries {
+namespace {
+
+constexpr int kKeyFields = 6;
+
+void reopen_set(App& app) {
+  store::close_set(app);
+  store::open_set(app);
+}
+
+void updating_notice(App& app, int row, int col) {
+  screen::Screen& s = app.screen;
+  screen::show_cursor(s, false);
+  screen::locate(s, row, col);
+  screen::set_colour_role(s, 5);
+  screen::print(s, "Updating sort and search indexes.");
+  screen::set_colour_role(s, 6);
+  screen::present(app);
+}
+
+}  // namespace
+
+DeleteAnswer delete_question(App& app) {
+  screen::Screen& s = app.screen;
+  State& st = app.entries;
+  screen::clear_prompt_rows(app);
+  screen::locate(s, 24, 21);
+  screen::print(s, "Type 'D' to delete entry,");
+  screen::locate(s, 25, 21);
+  screen::print(s, "any other character to keep it: ");
+  std::string key = screen::read_key(app);
+  if (key != "D") return DeleteAnswer{false, key};
+
+  screen::clear_prompt_rows(app);
+  screen::set_colour_role(s, 5);
+  screen::locate(s, 24, 17);
+  screen::print(s, "Entry" + text::number(st.current_entry) + " deleted.  ");
+  updating_notice(app, 24, s.cursor_col);
+
+  store::RecordBuffer& b = app.buffer[1];
+  store::RecordBuffer as_read = b;
+  b.field[shell::kHeader] = store::empty_header();
+  if (store::write_entry(app, st.current_entry, b, false) != 0) {
+    b = as_read;
+    return DeleteAnswer{false, key};
+  }
+  // The unlink follows the links the entry had when it was read.
+  b.next = as_read.next;
+  b.prev = as_read.prev;
+  store::set_all_update_flags(app);
+  store::unlink_entry(app, st.current_entry);
+
+  store::give_back_entry_number(app.file, st.current_entry);
+  store::save_free_list(app);
+  store::save_counters(app);
+  reopen_set(app);
+  screen::set_colour_role(s, 6);
+  screen::clear_screen(s);
+  return DeleteAnswer{true, key};
+}
+
+void write_back(App& app) {
+  store::write_entry(app, app.entries.current_entry, app.buffer[1], false);
+  reopen_set(app);
+}
+
+void save_changed_entry(App& app) {
+  State& st = app.entries;
+  store::RecordBuffer& b = app.buffer[1];
+  app.shell.mode_letter = "E";
+  std::array<std::string, 7> now{};
+  for (int f = 1; f <= kKeyFields; ++f) now[f] = b.field[f] = text::trim_right(b.field[f]);
+
+  std::array<int, 7> flags = store::change_update_flags(st.kept_key_fields, now);
+  bool any = false;
+  for (int i = 1; i <= kKeyFields; ++i) any = any || flags[i] != 0;
+  app.file.update = flags;
+  if (!any) {
+    write_back(app);
+    return;
+  }
+  screen::clear_prompt_rows(app);
+  updating_notice(app, 24, 21);
+
+  // The indexes know the entry by its old key fields: unlink with those, link with the new.
+  std::array<int, 7> next_as_read = b.next;
+  for (int f = 1; f <= kKeyFields; ++f) b.field[f] = st.kept_key_fields[f];
+  store::unlink_entry(app, st.current_entry);
+  for (int f = 1; f <= kKeyFields; ++f) b.field[f] = now[f];
+  store::RecordBuffer compared = app.buffer[2];
+  store::link_entry(app, st.current_entry, false);
+  app.buffer[2] = compared;
+  // A search walk follows the next links: it goes on from where the entry was before the change.
+  b.next = next_as_read;
+  reopen_set(app);
+}
+
+}  // namespace entries

@@ -1,0 +1,219 @@
+#include "store/create_file.h"
+
+#include <algorithm>
+
+#include "print/printer_settings.h"
+#include "screen/centre.h"
+#include "screen/heading.h"
+#include "screen/keyboard_input.h"
+#include "screen/keys.h"
+#include "screen/prompts.h"
+#include "shell/app.h"
+#include "store/drive_question.h"
+#include "store/empty_indexes.h"
+#include "store/file_access.h"
+#include "store/file_list.h"
+#include "store/file_set.h"
+#include "store/index_selection.h"
+#include "store/name_file.h"
+
+namespace store {
+namespace {
+
+// Names shown above the input row: ten rows of four, so the input row stays on the screen.
+constexpr int kNamesShown = 40;
+
+void clear_selection(App& app) {
+  app.file.entry_file_name.clear();
+  app.file.entry_count = 0;
+  app.entries.number_of_marks = 0;
+  app.entries.marks.clear();
+}
+
+// "Press 'C' to continue ...": true for C.
+bool continue_question(App& app, const std::string& prefix) {
+  screen::Screen& s = app.screen;
+  std::uint8_t notice = screen::role_attribute(s.colour_flag, 2);
+  screen::centre_on_screen(s, "Data disk in Drive " + prefix + " must have been formatted.", 18,
+                           notice);
+  if (prefix.size() > 2)
+    screen::centre_on_screen(s, "Subdirectory " + prefix + " must have been created.", 19, notice);
+  screen::centre_on_screen(
+      s, "Press 'C' to continue the file creation procedure, or <Esc> to cancel: ", 21,
+      screen::set_colour_role(s, 6));
+  screen::locate(s, 21, 77);
+  screen::show_cursor(s, true);
+  std::string key = screen::read_key(app);
+  screen::show_cursor(s, false);
+  return key == "C";
+}
+
+// "Press <Return> to create ...": true for Return, false for Esc; other keys are ignored.
+bool create_question(App& app) {
+  screen::Screen& s = app.screen;
+  screen::locate(s, 23, 1);
+  screen::clear_rows(app, 1);
+  screen::centre_on_screen(
+      s, "Press <Return> to create the " + app.shell.file_kind_word + " file, or <Esc> to cancel: ",
+      23, screen::set_colour_role(s, 1));
+  screen::locate(s, 23, 71);
+  screen::show_cursor(s, true);
+  std::string key;
+  do {
+    key = screen::read_key(app);
+  } while (key != keys::kReturn && key != keys::kEsc);
+  screen::show_cursor(s, false);
+  screen::set_colour_role(s, 6);
+  return key == keys::kReturn;
+}
+
+void creation_screen(App& app) {
+  screen::Screen& s = app.screen;
+  screen::set_colour_role(s, 6);
+  screen::clear_screen(s);
+  screen::screen_frame(app);
+  screen::screen_heading(app, app.shell.product_title);
+  screen::centre_on_screen(s, app.file.title, 8, screen::role_attribute(s.colour_flag, 11));
+  screen::centre_on_screen(s, " Video file creation in progress ", 12,
+                           screen::role_attribute(s.colour_flag, 2));
+  screen::centre_on_screen(s, "Please wait ...", 15, screen::role_attribute(s.colour_flag, 6));
+  screen::present(app);
+}
+
+// Creates one file, writes its bytes and closes it.
+int write_new_file(App& app, const std::string& name, const std::string& bytes) {
+  int handle = 0;
+  int status = open_file(app, name, platform::kModeCreate, platform::kAccessReadWrite, handle);
+  if (status != 0) return status;
+  status = write_at(app, handle, 0, bytes);
+  int closed = close_file(app, handle);
+  return status != 0 ? status : closed;
+}
+
+int create_file_set_once(App& app) {
+  VideoFile& f = app.file;
+  const std::string facts = " 0\r\n";
+  int status = write_new_file(app, name_file_path(f), name_file_bytes(f));
+  if (status == 0) status = write_new_file(app, facts_file_path(f), facts);
+  if (status == 0)
+    status = write_new_file(app, printer_file_path(f), print::setup_file_text_at_creation(app));
+  for (auto [path, handle] : {std::pair{entry_file_path(f), &f.entry_handle},
+                              std::pair{pointer_file_path(f), &f.pointer_handle},
+                              std::pair{available_file_path(f), &f.available_handle}}) {
+    if (status != 0) break;
+    status = open_file(app, path, platform::kModeCreate, platform::kAccessReadWrite, *handle);
+  }
+  return status;
+}
+
+int create_file_set(App& app) {
+  return with_retry(app, "create", entry_file_path(app.file), [&] {
+    close_set(app);
+    return create_file_set_once(app);
+  });
+}
+
+}  // namespace
+
+bool valid_file_name(const std::string& name) {
+  std::string first = name.substr(0, 8);
+  return !first.empty() && std::all_of(first.begin(), first.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+std::string name_new_file(App& app) {
+  screen::Screen& s = app.screen;
+  const std::string& w = app.shell.file_kind_word;
+  screen::show_cursor(s, false);
+  screen::set_colour_role(s, 6);
+  screen::clear_screen(s);
+  screen::screen_frame(app);
+  screen::screen_heading(app, "Name the new " + w + " file -- <Esc> to cancel");
+  std::uint8_t text = screen::set_colour_role(s, 6);
+
+  NameList list = list_names(app, app.file.prefix, app.shell.file_list_extension);
+  int working_row = 5;
+  if (list.names.empty()) {
+    screen::coloured_write(s, "There are no " + w + " files on the disk.", 0, 5, 3, text);
+  } else {
+    screen::coloured_write(s, "The following " + w + " files are on the disk: ", 0, 5, 3, text);
+    int shown = std::min(static_cast<int>(list.names.size()), kNamesShown);
+    for (int k = 1; k <= shown; ++k) {
+      working_row = 7 + (k - 1) / 4;
+      screen::coloured_write(s, list.names[k - 1], 0, working_row, 3 + 20 * ((k - 1) % 4), text);
+    }
+    int more = static_cast<int>(list.names.size()) - shown;
+    if (more > 0) {
+      ++working_row;
+      screen::coloured_write(s, "... and" + std::to_string(more).insert(0, " ") + " more", 0,
+                             working_row, 3, text);
+    }
+  }
+  std::uint8_t frame = screen::role_attribute(s.colour_flag, 11);
+  screen::coloured_write(s, "\xC7" + std::string(78, '\xC4') + "\xB6", 0, working_row + 2, 1,
+                         frame);
+  int first = working_row + 4;
+  screen::coloured_write(
+      s, "Enter the name of the new " + w + " file.  The first eight characters must be", 0, first,
+      3, text);
+  screen::coloured_write(s, "letters, numbers, or the underline character ( _ ).  If a file", 0,
+                         first + 1, 3, text);
+  screen::coloured_write(s,
+                         "with the same name exists, it will be replaced.  Press <Esc> to cancel.",
+                         0, first + 2, 3, text);
+  for (;;) {
+    screen::LineInput in;
+    in.row = first + 4;
+    in.max_length = 20;
+    in.upper = true;
+    screen::locate(s, in.row, 30);
+    screen::line_input(app, in);
+    if (in.text.empty() || in.ending_key == keys::kEsc || in.ending_key == keys::kCtrlC) return {};
+    screen::upper_case(in.text);
+    if (valid_file_name(in.text)) return in.text;
+  }
+}
+
+bool create_video_file(App& app) {
+  if (close_set(app) != 0) return false;
+  clear_selection(app);
+  app.shell.mode_letter = "C";
+  app.shell.menu_drawn[shell::kAccessMenu] = false;
+  app.shell.screen_frame_drawn = false;
+
+  DriveAnswer drive = ask_for_drive(app);
+  if (drive.cancelled) return false;
+  VideoFile& f = app.file;
+  f.prefix = drive.prefix;
+  if (!continue_question(app, drive.prefix)) return false;
+  std::string title = name_new_file(app);
+  if (title.empty()) return false;
+  f.title = title;
+  f.notice = {};
+  name_file_set(f, drive.prefix, file_stem(title));
+  index_selection(app);
+  if (!create_question(app)) {
+    clear_selection(app);
+    return false;
+  }
+  creation_screen(app);
+  print::set_defaults(app);
+  print::apply(app);
+  app.info.facts.clear();
+
+  if (create_file_set(app) != 0) {
+    close_set(app);
+    clear_selection(app);
+    return false;
+  }
+  close_set(app);
+  if (open_set(app) != 0 || write_empty_indexes(app) != 0) {
+    close_set(app);
+    clear_selection(app);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace store

@@ -1,0 +1,144 @@
+#include "store/create_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "screen/keys.h"
+#include "shell/test_program.h"
+#include "store/choose_file.h"
+#include "store/drive_question.h"
+
+namespace {
+
+std::string file_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Drive A (the working folder), no subdirectory, continue, the name, all indexes, create.
+void create_keys(TestProgram& p, const std::string& name) {
+  p.keys({"A", keys::kReturn, "C"});
+  p.type(name);
+  p.keys({keys::kReturn, keys::kReturn, keys::kReturn});
+}
+
+TEST(DirectoryPrefix, SubdirectoryRules) {
+  struct Case {
+    std::string typed, prefix;
+  } cases[] = {{"\\FILMS", "A:\\FILMS\\"},
+               {"FILMS\\", "A:\\FILMS\\"},
+               {"FILMS", "A:\\FILMS\\"},
+               {"", "A:"},
+               {"\\", "A:\\"},
+               {"\\A\\B", "A:\\A\\B\\"}};
+  for (const auto& c : cases) EXPECT_EQ(store::directory_prefix('A', c.typed), c.prefix) << c.typed;
+}
+
+TEST(DriveQuestion, RefusesKeysThatAreNoDriveAndTakesLowerCase) {
+  TestProgram p;
+  p.keys({"1", keys::kDown, "b", keys::kReturn});
+  store::DriveAnswer a = store::ask_for_drive(p.app);
+  EXPECT_FALSE(a.cancelled);
+  EXPECT_EQ(a.prefix, "B:");
+  EXPECT_EQ(p.terminal.beeps, 2);
+  EXPECT_NE(p.row(3).find("Enter the disk drive for the video file"), std::string::npos);
+}
+
+TEST(DriveQuestion, EscCancels) {
+  TestProgram p;
+  p.keys({keys::kEsc});
+  EXPECT_TRUE(store::ask_for_drive(p.app).cancelled);
+}
+
+TEST(FileName, FirstEightCharacters) {
+  EXPECT_TRUE(store::valid_file_name("MY_FILMS COLLECTION"));
+  EXPECT_TRUE(store::valid_file_name("ABC"));
+  EXPECT_FALSE(store::valid_file_name("MY FILMS"));
+  EXPECT_FALSE(store::valid_file_name("FILMS.V"));
+  EXPECT_FALSE(store::valid_file_name(""));
+}
+
+TEST(CreateVideoFile, WritesTheSixFilesByteForByte) {
+  TestProgram p;
+  create_keys(p, "my_films collection");
+  store::choose_file(p.app, true);
+
+  ASSERT_TRUE(p.app.file.selected()) << p.dump();
+  EXPECT_EQ(p.app.file.entry_file_name, "MY_FILMS.V");
+  EXPECT_EQ(p.app.file.title, "MY_FILMS COLLECTION");
+  const std::string dir = p.folder + "/";
+  EXPECT_EQ(file_bytes(dir + "MY_FILMS.VNA"),
+            "MY_FILMS COLLECTION\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n\r\n\r\n\r\n\r\n\x1a");
+  EXPECT_EQ(file_bytes(dir + "MY_FILMS.V0"), " 0\r\n");
+  EXPECT_EQ(file_bytes(dir + "MY_FILMS.VPR"),
+            "66\r\n5\r\n5\r\n\r\nM\r\nN\r\nN\r\n1\r\nN\r\nN\r\n4\r\n9\r\n");
+  EXPECT_EQ(file_bytes(dir + "MY_FILMS.V"), "");
+  EXPECT_EQ(file_bytes(dir + "MY_FILMS.VPO"), std::string(5772, '\0'));
+  EXPECT_EQ(file_bytes(dir + "MY_FILMS.VAV"), std::string(200, '\0'));
+  EXPECT_GT(p.app.file.entry_handle, 4);
+}
+
+TEST(CreateVideoFile, RefusedNameIsAskedAgainAndIndexesCanBeTurnedOff) {
+  TestProgram p;
+  p.keys({"A", keys::kReturn, "C"});
+  p.type("my films");
+  p.keys({keys::kReturn});
+  p.type("abc");
+  p.keys({keys::kReturn, "3", "6", keys::kReturn, keys::kReturn});
+  store::choose_file(p.app, true);
+  ASSERT_EQ(p.app.file.entry_file_name, "ABC.V") << p.dump();
+  EXPECT_EQ(file_bytes(p.folder + "/ABC.VNA"),
+            "ABC\r\n 1\r\n 1\r\n 0\r\n 1\r\n 1\r\n 0\r\n\r\n\r\n\r\n\r\n\x1a");
+}
+
+TEST(CreateVideoFile, OtherKeyThanCAtTheContinueQuestionEndsIt) {
+  TestProgram p;
+  p.keys({"A", keys::kReturn, "X"});
+  store::choose_file(p.app, true);
+  EXPECT_FALSE(p.app.file.selected());
+  EXPECT_EQ(p.app.shell.mode_letter, "C");
+  EXPECT_TRUE(std::filesystem::is_empty(p.folder));
+}
+
+TEST(CreateVideoFile, EscAtTheCreateQuestionLeavesNoFile) {
+  TestProgram p;
+  p.keys({"A", keys::kReturn, "C"});
+  p.type("FILMS");
+  p.keys({keys::kReturn, keys::kReturn, "x", keys::kEsc});
+  store::choose_file(p.app, true);
+  EXPECT_FALSE(p.app.file.selected());
+  EXPECT_TRUE(std::filesystem::is_empty(p.folder));
+}
+
+TEST(CreateVideoFile, InASubdirectoryOfAMappedDrive) {
+  TestProgram p;
+  std::filesystem::create_directory(p.folder + "/films");
+  p.keys({"B"});
+  p.type("\\FILMS");
+  p.keys({keys::kReturn, "c"});
+  p.type("FILMS");
+  p.keys({keys::kReturn, keys::kReturn, keys::kReturn});
+  store::choose_file(p.app, true);
+  ASSERT_TRUE(p.app.file.selected()) << p.dump();
+  EXPECT_EQ(p.app.file.prefix, "B:\\FILMS\\");
+  EXPECT_TRUE(std::filesystem::exists(p.folder + "/films/FILMS.VNA"));
+}
+
+TEST(CreateVideoFile, ListsTheFilesAlreadyThereAndKeepsTheInputOnScreen) {
+  TestProgram p;
+  for (int i = 0; i < 50; ++i) std::ofstream(p.folder + "/F" + std::to_string(i) + ".VNA");
+  p.keys({"A", keys::kReturn, "C", keys::kEsc});
+  store::choose_file(p.app, true);
+  EXPECT_NE(p.row(5).find("The following video files are on the disk:"), std::string::npos);
+  EXPECT_EQ(p.text(7, 3, 4), "F0");
+  EXPECT_NE(p.row(17).find("... and 10 more"), std::string::npos) << p.dump();
+  // The name is read on row 25, four rows below the first explanation line.
+  EXPECT_NE(p.row(21).find("Enter the name of the new video file."), std::string::npos);
+}
+
+}  // namespace
