@@ -110,8 +110,9 @@ TEST(ExitPath, YesGivesTheFileUpAndComesBack) {
   EXPECT_EQ(p.app.file.entry_count, 0);
   EXPECT_EQ(p.app.entries.number_of_marks, 0);
   EXPECT_TRUE(p.app.entries.marks.empty());
-  EXPECT_EQ(p.text(8, 56, 79), std::string(24, ' '));  // the question is gone
-  EXPECT_EQ(p.attr(access_row(2), 4), role(3));        // back, the bar on select
+  // Straight to the drive question: no file is active any more, so nothing asks about it.
+  EXPECT_NE(p.row(3).find("Enter the disk drive for the video file"), std::string::npos)
+      << p.dump();
 }
 
 TEST(MainMenu, ModeLettersAndTheStartingBar) {
@@ -133,7 +134,7 @@ TEST(MainMenu, ModeLettersAndTheStartingBar) {
       // The Main box is gone where the Access box does not cover it again.
       for (int r = 7; r <= 14; ++r) EXPECT_EQ(p.text(r, 36, 39), "    ") << p.dump();
       EXPECT_EQ(p.attr(access_row(3), 4), role(3));
-    } else {
+    } else if (letter != 'A') {  // Add shows the entry form instead
       EXPECT_EQ(p.text(8, 15, 38), " MAIN - <Esc> to Access ");
     }
   }
