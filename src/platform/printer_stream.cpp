@@ -41,19 +41,6 @@ bool exited_well(int wait_status) {
   return wait_status != -1 && WIFEXITED(wait_status) && WEXITSTATUS(wait_status) == 0;
 }
 
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 }  // namespace
 
 PrinterStream::PrinterStream(std::string target) {
@@ -162,7 +149,7 @@ std::string spool_text(std::string_view job) {
     } else if (b >= 32 && b < 127) {
       out += static_cast<char>(b);
     } else if (b >= 128) {
-      append_utf8(out, text::cp437_glyph(b));
+      text::append_utf8(out, text::cp437_glyph(b));
     }
   }
   return out;

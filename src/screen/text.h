@@ -24,6 +24,8 @@ std::string fit(std::string_view text, std::size_t n);
 
 // Code page 437 bytes shown as UTF-8 (for test messages and the terminal).
 std::string cp437_to_utf8(std::string_view bytes);
+// Appends the UTF-8 bytes of a code point of the Basic Multilingual Plane.
+void append_utf8(std::string& out, char32_t c);
 // The Unicode code point that shows a code page 437 byte on the screen.
 char32_t cp437_glyph(unsigned char byte);
 
