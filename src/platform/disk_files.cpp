@@ -171,6 +171,13 @@ DiskFiles::~DiskFiles() {
     if (f.fd >= 0) ::close(f.fd);
 }
 
+std::unique_ptr<DiskFiles> DiskFiles::from_environment() {
+  std::error_code ec;
+  auto disk = std::make_unique<DiskFiles>(fs::current_path(ec).string(), drives_from_environment());
+  disk->set_program_folder(installed_data_folder());
+  return disk;
+}
+
 std::map<char, std::string> DiskFiles::drives_from_environment() {
   std::map<char, std::string> drives;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {

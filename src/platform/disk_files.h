@@ -9,6 +9,7 @@
 // the disk in upper case ("films.vna" is listed as "FILMS.VNA" and opens under that name).
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,7 @@ class DiskFiles : public Files {
 
   // The real program's disk: the current folder, ZORNIX_DRIVE_A..Z for the drive letters and
   // the installed data folder (ZORNIX_HOME, else the one set at build time) as program folder.
+  static std::unique_ptr<DiskFiles> from_environment();
   static std::map<char, std::string> drives_from_environment();
   static std::string installed_data_folder();
 

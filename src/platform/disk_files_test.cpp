@@ -286,6 +286,35 @@ TEST(DiskFiles, PlainNamesReadFromTheProgramFolderWhenNotInTheWorkingFolder) {
   fs::remove_all(home);
 }
 
+TEST(DiskFiles, TheRealProgramsDrivesComeFromTheEnvironment) {
+  std::string work = make_folder();
+  std::string drive_q = make_folder();
+  std::string home = make_folder();
+  put(fs::path(work) / "W.V", "");
+  put(fs::path(drive_q) / "Q.V", "");
+  put(fs::path(home) / "H.V", "");
+  fs::path was = fs::current_path();
+  fs::current_path(work);
+  setenv("ZORNIX_DRIVE_Q", drive_q.c_str(), 1);
+  setenv("ZORNIX_HOME", home.c_str(), 1);
+  auto disk = platform::DiskFiles::from_environment();
+  fs::current_path(was);
+  unsetenv("ZORNIX_DRIVE_Q");
+  unsetenv("ZORNIX_HOME");
+  struct Case {
+    const char* name;
+    int status;
+  };
+  const Case cases[] = {{"W.V", 0}, {"A:W.V", 0}, {"Q:Q.V", 0}, {"Q:W.V", 258}, {"H.V", 0}};
+  for (const auto& c : cases) {
+    int handle = 0;
+    EXPECT_EQ(disk->open(c.name, platform::kModeOpen, platform::kAccessRead, handle), c.status)
+        << c.name;
+    if (handle) disk->close(handle);
+  }
+  for (const auto& f : {work, drive_q, home}) fs::remove_all(f);
+}
+
 TEST(DiskFiles, ErrnoTable) {
   struct Case {
     int error_number;
