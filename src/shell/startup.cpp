@@ -8,6 +8,7 @@
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
 #include "shell/app.h"
+#include "shell/menu_tree.h"
 
 namespace shell {
 namespace {
@@ -224,7 +225,7 @@ void start_up(App& app) {
 
 void run_program(App& app) {
   start_up(app);
-  // HAND-OVER: the Access menu loop (shell::access_menu_loop) takes the run from here.
+  access_menu_loop(app);
 }
 
 }  // namespace shell
