@@ -131,3 +131,15 @@ e2e_expect_usable_terminal() {
   e2e_keys Enter
   e2e_wait "usable-42" 5
 }
+
+# From the Access menu: Esc puts the bar on " Exit to DOS ", Return asks about another file,
+# "n" ends the program; its farewell must stay on the terminal.
+e2e_leave_from_access_menu() {
+  e2e_wait "ACCESS MENU" 10
+  e2e_keys Escape
+  e2e_keys Enter
+  e2e_wait "data file? (Y/N):" 5
+  e2e_type n
+  e2e_expect_status 0
+  e2e_wait "Happy viewing from Quillmark ..." 5
+}

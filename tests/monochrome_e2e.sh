@@ -8,5 +8,5 @@ e2e_screen_colours | grep -q $'\e\\[[0-9;]*4[0-7]m' && e2e_fail "colours on a te
 e2e_wait "Press any key to continue:" 15
 e2e_screen | grep -qF "Do you want color?" && e2e_fail "the colour question on a monochrome display"
 e2e_type x
-e2e_expect_status 0
+e2e_leave_from_access_menu
 e2e_expect_usable_terminal
