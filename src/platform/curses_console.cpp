@@ -234,6 +234,10 @@ void CursesConsole::show(const Frame& frame) {
 }
 
 void CursesConsole::draw_too_small() {
+  // Light grey on black: in 8-colour mode pair 0 stands for black on black.
+  int grey = monochrome_ ? 0 : sixteen_colours_ ? 1 + 7 : 7;
+  bkgdset(' ' | COLOR_PAIR(grey));
+  attrset(COLOR_PAIR(grey));
   erase();
   curs_set(0);
   char line[96];
