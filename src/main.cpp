@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,12 +15,6 @@
 
 namespace {
 
-std::string working_folder() {
-  std::error_code ec;
-  std::filesystem::path here = std::filesystem::current_path(ec);
-  return ec ? std::string(".") : here.string();
-}
-
 std::string printer_target() {
   const char* target = std::getenv("ZORNIX_PRINTER");
   return target ? target : "";
@@ -30,8 +23,7 @@ std::string printer_target() {
 }  // namespace
 
 int main() {
-  platform::DiskFiles files(working_folder(), platform::DiskFiles::drives_from_environment());
-  files.set_program_folder(platform::DiskFiles::installed_data_folder());
+  std::unique_ptr<platform::DiskFiles> files = platform::DiskFiles::from_environment();
   platform::PrinterStream printer(printer_target());
   platform::SystemClock clock;
 
@@ -43,7 +35,7 @@ int main() {
     return 1;
   }
 
-  auto app = std::make_unique<App>(Devices{*console, *console, clock, files, printer});
+  auto app = std::make_unique<App>(Devices{*console, *console, clock, *files, printer});
   try {
     shell::run_program(*app);
   } catch (const platform::Terminated& stop) {

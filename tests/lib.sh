@@ -55,12 +55,14 @@ set -g default-terminal "$term"
 set -g history-limit 0
 set -sg escape-time 0
 EOF
-  local env_args=(-e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e "PS1=$ ")
-  local pair
-  for pair in "$@"; do env_args+=(-e "$pair"); done
+  # The program's variables go on its command line: tmux would set TERM over a session's own.
+  local program="env" pair
+  for pair in "$@"; do program+=" $(e2e_quote "$pair")"; done
+  program+=" $(e2e_quote "$bin")"
   local command
-  command="cd $(e2e_quote "$E2E_WORK") && $(e2e_quote "$bin"); echo \$? > $(e2e_quote "$E2E_STATUS"); exec /bin/sh"
-  e2e_tmux new-session -d -x "$E2E_COLS" -y "$E2E_ROWS" "${env_args[@]}" "$command"
+  command="cd $(e2e_quote "$E2E_WORK") && $program; echo \$? > $(e2e_quote "$E2E_STATUS"); exec /bin/sh"
+  e2e_tmux new-session -d -x "$E2E_COLS" -y "$E2E_ROWS" -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 \
+    -e "PS1=$ " "$command"
 }
 
 # The screen as plain text, one line per row.
@@ -116,7 +118,7 @@ e2e_expect_status() {
   [ "$got" = "$want" ] || e2e_fail "exit status $got, expected $want"
 }
 
-# The process id of the program while it runs (the pane's shell is its parent).
+# The process id of the program while it runs (env execs it, so the pane's shell is its parent).
 e2e_program_pid() {
   local shell_pid
   shell_pid=$(e2e_tmux display-message -p '#{pane_pid}')
@@ -128,4 +130,16 @@ e2e_expect_usable_terminal() {
   e2e_type 'echo usable-$((6*7))'
   e2e_keys Enter
   e2e_wait "usable-42" 5
+}
+
+# From the Access menu: Esc puts the bar on " Exit to DOS ", Return asks about another file,
+# "n" ends the program; its farewell must stay on the terminal.
+e2e_leave_from_access_menu() {
+  e2e_wait "ACCESS MENU" 10
+  e2e_keys Escape
+  e2e_keys Enter
+  e2e_wait "data file? (Y/N):" 5
+  e2e_type n
+  e2e_expect_status 0
+  e2e_wait "Happy viewing from Quillmark ..." 5
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The title screen in a real terminal, the colour question after about five seconds, and a
-# terminal left usable when the program ends.
+# The title screen in a real terminal, the colour question after about five seconds, the
+# Access menu after it, and the farewell on a usable terminal when the program ends.
 source "$(dirname "$0")/lib.sh"
 
 e2e_start "$1"
@@ -21,10 +21,5 @@ waited=$((($(date +%s%N) - shown) / 1000000))
 [ "$waited" -ge 4500 ] || e2e_fail "the title screen lasted only ${waited} ms"
 
 e2e_type y
-e2e_wait "ACCESS MENU" 5
-e2e_type 88  # the bar from " Select a video file " up round to " Exit to DOS "
-e2e_keys Enter
-e2e_wait "data file? (Y/N):" 5
-e2e_type n
-e2e_expect_status 0
+e2e_leave_from_access_menu
 e2e_expect_usable_terminal

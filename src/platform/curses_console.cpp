@@ -33,7 +33,8 @@ struct sigaction g_previous[65];
 
 constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr int kWaitSliceMs = 250;  // how long a key wait sleeps before looking at the signals
+constexpr int kWaitSliceMs = 250;       // how long a key wait sleeps before looking at the signals
+constexpr int kLostTerminalWaits = 50;  // waits in a row that end at once without a key
 
 void on_stop_signal(int sig) {
   g_stop_signal = sig;
@@ -233,6 +234,10 @@ void CursesConsole::show(const Frame& frame) {
 }
 
 void CursesConsole::draw_too_small() {
+  // Light grey on black: in 8-colour mode pair 0 stands for black on black.
+  int grey = monochrome_ ? 0 : sixteen_colours_ ? 1 + 7 : 7;
+  bkgdset(' ' | COLOR_PAIR(grey));
+  attrset(COLOR_PAIR(grey));
   erase();
   curs_set(0);
   char line[96];
@@ -292,11 +297,18 @@ std::string CursesConsole::read_key(int timeout_ms) {
     }
     timeout(slice);
     wint_t wide = 0;
+    auto asked = Clock::now();
     int status = get_wch(&wide);
     if (status == ERR) {
       if (timeout_ms >= 0 && Clock::now() >= deadline) return {};
+      // A wait that keeps ending at once means the terminal is gone (end of input): stop as
+      // for a hang-up rather than spin.
+      bool early = slice > 0 && Clock::now() - asked < std::chrono::milliseconds(slice / 2);
+      failed_waits_ = early ? failed_waits_ + 1 : 0;
+      if (failed_waits_ >= kLostTerminalWaits) throw Terminated(SIGHUP);
       continue;
     }
+    failed_waits_ = 0;
     if (status == KEY_CODE_YES && wide == KEY_RESIZE) {
       clear();
       draw();

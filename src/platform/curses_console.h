@@ -46,6 +46,7 @@ class CursesConsole : public Terminal, public Keyboard {
   int cursor_col_ = 1;
   bool cursor_visible_ = false;
   bool have_frame_ = false;
+  int failed_waits_ = 0;  // key waits in a row that ended at once without a key
 };
 
 // Key text of a curses key code (function_key: the code came as a KEY_ value), or an empty

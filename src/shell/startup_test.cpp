@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "screen/keys.h"
 #include "shell/test_program.h"
@@ -64,6 +65,9 @@ struct TitleColours {
   bool monochrome;
   std::uint8_t plain, frame, outline, title, block, notice;
 };
+void PrintTo(const TitleColours& c, std::ostream* os) {
+  *os << (c.monochrome ? "mono" : "colour");
+}
 
 class TitleScreenColours : public testing::TestWithParam<TitleColours> {};
 
@@ -89,12 +93,18 @@ TEST_P(TitleScreenColours, UseTheRolesOfTheDisplay) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, TitleScreenColours,
                          testing::Values(TitleColours{false, 0x1F, 0x1E, 0x74, 0x4E, 0x1F, 0x14},
-                                         TitleColours{true, 0x07, 0x07, 0x07, 0x07, 0x0F, 0x07}));
+                                         TitleColours{true, 0x07, 0x07, 0x07, 0x07, 0x0F, 0x07}),
+                         [](const auto& info) {
+                           return info.param.monochrome ? "Monochrome" : "Colour";
+                         });
 
 struct TitleClock {
   platform::DateTime start;
   platform::DateTime end_at_least;
 };
+void PrintTo(const TitleClock& c, std::ostream* os) {
+  *os << c.start.hour << ':' << c.start.minute;
+}
 
 class TitleScreenTime : public testing::TestWithParam<TitleClock> {};
 
@@ -113,7 +123,8 @@ TEST_P(TitleScreenTime, LastsFiveSecondsEvenOverMidnight) {
 INSTANTIATE_TEST_SUITE_P(
     Starts, TitleScreenTime,
     testing::Values(TitleClock{{1992, 6, 15, 10, 30, 0, 0}, {1992, 6, 15, 10, 30, 5, 0}},
-                    TitleClock{{1992, 12, 31, 23, 59, 58, 0}, {1993, 1, 1, 0, 0, 3, 0}}));
+                    TitleClock{{1992, 12, 31, 23, 59, 58, 0}, {1993, 1, 1, 0, 0, 3, 0}}),
+    [](const auto& info) { return info.param.start.hour == 23 ? "BeforeMidnight" : "Morning"; });
 
 TEST(TitleScreen, LoadsTheStartUpListsOrLeavesThemEmpty) {
   TestProgram missing;
@@ -159,6 +170,9 @@ struct ColourAnswer {
   char flag;
   int beeps;
 };
+void PrintTo(const ColourAnswer& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ColourQuestion : public testing::TestWithParam<ColourAnswer> {};
 
@@ -199,6 +213,9 @@ struct WholeStart {
   std::uint8_t ordinary;   // role 6 after the start
   std::uint8_t highlight;  // role 3
 };
+void PrintTo(const WholeStart& c, std::ostream* os) {
+  *os << c.answer;
+}
 
 class StartUp : public testing::TestWithParam<WholeStart> {};
 
@@ -225,7 +242,11 @@ TEST_P(StartUp, EndsOnAClearedScreenInTheChosenAttributes) {
 INSTANTIATE_TEST_SUITE_P(Answers, StartUp,
                          testing::Values(WholeStart{false, "Y", 0x1F, 0x74},
                                          WholeStart{false, "n", 0x07, 0x70},
-                                         WholeStart{true, "Q", 0x07, 0x70}));
+                                         WholeStart{true, "Q", 0x07, 0x70}),
+                         [](const auto& info) {
+                           return std::string(info.param.monochrome ? "Monochrome" : "Colour") +
+                                  info.param.answer;
+                         });
 
 TEST(StartUp, RecordLengthIsTheSumOfTheFieldLengths) {
   TestProgram p;
