@@ -10,13 +10,18 @@ namespace {
 
 constexpr int kHighestNumber = 32767;
 
+bool belongs_to(const std::string& cached, const VideoFile& f) {
+  return cached.size() == f.prefix.size() + f.entry_file_name.size() &&
+         cached.compare(0, f.prefix.size(), f.prefix) == 0 &&
+         cached.compare(f.prefix.size(), std::string::npos, f.entry_file_name) == 0;
+}
+
 // The cache of the selected file; a cache left over from another file is dropped first.
 ChainCache& cache_of(App& app) {
   ChainCache& c = app.file.chain_cache;
-  std::string name = entry_file_path(app.file);
-  if (c.file != name) {
+  if (!belongs_to(c.file, app.file)) {
     c.records.clear();
-    c.file = name;
+    c.file = entry_file_path(app.file);
   }
   return c;
 }

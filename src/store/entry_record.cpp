@@ -1,7 +1,5 @@
 #include "store/entry_record.h"
 
-#include <cstdio>
-
 #include "screen/text.h"
 #include "shell/app.h"
 #include "store/chain_cache.h"
@@ -26,8 +24,9 @@ std::int64_t record_offset(const App& app, int n) {
 }
 
 void put_link(std::string& out, int link) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%05d", link < 0 ? 0 : link % 100000);
+  int v = link < 0 ? 0 : link % 100000;
+  char digits[kLinkDigits];
+  for (int d = kLinkDigits - 1; d >= 0; --d, v /= 10) digits[d] = static_cast<char>('0' + v % 10);
   out.append(digits, kLinkDigits);
 }
 
