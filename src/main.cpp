@@ -1,3 +1,59 @@
 // Builds the real devices and runs the program.
 
-int main() { return 0; }
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/curses_console.h"
+#include "platform/disk_files.h"
+#include "platform/printer_stream.h"
+#include "platform/system_clock.h"
+#include "shell/app.h"
+#include "shell/startup.h"
+
+namespace {
+
+std::string working_folder() {
+  std::error_code ec;
+  std::filesystem::path here = std::filesystem::current_path(ec);
+  return ec ? std::string(".") : here.string();
+}
+
+std::string printer_target() {
+  const char* target = std::getenv("ZORNIX_PRINTER");
+  return target ? target : "";
+}
+
+}  // namespace
+
+int main() {
+  platform::DiskFiles files(working_folder(), platform::DiskFiles::drives_from_environment());
+  files.set_program_folder(platform::DiskFiles::installed_data_folder());
+  platform::PrinterStream printer(printer_target());
+  platform::SystemClock clock;
+
+  std::unique_ptr<platform::CursesConsole> console;
+  try {
+    console = std::make_unique<platform::CursesConsole>();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zornix: %s\n", e.what());
+    return 1;
+  }
+
+  auto app = std::make_unique<App>(Devices{*console, *console, clock, files, printer});
+  try {
+    shell::run_program(*app);
+  } catch (const platform::Terminated& stop) {
+    console.reset();  // the terminal as it was before the run
+    return 128 + stop.signal;
+  } catch (const std::exception& e) {
+    console.reset();
+    std::fprintf(stderr, "zornix: %s\n", e.what());
+    return 1;
+  }
+  console->finish(app->screen.frame());
+  return 0;
+}

@@ -1,0 +1,310 @@
+#include "platform/curses_console.h"
+
+#include <langinfo.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#define NCURSES_WIDECHAR 1
+#include <ncursesw/curses.h>
+
+#include "screen/text.h"
+
+namespace platform {
+namespace {
+
+// Signal handlers and exit() cannot be handed an object, so the little they need lives here.
+// There is only ever one console in a process.
+volatile sig_atomic_t g_stop_signal = 0;
+SCREEN* g_session = nullptr;
+char g_restore[512];  // sgr0 cnorm rmcup rmkx, written by the crash handler
+std::size_t g_restore_length = 0;
+termios g_saved_termios;
+bool g_have_termios = false;
+struct sigaction g_previous[65];
+
+constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kWaitSliceMs = 250;  // how long a key wait sleeps before looking at the signals
+
+void on_stop_signal(int sig) {
+  g_stop_signal = sig;
+}
+
+// Only async-signal-safe calls: put the terminal back as it was, then let the previous handler
+// (or the default action) deal with the crash.
+void on_crash_signal(int sig) {
+  if (g_restore_length > 0) {
+    ssize_t ignored = write(STDOUT_FILENO, g_restore, g_restore_length);
+    (void)ignored;
+  }
+  if (g_have_termios) tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_termios);
+  sigaction(sig, &g_previous[sig], nullptr);
+  raise(sig);
+}
+
+void end_session_at_exit() {
+  if (g_session && !isendwin()) endwin();
+}
+
+void keep_restore_string(const char* capability) {
+  char* s = tigetstr(const_cast<char*>(capability));
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return;
+  std::size_t n = std::strlen(s);
+  if (g_restore_length + n > sizeof g_restore) return;
+  std::memcpy(g_restore + g_restore_length, s, n);
+  g_restore_length += n;
+}
+
+void install_handlers() {
+  struct sigaction stop {};
+  stop.sa_handler = on_stop_signal;
+  sigemptyset(&stop.sa_mask);
+  stop.sa_flags = 0;  // no restart: a key wait should notice at once
+  for (int sig : kStopSignals) sigaction(sig, &stop, nullptr);
+  struct sigaction crash {};
+  crash.sa_handler = on_crash_signal;
+  sigemptyset(&crash.sa_mask);
+  crash.sa_flags = SA_RESETHAND;
+  for (int sig : kCrashSignals) sigaction(sig, &crash, &g_previous[sig]);
+}
+
+void choose_utf8_locale() {
+  std::setlocale(LC_ALL, "");
+  const char* codeset = nl_langinfo(CODESET);
+  if (codeset == nullptr || std::strcmp(codeset, "UTF-8") != 0) std::setlocale(LC_ALL, "C.UTF-8");
+}
+
+struct KeyName {
+  int code;
+  int scan;  // 0: the key is the text below
+  const char* text;
+};
+
+// PC scan codes of the keys the program knows; the keypad's corner keys count as the same keys.
+const KeyName kKeys[] = {
+    {KEY_UP, 72, nullptr},    {KEY_DOWN, 80, nullptr},  {KEY_LEFT, 75, nullptr},
+    {KEY_RIGHT, 77, nullptr}, {KEY_PPAGE, 73, nullptr}, {KEY_NPAGE, 81, nullptr},
+    {KEY_HOME, 71, nullptr},  {KEY_END, 79, nullptr},   {KEY_A1, 71, nullptr},
+    {KEY_C1, 79, nullptr},    {KEY_A3, 73, nullptr},    {KEY_C3, 81, nullptr},
+    {KEY_IC, 82, nullptr},    {KEY_DC, 83, nullptr},    {KEY_BTAB, 15, nullptr},
+    {KEY_F(1), 59, nullptr},  {KEY_F(2), 60, nullptr},  {KEY_F(3), 61, nullptr},
+    {KEY_F(4), 62, nullptr},  {KEY_F(5), 63, nullptr},  {KEY_F(6), 64, nullptr},
+    {KEY_F(7), 65, nullptr},  {KEY_F(8), 66, nullptr},  {KEY_F(9), 67, nullptr},
+    {KEY_F(10), 68, nullptr}, {KEY_BACKSPACE, 0, "\b"}, {KEY_ENTER, 0, "\r"},
+};
+
+// Home and End as terminals inside tmux send them, which terminfo does not always name.
+const std::pair<const char*, int> kExtraSequences[] = {
+    {"\033[1~", KEY_HOME}, {"\033[4~", KEY_END}, {"\033[H", KEY_HOME},
+    {"\033[F", KEY_END},   {"\033OH", KEY_HOME}, {"\033OF", KEY_END},
+};
+
+bool frame_fits() {
+  return LINES >= 25 && COLS >= 80;
+}
+
+}  // namespace
+
+int curses_colour(int dos_colour) {
+  static const int kMap[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                              COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+  return kMap[dos_colour & 7];
+}
+
+std::string key_text_for_curses(int code, bool function_key) {
+  if (function_key) {
+    for (const KeyName& k : kKeys)
+      if (k.code == code) return k.text ? std::string(k.text) : std::string{'\0', char(k.scan)};
+    return {};
+  }
+  if (code == 127 || code == 8) return "\b";
+  if (code == '\n' || code == '\r') return "\r";
+  if (code < 128) return std::string(1, static_cast<char>(code));
+  unsigned char b = cp437_byte_for(static_cast<char32_t>(code));
+  return b ? std::string(1, static_cast<char>(b)) : std::string();
+}
+
+unsigned char cp437_byte_for(char32_t ch) {
+  if (ch >= 32 && ch < 127) return static_cast<unsigned char>(ch);
+  for (int b = 127; b < 256; ++b)
+    if (text::cp437_glyph(static_cast<unsigned char>(b)) == ch)
+      return static_cast<unsigned char>(b);
+  for (int b = 1; b < 32; ++b)
+    if (text::cp437_glyph(static_cast<unsigned char>(b)) == ch)
+      return static_cast<unsigned char>(b);
+  return 0;
+}
+
+std::string frame_text(const std::uint8_t* cells, int last_row) {
+  std::string out;
+  std::string pending;  // empty rows are only written when text follows them
+  for (int r = 0; r < last_row && r < 25; ++r) {
+    std::string bytes(reinterpret_cast<const char*>(cells + r * 160), 160);
+    std::string chars;
+    for (int c = 0; c < 80; ++c) chars += bytes[c * 2] == '\0' ? ' ' : bytes[c * 2];
+    std::string line = text::trim_right(chars);
+    if (line.empty()) {
+      pending += '\n';
+      continue;
+    }
+    out += pending + text::cp437_to_utf8(line) + '\n';
+    pending.clear();
+  }
+  return out;
+}
+
+CursesConsole::CursesConsole() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    throw std::runtime_error("ZORNIX needs a terminal");
+  choose_utf8_locale();
+  g_have_termios = tcgetattr(STDIN_FILENO, &g_saved_termios) == 0;
+  g_session = newterm(nullptr, stdout, stdin);
+  if (!g_session) throw std::runtime_error("this terminal type is not known (TERM)");
+  set_term(g_session);
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  set_escdelay(25);
+  for (const auto& [sequence, code] : kExtraSequences) define_key(sequence, code);
+  keep_restore_string("sgr0");
+  keep_restore_string("cnorm");
+  keep_restore_string("rmcup");
+  keep_restore_string("rmkx");
+  std::atexit(end_session_at_exit);
+  install_handlers();
+
+  monochrome_ = !has_colors();
+  if (!monochrome_) {
+    start_color();
+    sixteen_colours_ = COLORS >= 16 && COLOR_PAIRS >= 129;
+    if (sixteen_colours_) {
+      for (int bg = 0; bg < 8; ++bg)
+        for (int fg = 0; fg < 16; ++fg)
+          init_pair(1 + bg * 16 + fg, curses_colour(fg) + (fg >= 8 ? 8 : 0), curses_colour(bg));
+    } else {
+      // Pair 0 cannot be set, but it can be made black on black, which is what it stands for.
+      assume_default_colors(COLOR_BLACK, COLOR_BLACK);
+      for (int bg = 0; bg < 8; ++bg)
+        for (int fg = 0; fg < 8; ++fg)
+          if (bg * 8 + fg > 0) init_pair(bg * 8 + fg, curses_colour(fg), curses_colour(bg));
+    }
+  }
+  curs_set(0);
+}
+
+CursesConsole::~CursesConsole() {
+  if (ended_) return;
+  endwin();
+  delscreen(g_session);
+  g_session = nullptr;
+  ended_ = true;
+}
+
+void CursesConsole::finish(const Frame& last) {
+  if (ended_) return;
+  endwin();
+  delscreen(g_session);
+  g_session = nullptr;
+  ended_ = true;
+  if (last.cells) {
+    std::string words = frame_text(last.cells, last.cursor_row);
+    std::fwrite(words.data(), 1, words.size(), stdout);
+  }
+  std::fflush(stdout);
+}
+
+void CursesConsole::show(const Frame& frame) {
+  if (frame.cells) std::memcpy(cells_.data(), frame.cells, cells_.size());
+  cursor_row_ = frame.cursor_row;
+  cursor_col_ = frame.cursor_col;
+  cursor_visible_ = frame.cursor_visible;
+  have_frame_ = true;
+  draw();
+}
+
+void CursesConsole::draw_too_small() {
+  erase();
+  curs_set(0);
+  char line[96];
+  std::snprintf(line, sizeof line, "Please enlarge this window to 80 x 25 (it is %d x %d).", COLS,
+                LINES);
+  mvaddnstr(0, 0, line, COLS);
+  refresh();
+}
+
+void CursesConsole::draw() {
+  if (!have_frame_) return;
+  if (!frame_fits()) return draw_too_small();
+  cchar_t row[80];
+  for (int r = 0; r < 25; ++r) {
+    for (int c = 0; c < 80; ++c) {
+      std::uint8_t ch = cells_[r * 160 + c * 2];
+      std::uint8_t a = cells_[r * 160 + c * 2 + 1];
+      int fg = a & 15, bg = (a >> 4) & 7;
+      attr_t attr = (a & 0x80) ? A_BLINK : A_NORMAL;
+      short pair = 0;
+      if (monochrome_) {
+        if (bg != 0) attr |= A_REVERSE;
+        if (fg >= 8) attr |= A_BOLD;
+      } else if (sixteen_colours_) {
+        pair = static_cast<short>(1 + bg * 16 + fg);
+      } else {
+        pair = static_cast<short>(bg * 8 + (fg & 7));
+        if (fg >= 8) attr |= A_BOLD;
+      }
+      wchar_t glyph[2] = {static_cast<wchar_t>(text::cp437_glyph(ch)), L'\0'};
+      setcchar(&row[c], glyph, attr, pair, nullptr);
+    }
+    mvadd_wchnstr(r, 0, row, 80);
+  }
+  curs_set(cursor_visible_ ? 1 : 0);
+  move(cursor_row_ - 1, cursor_col_ - 1);
+  refresh();
+}
+
+void CursesConsole::beep() {
+  ::beep();
+}
+
+std::string CursesConsole::decode(int status, unsigned wide) {
+  return key_text_for_curses(static_cast<int>(wide), status == KEY_CODE_YES);
+}
+
+std::string CursesConsole::read_key(int timeout_ms) {
+  using Clock = std::chrono::steady_clock;
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms > 0 ? timeout_ms : 0);
+  for (;;) {
+    if (g_stop_signal) throw Terminated(g_stop_signal);
+    int slice = kWaitSliceMs;
+    if (timeout_ms >= 0) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+      slice = static_cast<int>(std::max<long long>(0, std::min<long long>(left.count(), slice)));
+    }
+    timeout(slice);
+    wint_t wide = 0;
+    int status = get_wch(&wide);
+    if (status == ERR) {
+      if (timeout_ms >= 0 && Clock::now() >= deadline) return {};
+      continue;
+    }
+    if (status == KEY_CODE_YES && wide == KEY_RESIZE) {
+      clear();
+      draw();
+      continue;
+    }
+    std::string key = decode(status, static_cast<unsigned>(wide));
+    if (!key.empty()) return key;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+// Menu boxes: a framed box with a title band and a list of items, chosen with a moving bar.
+// Menu texts are numbered from 0: text 0 is the title, texts 1..N the items, each shown exactly
+// as stored (with its surrounding blanks).
+
+#include <string>
+#include <vector>
+
+struct App;
+
+namespace screen {
+
+using MenuTexts = std::vector<std::string>;
+
+struct MenuPlace {
+  int top = 1;
+  int left = 1;
+  int width = 3;
+};
+
+// Draws the box with its title band, then runs the selection on it. Returns the chosen item
+// 1..N, or N + 1 for Esc.
+int menu_box(App& app, const MenuTexts& texts, const MenuPlace& place, int selection);
+// Runs the selection on a box already on the screen: Down or "2" and Up or "8" move the bar
+// (wrapping round), Return chooses, Esc gives N + 1, every other key beeps.
+int menu_selection(App& app, const MenuTexts& texts, const MenuPlace& place, int selection);
+// The highlighted band on the box's first inner row with the title centred on it.
+void menu_title_band(App& app, const MenuTexts& texts, const MenuPlace& place);
+
+// Blanks the area a menu box covers, looked up by the menu's title; a menu without an erase
+// area (the Access menu is never erased) leaves the screen as it is.
+void erase_menu_box(App& app, const MenuTexts& texts);
+
+}  // namespace screen

@@ -1,0 +1,133 @@
+#include "screen/menu.h"
+
+#include <gtest/gtest.h>
+
+#include "screen/keys.h"
+#include "shell/test_program.h"
+
+namespace {
+
+const screen::MenuTexts kFour = {" MAIN - <Esc> to Access ", " Search/edit/delete ", " Add ",
+                                 " Print ", " Supplementary info. "};
+const screen::MenuPlace kPlace{7, 14, 26};
+
+std::uint8_t role(int r) {
+  return screen::role_attribute('Y', r);
+}
+
+std::string repeat(const std::string& glyph, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += glyph;
+  return out;
+}
+
+TEST(MenuBox, Geometry) {
+  TestProgram p;
+  p.keys({keys::kReturn});
+  EXPECT_EQ(screen::menu_box(p.app, kFour, kPlace, 1), 1);
+  // Rows 7..14, columns 14..39; separator on row 9; title band on row 8 from 16 to 37.
+  EXPECT_EQ(p.text(7, 14, 39), "┌" + repeat("─", 24) + "┐");
+  EXPECT_EQ(p.text(9, 14, 39), "├" + repeat("─", 24) + "┤");
+  EXPECT_EQ(p.text(12, 14, 14) + p.text(12, 39, 39), "││");
+  EXPECT_EQ(p.text(14, 14, 39), "└" + repeat("─", 24) + "┘");
+  EXPECT_EQ(p.attr(15, 14), 0);  // nothing below the box
+  EXPECT_EQ(p.attr(8, 15), role(6));
+  EXPECT_EQ(p.attr(8, 16), role(3));
+  EXPECT_EQ(p.attr(8, 37), role(3));
+  EXPECT_EQ(p.attr(8, 38), role(6));
+  // The title, 24 characters in 26 columns, starts at 14 + 1 = 15; its first cell lies off
+  // the band and keeps the box's colour.
+  EXPECT_EQ(p.text(8, 15, 38), " MAIN - <Esc> to Access ");
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_EQ(p.text(9 + i, 16, 16 + int(kFour[i].size()) - 1), kFour[i]);
+  EXPECT_EQ(p.attr(10, 16), role(3));  // the bar on item 1, exactly the item's text
+  EXPECT_EQ(p.attr(10, 16 + int(kFour[1].size())), role(6));
+  EXPECT_EQ(p.attr(11, 16), role(6));
+}
+
+struct SelectionCase {
+  const char* what;
+  int start;
+  std::vector<std::string> keys;
+  int chosen;
+  int beeps;
+};
+
+const SelectionCase kSelectionCases[] = {
+    {"down wraps from the last item", 4, {keys::kDown, keys::kReturn}, 1, 0},
+    {"up wraps from the first item", 1, {keys::kUp, keys::kReturn}, 4, 0},
+    {"digits 2 and 8 move the bar", 1, {"2", "2", "8", "2", "2", keys::kReturn}, 4, 0},
+    {"esc gives one past the last item", 2, {keys::kEsc}, 5, 0},
+    {"other keys beep",
+     2,
+     {"A", "s", "1", "5", keys::kLeft, keys::kRight, keys::kTab, keys::kReturn},
+     2,
+     7},
+};
+
+TEST(MenuSelection, MovesTheBarAndChooses) {
+  for (const SelectionCase& c : kSelectionCases) {
+    SCOPED_TRACE(c.what);
+    TestProgram p;
+    p.keys(c.keys);
+    EXPECT_EQ(screen::menu_box(p.app, kFour, kPlace, c.start), c.chosen);
+    EXPECT_EQ(p.terminal.beeps, c.beeps);
+    if (c.chosen <= 4) {
+      for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(p.attr(9 + i, 16), role(i == c.chosen ? 3 : 6)) << "item " << i;
+    }
+  }
+}
+
+TEST(MenuSelection, RunsOnABoxAlreadyShownWithoutRedrawingIt) {
+  TestProgram p;
+  p.keys({keys::kReturn});
+  screen::menu_box(p.app, kFour, kPlace, 1);
+  screen::direct_write(p.app.screen, "#", 0, 7, 14);
+  p.keys({keys::kDown, keys::kReturn});
+  EXPECT_EQ(screen::menu_selection(p.app, kFour, kPlace, 3), 4);
+  EXPECT_EQ(p.text(7, 14, 14), "#");
+  EXPECT_EQ(p.attr(13, 16), role(3));
+  EXPECT_EQ(p.attr(10, 16), role(6));
+}
+
+struct EraseCase {
+  screen::MenuTexts texts;
+  int top, bottom, left, right;
+};
+
+TEST(EraseMenuBox, BlanksTheAreaOfEachMenu) {
+  const EraseCase cases[] = {
+      {kFour, 7, 14, 14, 39},
+      {{"FILE MAINT-<Esc> to Main", "1", "2", "3", "4", "5", "6"}, 7, 16, 20, 49},
+      {{"INDEX - <Esc> to Main", "1", "2", "3", "4", "5"}, 13, 22, 26, 53},
+      {{"SEARCH - <Esc> to Main", "1", "2", "3", "4", "5"}, 10, 18, 20, 47},
+      {{"PRINT - <Esc> to Main", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 9, 22, 20, 47},
+      {{"VIEW - <Esc> back", "1", "2"}, 13, 18, 28, 56},
+      {{"SEARCH - <Esc> to Print", "1", "2", "3"}, 15, 21, 28, 56},
+  };
+  for (const EraseCase& c : cases) {
+    SCOPED_TRACE(c.texts[0]);
+    TestProgram p;
+    for (int r = 1; r <= 25; ++r)
+      screen::coloured_write(p.app.screen, std::string(80, 'X'), 0, r, 1, 0);
+    screen::erase_menu_box(p.app, c.texts);
+    for (int r = 1; r <= 25; ++r) {
+      bool inside_rows = r >= c.top && r <= c.bottom;
+      std::string expected(80, 'X');
+      if (inside_rows)
+        expected.replace(c.left - 1, c.right - c.left + 1, c.right - c.left + 1, ' ');
+      EXPECT_EQ(p.row(r), expected) << "row " << r;
+    }
+    EXPECT_EQ(p.attr(c.top, c.left), role(6));
+  }
+}
+
+TEST(EraseMenuBox, AccessMenuIsNeverErased) {
+  TestProgram p;
+  screen::coloured_write(p.app.screen, std::string(80, 'X'), 0, 5, 1, 0);
+  screen::erase_menu_box(p.app, {"ACCESS MENU", " Main menu "});
+  EXPECT_EQ(p.row(5), std::string(80, 'X'));
+}
+
+}  // namespace

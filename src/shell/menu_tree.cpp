@@ -1,0 +1,124 @@
+#include "shell/menu_tree.h"
+
+#include <string>
+
+#include "screen/keyboard_input.h"
+#include "screen/message_box.h"
+#include "shell/app.h"
+#include "shell/exit_path.h"
+#include "shell/menus.h"
+
+namespace shell {
+namespace {
+
+using Action = void (*)(App&);
+
+// What each choice runs. An empty action is a choice whose work is not there yet: it does
+// nothing and its menu comes back.
+// Items 3, 5 and 7 of the Access menu are the loops and the exit path below.
+const Action kAccessActions[] = {
+    nullptr,  // 1 instructions and product information, then the disk check
+    nullptr,  // 2 select a video file
+    nullptr,  // 3 the Main menu loop
+    nullptr,  // 4 instant scan of video files
+    nullptr,  // 5 the File maintenance loop
+    nullptr,  // 6 create a new video file
+    nullptr,  // 7 the exit path
+};
+
+const Action kMainActions[] = {
+    nullptr,  // 1 search, edit, delete
+    nullptr,  // 2 add
+    nullptr,  // 3 print
+    nullptr,  // 4 supplementary information
+};
+
+const Action kFileMaintenanceActions[] = {
+    nullptr,  // 1 recover lost data
+    nullptr,  // 2 fix a damaged file
+    nullptr,  // 3 merge
+    nullptr,  // 4 create a text file
+    nullptr,  // 5 import a backslash text file
+    nullptr,  // 6 import a standard text file
+};
+
+// Choosing a video file, after the exit path's Y as after " Select a video file ".
+const Action kSelectFile = nullptr;
+
+const char kModeLetters[] = "SAPXT";
+
+constexpr int kMainMenuItem = 3;
+constexpr int kFileMaintenanceItem = 5;
+constexpr int kExitItem = 7;
+
+// Runs an operation; the screen it leaves is not the menu screen any more, so the menu it
+// returns to draws its whole screen again.
+void run(App& app, Action action) {
+  if (!action) return;
+  action(app);
+  app.shell.screen_frame_drawn = false;
+}
+
+}  // namespace
+
+void must_select_message(App& app) {
+  screen::message_and_key(app, {"You must first", "select a file.", "Press any key: "});
+}
+
+void access_menu_loop(App& app) {
+  for (;;) {
+    app.shell.menu_drawn[kFileMaintMenu] = false;
+    app.shell.menu_drawn[kAccessMenu] = false;
+    app.shell.file_kind_word = "video";
+    if (!app.file.selected()) {
+      app.file.entry_count = 0;
+      app.entries.number_of_marks = 0;
+    }
+    int choice = run_menu(app, MenuId::kAccess);
+    while (choice > kExitItem) {  // Esc never leaves this menu
+      screen::beep(app);
+      choice = run_menu(app, MenuId::kAccess, kExitItem);
+    }
+    app.shell.file_list_extension = ".VNA";
+    if ((choice == kMainMenuItem || choice == kFileMaintenanceItem) && !app.file.selected()) {
+      must_select_message(app);
+      continue;
+    }
+    switch (choice) {
+      case kMainMenuItem:
+        main_menu_loop(app);
+        break;
+      case kFileMaintenanceItem:
+        file_maintenance_loop(app);
+        break;
+      case kExitItem:
+        if (!exit_path(app)) return;
+        run(app, kSelectFile);
+        break;
+      default:
+        run(app, kAccessActions[choice - 1]);
+    }
+  }
+}
+
+void main_menu_loop(App& app) {
+  while (app.file.selected()) {
+    for (Menu m : {kPrintMenu, kMainMenu, kIndexMenu, kSearchMenu}) app.shell.menu_drawn[m] = false;
+    int choice = run_menu(app, MenuId::kMain);
+    app.shell.mode_letter = std::string(1, kModeLetters[choice - 1]);
+    if (choice > 4) return;
+    run(app, kMainActions[choice - 1]);
+  }
+}
+
+void file_maintenance_loop(App& app) {
+  app.shell.file_maint_choice = 1;
+  for (;;) {
+    int choice = run_menu(app, MenuId::kFileMaintenance, app.shell.file_maint_choice);
+    if (choice > 6) return;
+    app.shell.file_maint_choice = choice;
+    run(app, kFileMaintenanceActions[choice - 1]);
+  }
+}
+
+}  // namespace shell

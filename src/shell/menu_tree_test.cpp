@@ -1,0 +1,176 @@
+#include "shell/menu_tree.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/script_keyboard.h"
+#include "screen/keys.h"
+#include "shell/test_program.h"
+
+namespace {
+
+std::uint8_t role(int r) {
+  return screen::role_attribute('Y', r);
+}
+
+// Runs the Access menu loop until the key script runs dry.
+void run_until_keys_end(TestProgram& p, const std::vector<std::string>& k) {
+  p.keys(k);
+  EXPECT_THROW(shell::access_menu_loop(p.app), platform::ScriptEnded);
+}
+
+void select_file(TestProgram& p, int entries = 5) {
+  p.app.file.entry_file_name = "FILMS.V";
+  p.app.file.title = "Our Family Favorites";
+  p.app.file.entry_count = entries;
+}
+
+// The row of item i of the Access menu (top 4) and of the File maintenance menu (top 7).
+int access_row(int i) {
+  return 4 + i + 2;
+}
+int maint_row(int i) {
+  return 7 + i + 2;
+}
+
+TEST(AccessMenu, FirstScreen) {
+  TestProgram p;
+  run_until_keys_end(p, {});
+  EXPECT_EQ(p.text(2, 38, 43), "ZORNIX") << p.dump();
+  EXPECT_EQ(p.text(4, 2, 2) + p.text(4, 35, 35), "┌┐");
+  EXPECT_EQ(p.text(5, 14, 24), "ACCESS MENU");
+  EXPECT_EQ(p.text(access_row(2), 4, 24), " Select a video file ");
+  EXPECT_EQ(p.attr(access_row(2), 4), role(3));  // no file: the bar on select
+  EXPECT_EQ(p.text(access_row(7), 4, 16), " Exit to DOS ");
+  EXPECT_EQ(p.text(15, 64, 69), "STATUS");
+  EXPECT_TRUE(p.app.shell.screen_frame_drawn);
+  EXPECT_EQ(p.app.shell.file_kind_word, "video");
+}
+
+TEST(AccessMenu, EscBeepsAndMovesTheBarToExit) {
+  TestProgram p;
+  run_until_keys_end(p, {keys::kEsc});
+  EXPECT_EQ(p.terminal.beeps, 1);
+  EXPECT_EQ(p.attr(access_row(7), 4), role(3));
+  EXPECT_EQ(p.attr(access_row(2), 4), role(6));
+  EXPECT_EQ(p.text(access_row(1), 4, 33), " Instructions & product info. ");
+}
+
+TEST(AccessMenu, MustSelectAFileFirst) {
+  for (int item : {3, 5}) {
+    SCOPED_TRACE(item);
+    std::vector<std::string> to_item(item - 2, keys::kDown);
+    to_item.push_back(keys::kReturn);
+    TestProgram p;
+    run_until_keys_end(p, to_item);  // the message waits for its key
+    EXPECT_EQ(p.text(6, 62, 75), "You must first") << p.dump();
+    EXPECT_EQ(p.text(7, 62, 75), "select a file.");
+    EXPECT_EQ(p.text(8, 62, 76), "Press any key: ");
+
+    TestProgram q;
+    run_until_keys_end(q, {});
+    screen::direct_write(q.app.screen, "Q", 0, 22, 5);  // gone if the screen were cleared
+    to_item.push_back("x");
+    run_until_keys_end(q, to_item);
+    EXPECT_EQ(q.text(22, 5, 5), "Q");
+    EXPECT_EQ(q.text(6, 60, 79), std::string(20, ' '));
+    EXPECT_EQ(q.attr(access_row(2), 4), role(3));
+    EXPECT_EQ(q.terminal.beeps, 1);  // the message box's own
+  }
+}
+
+TEST(ExitPath, AsksAboutADifferentFile) {
+  TestProgram p;
+  run_until_keys_end(p, {keys::kEsc, keys::kReturn});
+  EXPECT_EQ(p.text(6, 58, 76), "Do you want to work") << p.dump();
+  EXPECT_EQ(p.text(7, 58, 73), "with a different");
+  EXPECT_EQ(p.text(8, 58, 75), "data file? (Y/N): ");
+  EXPECT_EQ(p.text(5, 56, 56) + p.text(9, 79, 79), "╔╝");
+}
+
+TEST(ExitPath, NoClosesAndSaysFarewell) {
+  TestProgram p;
+  p.keys({keys::kEsc, keys::kReturn, "q", "n"});
+  shell::access_menu_loop(p.app);
+  EXPECT_EQ(p.text(1, 1, 32), "Happy viewing from Quillmark ...");
+  EXPECT_EQ(p.text(3, 40, 66), "Thank you for using ZORNIX.");
+  EXPECT_EQ(p.text(2, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(p.attr(10, 10), role(6));
+  EXPECT_EQ(p.app.screen.cursor_row, 12);
+  EXPECT_EQ(p.app.screen.cursor_col, 1);
+  EXPECT_EQ(p.terminal.last_cursor.cursor_row, 12);  // the farewell has been shown
+}
+
+TEST(ExitPath, YesGivesTheFileUpAndComesBack) {
+  TestProgram p;
+  select_file(p);
+  p.app.entries.number_of_marks = 2;
+  p.app.entries.marks = {1, 4};
+  run_until_keys_end(p, {keys::kEsc, keys::kReturn, "y"});
+  EXPECT_FALSE(p.app.file.selected());
+  EXPECT_EQ(p.app.file.entry_count, 0);
+  EXPECT_EQ(p.app.entries.number_of_marks, 0);
+  EXPECT_TRUE(p.app.entries.marks.empty());
+  EXPECT_EQ(p.text(8, 56, 79), std::string(24, ' '));  // the question is gone
+  EXPECT_EQ(p.attr(access_row(2), 4), role(3));        // back, the bar on select
+}
+
+TEST(MainMenu, ModeLettersAndTheStartingBar) {
+  const std::pair<int, char> cases[] = {{1, 'S'}, {2, 'A'}, {3, 'P'}, {4, 'X'}, {5, 'T'}};
+  for (auto [item, letter] : cases) {
+    SCOPED_TRACE(item);
+    TestProgram p;
+    select_file(p, 0);
+    std::vector<std::string> k{keys::kReturn};  // the Access bar starts on " Main menu "
+    if (item == 5) {
+      k.push_back(keys::kEsc);
+    } else {
+      for (int i = 2; i != item; i = i % 4 + 1) k.push_back(keys::kDown);
+      k.push_back(keys::kReturn);
+    }
+    run_until_keys_end(p, k);
+    EXPECT_EQ(p.app.shell.mode_letter, std::string(1, letter));
+    if (item == 5) {
+      // The Main box is gone where the Access box does not cover it again.
+      for (int r = 7; r <= 14; ++r) EXPECT_EQ(p.text(r, 36, 39), "    ") << p.dump();
+      EXPECT_EQ(p.attr(access_row(3), 4), role(3));
+    } else {
+      EXPECT_EQ(p.text(8, 15, 38), " MAIN - <Esc> to Access ");
+    }
+  }
+}
+
+TEST(MainMenu, BarStartsOnSearchWhenThereAreEntries) {
+  TestProgram p;
+  select_file(p, 3);
+  run_until_keys_end(p, {keys::kReturn});
+  EXPECT_EQ(p.attr(10, 16), role(3));
+  EXPECT_EQ(p.attr(11, 16), role(6));
+}
+
+TEST(FileMaintenance, RemembersTheLastItemUntilLeft) {
+  // With a file selected the Access bar starts on " Main menu ": two Downs reach
+  // " File maintenance ".
+  const std::vector<std::string> to_maint{keys::kDown, keys::kDown, keys::kReturn};
+  const std::vector<std::string> merge{keys::kDown, keys::kDown, keys::kReturn};
+  struct {
+    const char* what;
+    std::vector<std::vector<std::string>> steps;
+    int bar;
+  } cases[] = {
+      {"first time", {to_maint}, 1},
+      {"after an operation", {to_maint, merge}, 3},
+      {"after the Access menu", {to_maint, merge, {keys::kEsc}, to_maint}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestProgram p;
+    select_file(p);
+    std::vector<std::string> k;
+    for (const auto& step : c.steps) k.insert(k.end(), step.begin(), step.end());
+    run_until_keys_end(p, k);
+    EXPECT_EQ(p.text(8, 23, 46), "FILE MAINT-<Esc> to Main") << p.dump();
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(p.attr(maint_row(i), 22), role(i == c.bar ? 3 : 6));
+  }
+}
+
+}  // namespace
