@@ -96,9 +96,10 @@ TEST(LineEditor, CtrlCCancelsFromEveryKindOfLine) {
 
 TEST(LineEditor, PrinterSetupLinesAreDispatched) {
   Editor e("P");
-  // Each setup line ends at once for now; the line range of the setup screen is 1..12.
-  EXPECT_EQ(e.run(1, "13" + R + "12" + R + R, "PSETUP", 12), R);
+  // The line range of the setup screen is 1..12; line 12 is edited by the setup rule.
+  EXPECT_EQ(e.run(2, "13" + R + "12" + R + "9" + R + R, "PSETUP", 12), R);
   EXPECT_EQ(e.beeps(), 1);
+  EXPECT_EQ(e.t.app.print.settings.text[12], "9");
 }
 
 }  // namespace
