@@ -40,9 +40,9 @@ TEST(AddEntries, CtrlCOnTheThirdLinksTheFirstTwoShowingEachOnRowFive) {
   a.p.keys({keys::kCtrlC});
   entries::add_entries(a.p.app);
 
-  EXPECT_TRUE(a.shown(1, "Updating sort and search indexes."));
-  EXPECT_TRUE(a.shown(5, "Adding entry number  1  -- " + padded("ALIEN", 37)));
-  EXPECT_TRUE(a.shown(5, "Adding entry number  2  -- " + padded("BRAZIL", 37)));
+  EXPECT_TRUE(a.shown(1, "Updating sort and search indexes.", 1));
+  EXPECT_TRUE(a.shown(5, "Adding entry number  1  -- " + padded("ALIEN", 37), 1));
+  EXPECT_TRUE(a.shown(5, "Adding entry number  2  -- " + padded("BRAZIL", 37), 1));
   ASSERT_EQ(a.entry_file().size(), 2u * kRecord);
   EXPECT_EQ(a.record(1)[0], '1');
   EXPECT_EQ(a.record(2)[0], '1');
@@ -75,7 +75,8 @@ TEST(AddEntries, TheConfirmedEntryIsOnDiskBeforeTheChoiceAndTheCountersAfterTheL
   a.entry("ALIEN", "y");
   ASSERT_TRUE(a.add_until_keys_end());  // at the choice prompt
 
-  EXPECT_NE(a.p.row(25).find("(A)dd new entry, (M)ain Menu: "), std::string::npos);
+  EXPECT_TRUE(a.shown(24, "Add to Hot List? (Y/N): ", 26));
+  EXPECT_EQ(a.p.text(25, 21, 50), "(A)dd new entry, (M)ain Menu: ");
   EXPECT_EQ(a.record(1), store::empty_header() + padded("ALIEN", 37) +
                              std::string(kRecord - 61 - 37 - 1, ' ') + "Y");
   EXPECT_EQ(a.count_on_disk(), 0);  // waiting in the batch: not yet linked
@@ -169,8 +170,8 @@ TEST_P(FailedAddition, DropsTheEntryShowsWhyAndLinksTheOnesBefore) {
   a.p.keys({keys::kEsc});  // cancels the error window
   entries::add_entries(a.p.app);
 
-  EXPECT_TRUE(a.shown(1, "Couldn't add the last entry."));
-  EXPECT_TRUE(a.shown(3, GetParam().reason));
+  EXPECT_TRUE(a.shown(1, "Couldn't add the last entry.", 1));
+  EXPECT_TRUE(a.shown(3, GetParam().reason, 1));
   ASSERT_EQ(a.entry_file().size(), 2u * kRecord);
   EXPECT_EQ(a.record(1)[0], '1');
   EXPECT_EQ(a.record(2)[0], '1');

@@ -81,10 +81,13 @@ struct Adding {
   }
   int count_on_disk() const { return word(pointer_file(), 2885); }
   int highest_on_disk() const { return word(pointer_file(), 2886); }
-  // True when some frame shown had the text on row r.
-  bool shown(int r, const std::string& text) const {
-    for (const auto& f : frames)
-      if (f[r].find(text) != std::string::npos) return true;
+  // True when some frame shown had the text on row r (at column col, or anywhere for 0).
+  bool shown(int r, const std::string& text, int col = 0) const {
+    for (const auto& f : frames) {
+      if (col == 0 ? f[r].find(text) != std::string::npos
+                   : f[r].compare(col - 1, text.size(), text) == 0)
+        return true;
+    }
     return false;
   }
 

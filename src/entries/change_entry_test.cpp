@@ -49,7 +49,7 @@ TEST(DeleteQuestion, DeletedNumbersAreReusedMostRecentFirstThenTheNextNewOne) {
   a.add({"AA", "AB", "AC", "AD", "AE"});
   for (int n : {2, 4, 3}) EXPECT_TRUE(delete_entry(a, n).deleted) << n;
 
-  EXPECT_TRUE(a.shown(24, "Entry 3 deleted.  Updating sort and search indexes."));
+  EXPECT_TRUE(a.shown(24, "Entry 3 deleted.  Updating sort and search indexes.", 17));
   EXPECT_EQ(a.p.row(24), std::string(80, ' '));  // the screen is cleared afterwards
   // The record keeps its fields behind the empty header and is in no index.
   EXPECT_EQ(a.record(3).substr(0, 61), store::empty_header());
@@ -146,7 +146,7 @@ TEST(SaveChangedEntry, RelinksOnlyTheIndexesOfTheChangedKeyFields) {
     entries::save_changed_entry(a.p.app);
 
     EXPECT_EQ(a.p.app.shell.mode_letter, "E");
-    EXPECT_EQ(a.shown(24, "Updating sort and search indexes."), !c.relinked.empty());
+    EXPECT_EQ(a.shown(24, "Updating sort and search indexes.", 21), !c.relinked.empty());
     const auto& t = a.p.app.tables;
     EXPECT_EQ(text::trim_right(a.record(2).substr(t.offset[c.field], t.fields[c.field].length)),
               c.value);
