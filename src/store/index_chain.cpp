@@ -45,6 +45,7 @@ int fetch(App& app, int n, ChainRecord*& out) {
   int st = read_entry(app, n, app.buffer[2], true);
   if (st != 0) return st;
   out = cached_record(app, n);
+  if (out) app.buffer[2].title_key = out->key[1];
   return out ? 0 : kStatusDamaged;
 }
 
@@ -180,6 +181,7 @@ int link_entry(App& app, int n, bool read_first) {
     if (int st = read_entry(app, n, nb, true); st != 0) return st;
   }
   const ChainRecord nk = chain_record(nb);
+  nb.title_key = nk.key[1];
   for (int i = 1; i <= shell::kIndexes; ++i) {
     if (!index_in_use(app, i)) continue;
     if (!index_holds(i, nb.field[index_field(i)])) {
