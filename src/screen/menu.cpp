@@ -82,17 +82,22 @@ void menu_title_band(App& app, const MenuTexts& texts, const MenuPlace& p) {
   direct_write(s, title, 0, p.top + 1, col);
 }
 
-void erase_menu_box(App& app, const MenuTexts& texts) {
-  if (texts.empty()) return;
+MenuArea box_area(const MenuTexts& texts, const MenuPlace& p) {
+  return {p.top, p.top + item_count(texts) + 3, p.left, p.left + p.width - 1};
+}
+
+MenuArea erase_menu_box(App& app, const MenuTexts& texts) {
+  if (texts.empty()) return {};
   for (const EraseArea& a : kEraseAreas) {
     if (a.title != texts[0]) continue;
     Screen& s = app.screen;
     std::uint8_t attr = set_colour_role(s, 6);
-    int bottom = a.bottom ? a.bottom : a.top + item_count(texts) + 3;
+    MenuArea area{a.top, a.bottom ? a.bottom : a.top + item_count(texts) + 3, a.left, a.right};
     std::string blanks(a.right - a.left + 1, ' ');
-    for (int r = a.top; r <= bottom; ++r) coloured_write(s, blanks, 0, r, a.left, attr);
-    return;
+    for (int r = area.top; r <= area.bottom; ++r) coloured_write(s, blanks, 0, r, a.left, attr);
+    return area;
   }
+  return {};
 }
 
 }  // namespace screen

@@ -27,8 +27,24 @@ int menu_selection(App& app, const MenuTexts& texts, const MenuPlace& place, int
 // The highlighted band on the box's first inner row with the title centred on it.
 void menu_title_band(App& app, const MenuTexts& texts, const MenuPlace& place);
 
-// Blanks the area a menu box covers, looked up by the menu's title; a menu without an erase
-// area (the Access menu is never erased) leaves the screen as it is.
-void erase_menu_box(App& app, const MenuTexts& texts);
+// A rectangle of the screen, rows and columns inclusive; empty when bottom is 0.
+struct MenuArea {
+  int top = 0;
+  int bottom = 0;
+  int left = 0;
+  int right = 0;
+  bool overlaps(const MenuArea& other) const {
+    return bottom && other.bottom && top <= other.bottom && other.top <= bottom &&
+           left <= other.right && other.left <= right;
+  }
+};
+
+// The rectangle a menu box of these texts covers at this place.
+MenuArea box_area(const MenuTexts& texts, const MenuPlace& place);
+
+// Blanks the area a menu box covers, looked up by the menu's title, and returns it; a menu
+// without an erase area (the Access menu is never erased) leaves the screen as it is and gives
+// an empty area.
+MenuArea erase_menu_box(App& app, const MenuTexts& texts);
 
 }  // namespace screen

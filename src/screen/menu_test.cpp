@@ -111,7 +111,9 @@ TEST(EraseMenuBox, BlanksTheAreaOfEachMenu) {
     TestProgram p;
     for (int r = 1; r <= 25; ++r)
       screen::coloured_write(p.app.screen, std::string(80, 'X'), 0, r, 1, 0);
-    screen::erase_menu_box(p.app, c.texts);
+    screen::MenuArea area = screen::erase_menu_box(p.app, c.texts);
+    EXPECT_EQ(area.top, c.top);
+    EXPECT_EQ(area.bottom, c.bottom);
     for (int r = 1; r <= 25; ++r) {
       bool inside_rows = r >= c.top && r <= c.bottom;
       std::string expected(80, 'X');
@@ -126,7 +128,7 @@ TEST(EraseMenuBox, BlanksTheAreaOfEachMenu) {
 TEST(EraseMenuBox, AccessMenuIsNeverErased) {
   TestProgram p;
   screen::coloured_write(p.app.screen, std::string(80, 'X'), 0, 5, 1, 0);
-  screen::erase_menu_box(p.app, {"ACCESS MENU", " Main menu "});
+  EXPECT_EQ(screen::erase_menu_box(p.app, {"ACCESS MENU", " Main menu "}).bottom, 0);
   EXPECT_EQ(p.row(5), std::string(80, 'X'));
 }
 

@@ -141,8 +141,15 @@ int run_menu(App& app, MenuId menu, int start_item) {
   screen::menu_title_band(app, texts, place);
   drawn = true;
   if (choice == static_cast<int>(texts.size())) {
-    screen::erase_menu_box(app, texts);
+    screen::MenuArea erased = screen::erase_menu_box(app, texts);
     drawn = false;
+    // A box that lay under the erased one (the Search box under View or Index, the Print box
+    // under Search from Print) is no longer whole: it is drawn again when it is next shown.
+    for (int m = 0; m <= static_cast<int>(MenuId::kView); ++m) {
+      MenuId other = static_cast<MenuId>(m);
+      if (erased.overlaps(screen::box_area(menu_texts(app, other), menu_place(other))))
+        app.shell.menu_drawn[drawn_flag(other)] = false;
+    }
   }
   return choice;
 }

@@ -90,6 +90,17 @@ TEST(RunMenu, ANewMenuScreenDrawsTheBoxEvenIfItWasUp) {
   EXPECT_EQ(p.text(10, 20, 20) + p.text(18, 47, 47), "┌┘");
 }
 
+TEST(RunMenu, ABoxPartlyErasedUnderAnotherIsDrawnAgain) {
+  TestProgram p;
+  p.keys({keys::kReturn, keys::kEsc, keys::kReturn});
+  EXPECT_EQ(shell::run_menu(p.app, MenuId::kSearch), 1);
+  EXPECT_EQ(shell::run_menu(p.app, MenuId::kView), 3);  // its erase area cuts the Search box
+  EXPECT_EQ(p.text(18, 47, 47), " ");
+  EXPECT_FALSE(p.app.shell.menu_drawn[shell::kSearchMenu]);
+  EXPECT_EQ(shell::run_menu(p.app, MenuId::kSearch), 1);
+  EXPECT_EQ(p.text(18, 20, 20) + p.text(18, 47, 47), "└┘");
+}
+
 TEST(RunMenu, MonochromeBar) {
   TestProgram p(true);
   p.app.screen.colour_flag = 'N';

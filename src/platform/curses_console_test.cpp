@@ -1,0 +1,83 @@
+#include "platform/curses_console.h"
+
+#include <gtest/gtest.h>
+
+#define NCURSES_WIDECHAR 1
+#include <ncursesw/curses.h>
+
+#include <array>
+
+#include "screen/keys.h"
+#include "screen/text.h"
+
+namespace {
+
+TEST(CursesKeys, DecodeIntoKeyTexts) {
+  struct Case {
+    int code;
+    bool function_key;
+    std::string key;
+  };
+  const Case cases[] = {
+      {KEY_UP, true, keys::kUp},
+      {KEY_DOWN, true, keys::kDown},
+      {KEY_LEFT, true, keys::kLeft},
+      {KEY_RIGHT, true, keys::kRight},
+      {KEY_PPAGE, true, keys::kPgUp},
+      {KEY_NPAGE, true, keys::kPgDn},
+      {KEY_HOME, true, keys::kHome},
+      {KEY_END, true, keys::kEnd},
+      {KEY_IC, true, keys::kIns},
+      {KEY_DC, true, keys::kDel},
+      {KEY_F(1), true, keys::f(1)},
+      {KEY_F(10), true, keys::f(10)},
+      {KEY_BACKSPACE, true, "\b"},
+      {KEY_ENTER, true, "\r"},
+      {127, false, "\b"},
+      {8, false, "\b"},
+      {'\n', false, "\r"},
+      {'\r', false, "\r"},
+      {3, false, keys::kCtrlC},
+      {27, false, keys::kEsc},
+      {'a', false, "a"},
+      {U'é', false, "\x82"},
+      {U'½', false, "\xAB"},
+      {KEY_F(11), true, ""},
+      {KEY_MOUSE, true, ""},
+      {U'€', false, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::key_text_for_curses(c.code, c.function_key), c.key) << "code " << c.code;
+}
+
+TEST(CursesKeys, EveryGlyphTypedComesBackAsItsByte) {
+  for (int b = 1; b < 256; ++b) {
+    char32_t glyph = text::cp437_glyph(static_cast<unsigned char>(b));
+    std::string key = platform::key_text_for_curses(static_cast<int>(glyph), false);
+    ASSERT_EQ(key.size(), 1u) << "byte " << b;
+    EXPECT_EQ(static_cast<unsigned char>(key[0]), b) << "byte " << b;
+  }
+}
+
+TEST(CursesColours, DosNumbersAreNotCursesNumbers) {
+  const int want[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                       COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+  for (int dos = 0; dos < 16; ++dos) EXPECT_EQ(platform::curses_colour(dos), want[dos & 7]);
+}
+
+TEST(FrameText, RowsDownToTheCursorWithoutTrailingBlanks) {
+  std::array<std::uint8_t, 4000> cells{};
+  auto put = [&](int row, int col, std::string_view t) {
+    for (std::size_t i = 0; i < t.size(); ++i)
+      cells[(row - 1) * 160 + (col - 1 + i) * 2] = static_cast<std::uint8_t>(t[i]);
+  };
+  for (std::size_t i = 0; i < cells.size(); i += 2) cells[i] = ' ';
+  put(1, 1, "Happy viewing");
+  put(3, 5, "\xC9\xCD\xBB  ");
+  put(6, 1, "not shown");
+  EXPECT_EQ(platform::frame_text(cells.data(), 5), "Happy viewing\n\n    ╔═╗\n");
+  EXPECT_EQ(platform::frame_text(cells.data(), 1), "Happy viewing\n");
+  EXPECT_EQ(platform::frame_text(cells.data(), 25), "Happy viewing\n\n    ╔═╗\n\n\nnot shown\n");
+}
+
+}  // namespace

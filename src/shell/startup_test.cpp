@@ -1,0 +1,238 @@
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "screen/keys.h"
+#include "shell/test_program.h"
+
+namespace {
+
+std::string rep(const std::string& glyph, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += glyph;
+  return out;
+}
+
+double seconds_of(const platform::DateTime& t) {
+  return t.hour * 3600.0 + t.minute * 60.0 + t.second + t.millisecond / 1000.0;
+}
+
+void run_title_screen(TestProgram& p) {
+  shell::choose_display(p.app);
+  shell::show_title_screen(p.app);
+}
+
+TEST(TitleScreen, DrawsBannerFrameTitleBlockAndCassette) {
+  TestProgram p;
+  run_title_screen(p);
+  EXPECT_EQ(p.text(1, 22, 58), "╔" + rep("═", 35) + "╗") << p.dump();
+  EXPECT_EQ(p.text(2, 1, 1), "╔");
+  EXPECT_EQ(p.text(2, 22, 22), "╣");
+  EXPECT_EQ(p.text(2, 58, 58), "╠");
+  EXPECT_EQ(p.text(3, 22, 58), "╚" + rep("═", 35) + "╝");
+  EXPECT_EQ(p.text(24, 1, 2), "╚═");
+  EXPECT_EQ(p.text(24, 80, 80), "╝");
+
+  EXPECT_EQ(p.text(4, 3, 78), rep("▄", 76));
+  EXPECT_EQ(p.text(5, 3, 3) + p.text(5, 40, 40) + p.text(5, 78, 78), "█│║");
+  EXPECT_EQ(p.text(21, 3, 3) + p.text(21, 40, 40) + p.text(21, 78, 78), "█│║");
+  EXPECT_EQ(p.text(22, 3, 78), rep("▀", 76));
+
+  for (int r : {6, 8, 10, 12}) EXPECT_EQ(p.text(r, 7, 36), rep("─", 30)) << "row " << r;
+  EXPECT_EQ(p.text(7, 16, 28), " Z O R N I X ");
+  EXPECT_EQ(p.text(14, 16, 26), "Version 1.0");
+
+  EXPECT_EQ(p.text(6, 49, 72), "╔" + rep("═", 22) + "╗");
+  EXPECT_EQ(p.text(7, 49, 72), "║  ┌" + rep("─", 16) + "┐  ║");
+  EXPECT_EQ(p.text(14, 49, 72), "║  └" + rep("─", 16) + "┘  ║");
+  EXPECT_EQ(p.text(15, 49, 72), "║     O          O     ║");
+  EXPECT_EQ(p.text(16, 49, 72), "╚" + rep("═", 22) + "╝");
+  EXPECT_EQ(p.text(19, 49, 72), "║   O O          O O   ║");
+  EXPECT_EQ(p.text(20, 49, 72), "╚" + rep("═", 22) + "╝");
+
+  // The tape window ends filled, with the notice to wait, and the reels show one of their faces.
+  for (int r : {8, 9, 11, 13}) EXPECT_EQ(p.text(r, 53, 68), rep("█", 16)) << "row " << r;
+  EXPECT_EQ(p.text(10, 53, 68), rep("█", 5) + "Please" + rep("█", 5));
+  EXPECT_EQ(p.text(12, 53, 68), rep("█", 5) + "Standby" + rep("█", 4));
+  std::string reels = p.text(18, 51, 71);
+  EXPECT_TRUE(reels == " " + rep("█ ", 10) || reels == "█" + rep(" █", 10)) << reels;
+}
+
+struct TitleColours {
+  bool monochrome;
+  std::uint8_t plain, frame, outline, title, block, notice;
+};
+
+class TitleScreenColours : public testing::TestWithParam<TitleColours> {};
+
+TEST_P(TitleScreenColours, UseTheRolesOfTheDisplay) {
+  const TitleColours& c = GetParam();
+  TestProgram p(c.monochrome);
+  run_title_screen(p);
+  EXPECT_EQ(p.app.screen.colour_flag, c.monochrome ? 'N' : 'Y');
+  EXPECT_EQ(p.attr(1, 22), c.plain);
+  EXPECT_EQ(p.attr(2, 40), c.plain);  // the banner text
+  EXPECT_EQ(p.attr(2, 1), c.frame);
+  EXPECT_EQ(p.attr(23, 40), c.frame);  // the frame's inside
+  EXPECT_EQ(p.attr(4, 3), c.outline);
+  EXPECT_EQ(p.attr(12, 40), c.outline);
+  EXPECT_EQ(p.attr(7, 16), c.title);
+  EXPECT_EQ(p.attr(7, 28), c.title);
+  EXPECT_EQ(p.attr(6, 7), c.block);
+  EXPECT_EQ(p.attr(14, 16), c.block);
+  EXPECT_EQ(p.attr(6, 49), c.block);
+  EXPECT_EQ(p.attr(10, 58), c.block);
+  EXPECT_EQ(p.attr(16, 16), c.notice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, TitleScreenColours,
+                         testing::Values(TitleColours{false, 0x1F, 0x1E, 0x74, 0x4E, 0x1F, 0x14},
+                                         TitleColours{true, 0x07, 0x07, 0x07, 0x07, 0x0F, 0x07}));
+
+struct TitleClock {
+  platform::DateTime start;
+  platform::DateTime end_at_least;
+};
+
+class TitleScreenTime : public testing::TestWithParam<TitleClock> {};
+
+TEST_P(TitleScreenTime, LastsFiveSecondsEvenOverMidnight) {
+  TestProgram p;
+  p.clock.set(GetParam().start);
+  run_title_screen(p);
+  platform::DateTime end = p.app.io.clock.now();
+  const platform::DateTime& want = GetParam().end_at_least;
+  EXPECT_EQ(end.day, want.day);
+  double late = seconds_of(end) - seconds_of(want);
+  EXPECT_GE(late, 0);
+  EXPECT_LT(late, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, TitleScreenTime,
+    testing::Values(TitleClock{{1992, 6, 15, 10, 30, 0, 0}, {1992, 6, 15, 10, 30, 5, 0}},
+                    TitleClock{{1992, 12, 31, 23, 59, 58, 0}, {1993, 1, 1, 0, 0, 3, 0}}));
+
+TEST(TitleScreen, LoadsTheStartUpListsOrLeavesThemEmpty) {
+  TestProgram missing;
+  run_title_screen(missing);
+  EXPECT_TRUE(missing.app.info.topics.empty());
+  EXPECT_EQ(missing.app.info.biographies.count, 0);
+
+  TestProgram present;
+  std::ofstream(present.folder + "/TU1.V0", std::ios::binary)
+      << "2\r\nGetting started\r\nSearching\r\n";
+  run_title_screen(present);
+  EXPECT_EQ(present.app.info.topics, (std::vector<std::string>{"Getting started", "Searching"}));
+}
+
+TEST(PublisherScreen, FramedPanelWithCentredLines) {
+  TestProgram p;
+  shell::choose_display(p.app);
+  shell::show_publisher_screen(p.app);
+  EXPECT_EQ(p.text(4, 15, 66), "╔" + rep("═", 50) + "╗") << p.dump();
+  EXPECT_EQ(p.text(12, 15, 66), "╚" + rep("═", 50) + "╝");
+  EXPECT_EQ(p.text(6, 35, 46), "Published by");
+  for (int r = 7; r <= 10; ++r) {
+    std::string line = p.text(r, 16, 65);
+    std::size_t first = line.find_first_not_of(' ');
+    std::size_t last = line.find_last_not_of(' ');
+    ASSERT_NE(first, std::string::npos) << "row " << r << " is empty";
+    EXPECT_LE(first > (line.size() - 1 - last) ? first - (line.size() - 1 - last)
+                                               : (line.size() - 1 - last) - first,
+              1u)
+        << "row " << r << " is not centred: " << line;
+  }
+  EXPECT_EQ(p.attr(4, 15), 0x1F);
+  EXPECT_EQ(p.attr(6, 35), 0x1F);
+  EXPECT_EQ(p.attr(2, 1), 0x1F);
+}
+
+struct ColourAnswer {
+  const char* name;
+  bool monochrome;
+  std::vector<std::string> typed_ahead;
+  std::vector<std::string> script;
+  const char* prompt;
+  char flag;
+  int beeps;
+};
+
+class ColourQuestion : public testing::TestWithParam<ColourAnswer> {};
+
+TEST_P(ColourQuestion, Answers) {
+  const ColourAnswer& c = GetParam();
+  TestProgram p(c.monochrome);
+  shell::choose_display(p.app);
+  for (const auto& k : c.typed_ahead) p.keyboard.type_ahead(k);
+  p.keys(c.script);
+  shell::ask_colour_question(p.app);
+  EXPECT_EQ(p.text(22, 28, 27 + static_cast<int>(std::string(c.prompt).size())), c.prompt);
+  EXPECT_EQ(p.app.screen.colour_flag, c.flag);
+  EXPECT_EQ(p.terminal.beeps, c.beeps);
+  EXPECT_EQ(p.keyboard.pending(), 0u);
+  EXPECT_TRUE(p.terminal.last_cursor.cursor_visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ColourQuestion,
+    testing::Values(
+        ColourAnswer{"Yes", false, {}, {"y"}, " Do you want color? (Y/N): ", 'Y', 1},
+        ColourAnswer{"No", false, {}, {"N"}, " Do you want color? (Y/N): ", 'N', 1},
+        ColourAnswer{"OtherKeysBeep",
+                     false,
+                     {},
+                     {"x", "1", keys::kReturn, keys::kUp, "Y"},
+                     " Do you want color? (Y/N): ",
+                     'Y',
+                     5},
+        ColourAnswer{
+            "TypedAheadDropped", false, {"n", "n"}, {"y"}, " Do you want color? (Y/N): ", 'Y', 1},
+        ColourAnswer{"MonochromeAnyKey", true, {}, {"x"}, "Press any key to continue: ", 'N', 1}),
+    [](const testing::TestParamInfo<ColourAnswer>& info) { return info.param.name; });
+
+struct WholeStart {
+  bool monochrome;
+  std::string answer;
+  std::uint8_t ordinary;   // role 6 after the start
+  std::uint8_t highlight;  // role 3
+};
+
+class StartUp : public testing::TestWithParam<WholeStart> {};
+
+TEST_P(StartUp, EndsOnAClearedScreenInTheChosenAttributes) {
+  const WholeStart& c = GetParam();
+  TestProgram p(c.monochrome);
+  p.keyboard.type_ahead("N");  // typed during the title screen: never an answer
+  p.keys({c.answer});
+  p.app.shell.screen_frame_drawn = true;
+  shell::start_up(p.app);
+  EXPECT_EQ(p.app.screen.attribute(), c.ordinary);
+  for (int r = 1; r <= 25; ++r) {
+    EXPECT_EQ(p.text(r, 1, 80), std::string(80, ' ')) << "row " << r;
+    EXPECT_EQ(p.attr(r, 80), c.ordinary);
+  }
+  EXPECT_EQ(screen::set_colour_role(p.app.screen, 3), c.highlight);
+  EXPECT_FALSE(p.app.shell.screen_frame_drawn);
+  EXPECT_EQ(p.app.input.fill, '*');
+  EXPECT_EQ(p.app.shell.file_kind_word, "video");
+  EXPECT_EQ(p.app.shell.product_title, "ZORNIX");
+  EXPECT_EQ(p.keyboard.pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StartUp,
+                         testing::Values(WholeStart{false, "Y", 0x1F, 0x74},
+                                         WholeStart{false, "n", 0x07, 0x70},
+                                         WholeStart{true, "Q", 0x07, 0x70}));
+
+TEST(StartUp, RecordLengthIsTheSumOfTheFieldLengths) {
+  TestProgram p;
+  EXPECT_EQ(p.app.tables.record_length, 778);
+  int sum = 0;
+  for (const auto& f : p.app.tables.fields) sum += f.length;
+  EXPECT_EQ(sum, 778);
+}
+
+}  // namespace
