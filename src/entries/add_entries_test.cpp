@@ -25,6 +25,7 @@ TEST(AddEntries, CtrlCOnTheFirstEntryWritesNothingAndOffersTheNumberAgain) {
   EXPECT_EQ(a.pointer_file(), std::string(5772, '\0'));
   EXPECT_EQ(a.p.app.file.entry_count, 0);
   EXPECT_FALSE(a.shown(5, "Adding entry number"));
+  EXPECT_EQ(a.p.row(1), std::string(80, ' '));  // the form is cleared away
 
   // The next add loop offers entry 1 again.
   EXPECT_TRUE(a.add_until_keys_end());
@@ -60,7 +61,10 @@ TEST(AddEntries, ThirtyWaitingEntriesAreLinkedBeforeTheThirtyFirstForm) {
     a.entry("TITLE " + std::to_string(i));
     a.p.keys({"A"});
   }
+  const int opens_before = a.p.faults.count(platform::FaultyFiles::kOpen);
   ASSERT_TRUE(a.add_until_keys_end());  // on the 31st form
+  // The set was opened again after every fifth addition and after the batch.
+  EXPECT_EQ(a.p.faults.count(platform::FaultyFiles::kOpen) - opens_before, 3 * (6 + 1));
 
   EXPECT_NE(a.p.row(1).find("Entry # 31 in FILMS.V"), std::string::npos) << a.p.dump();
   for (int n = 1; n <= 30; ++n) EXPECT_EQ(a.record(n)[0], '1') << n;
