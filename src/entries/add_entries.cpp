@@ -12,6 +12,7 @@
 #include "store/file_access.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
+#include "store/pointer_file.h"
 
 namespace entries {
 namespace {
@@ -32,6 +33,7 @@ void failed_addition(App& app, int status) {
                              ? "The disk is write protected."
                              : "Drive not ready or disk is full.",
                          0, 3, 1, attr);
+  screen::present(app);
 }
 
 // Takes the cancelled or failed entry's number off the batch and links the rest.
@@ -78,17 +80,23 @@ void link_batch(App& app) {
   screen::print_line(s);
   store::set_all_update_flags(app);
   const int title_length = app.tables.fields[shell::kTitle].length;
+  bool any_linked = false;
   for (int b : app.entries.batch) {
     if (store::read_entry(app, b, app.buffer[1]) != 0) continue;
     screen::locate(s, 5, 1);
-    screen::print_line(s, "Adding entry number " + text::number(b) + " -- " +
+    // The number as cursor output writes it: one blank before and one after.
+    screen::print_line(s, "Adding entry number " + text::number(b) + "  -- " +
                               text::fit(app.buffer[1].field[shell::kTitle], title_length));
     screen::present(app);
-    store::link_entry(app, b, false);
+    if (store::link_entry(app, b, false) == 0) any_linked = true;
   }
   app.entries.batch.clear();
   app.file.free_list[1] = app.entries.free_position;
   store::save_free_list(app);
+  // Each link saves the counters, but when no link got through the pointer file would still
+  // lack the batch while the saved free-entry list has moved on: the next run would give a
+  // written entry's number out again.
+  if (!any_linked) store::save_counters(app);
   reopen_set(app);
 }
 

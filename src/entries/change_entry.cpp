@@ -54,8 +54,9 @@ DeleteAnswer delete_question(App& app) {
   b.field[shell::kHeader] = store::empty_header();
   if (store::write_entry(app, st.current_entry, b, false) != 0) {
     b = as_read;
-    return DeleteAnswer{false, key};
+    return DeleteAnswer{false, ""};
   }
+  b.status = 0;
   // The unlink follows the links the entry had when it was read.
   b.next = as_read.next;
   b.prev = as_read.prev;

@@ -9,6 +9,7 @@ void FakeTerminal::show(const Frame& frame) {
   if (frame.cells) std::copy(frame.cells, frame.cells + last.size(), last.begin());
   last_cursor = frame;
   last_cursor.cells = nullptr;
+  if (on_show) on_show(*this);
 }
 
 }  // namespace platform

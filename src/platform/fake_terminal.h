@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "platform/terminal.h"
 
@@ -19,6 +20,8 @@ class FakeTerminal : public Terminal {
   int frames = 0;
   std::array<std::uint8_t, 4000> last{};  // page 0 as last shown
   Frame last_cursor;                      // cursor of the last frame (cells not kept)
+  // Called after every frame, for tests that must see screens the program moves past.
+  std::function<void(const FakeTerminal&)> on_show;
 
  private:
   bool monochrome_;

@@ -1,0 +1,211 @@
+#include "entries/add_entries.h"
+
+#include <gtest/gtest.h>
+
+#include "entries/adding_testing.h"
+#include "screen/keys.h"
+#include "store/entry_record.h"
+#include "store/store_testing.h"
+
+namespace {
+
+using adding_testing::Adding;
+using adding_testing::kRecord;
+
+std::string padded(const std::string& s, int n) {
+  return text::fit(s, n);
+}
+
+TEST(AddEntries, CtrlCOnTheFirstEntryWritesNothingAndOffersTheNumberAgain) {
+  Adding a;
+  a.p.type("ALI");
+  a.p.keys({keys::kCtrlC});
+  entries::add_entries(a.p.app);
+  EXPECT_EQ(a.entry_file(), "");
+  EXPECT_EQ(a.pointer_file(), std::string(5772, '\0'));
+  EXPECT_EQ(a.p.app.file.entry_count, 0);
+  EXPECT_FALSE(a.shown(5, "Adding entry number"));
+  EXPECT_EQ(a.p.row(1), std::string(80, ' '));  // the form is cleared away
+
+  // The next add loop offers entry 1 again.
+  EXPECT_TRUE(a.add_until_keys_end());
+  EXPECT_NE(a.p.row(1).find("Entry # 1 in FILMS.V"), std::string::npos) << a.p.dump();
+}
+
+TEST(AddEntries, CtrlCOnTheThirdLinksTheFirstTwoShowingEachOnRowFive) {
+  Adding a;
+  a.entry("ALIEN");
+  a.p.keys({"A"});
+  a.entry("BRAZIL", "Y");
+  a.p.keys({"a"});
+  a.p.keys({keys::kCtrlC});
+  entries::add_entries(a.p.app);
+
+  EXPECT_TRUE(a.shown(1, "Updating sort and search indexes.", 1));
+  EXPECT_TRUE(a.shown(5, "Adding entry number  1  -- " + padded("ALIEN", 37), 1));
+  EXPECT_TRUE(a.shown(5, "Adding entry number  2  -- " + padded("BRAZIL", 37), 1));
+  ASSERT_EQ(a.entry_file().size(), 2u * kRecord);
+  EXPECT_EQ(a.record(1)[0], '1');
+  EXPECT_EQ(a.record(2)[0], '1');
+  EXPECT_EQ(a.record(2)[777], 'Y');
+  EXPECT_EQ(store_testing::disk_index(a.p, 1), (std::vector<int>{1, 2}));
+  EXPECT_EQ(a.count_on_disk(), 2);
+  EXPECT_EQ(a.highest_on_disk(), 2);
+  EXPECT_TRUE(a.p.app.entries.batch.empty());
+  EXPECT_FALSE(a.p.app.shell.menu_drawn[shell::kMainMenu]);
+}
+
+TEST(AddEntries, ThirtyWaitingEntriesAreLinkedBeforeTheThirtyFirstForm) {
+  Adding a;
+  for (int i = 1; i <= 30; ++i) {
+    a.entry("TITLE " + std::to_string(i));
+    a.p.keys({"A"});
+  }
+  const int opens_before = a.p.faults.count(platform::FaultyFiles::kOpen);
+  ASSERT_TRUE(a.add_until_keys_end());  // on the 31st form
+  // The set was opened again after every fifth addition and after the batch.
+  EXPECT_EQ(a.p.faults.count(platform::FaultyFiles::kOpen) - opens_before, 3 * (6 + 1));
+
+  EXPECT_NE(a.p.row(1).find("Entry # 31 in FILMS.V"), std::string::npos) << a.p.dump();
+  for (int n = 1; n <= 30; ++n) EXPECT_EQ(a.record(n)[0], '1') << n;
+  EXPECT_EQ(store_testing::disk_index(a.p, 1).size(), 30u);
+  EXPECT_EQ(a.count_on_disk(), 30);
+  EXPECT_EQ(a.highest_on_disk(), 30);
+  EXPECT_EQ(a.p.app.entries.batch, std::vector<int>{31});
+}
+
+TEST(AddEntries, TheConfirmedEntryIsOnDiskBeforeTheChoiceAndTheCountersAfterTheLink) {
+  Adding a;
+  a.entry("ALIEN", "y");
+  ASSERT_TRUE(a.add_until_keys_end());  // at the choice prompt
+
+  EXPECT_TRUE(a.shown(24, "Add to Hot List? (Y/N): ", 26));
+  EXPECT_EQ(a.p.text(25, 21, 50), "(A)dd new entry, (M)ain Menu: ");
+  EXPECT_EQ(a.record(1), store::empty_header() + padded("ALIEN", 37) +
+                             std::string(kRecord - 61 - 37 - 1, ' ') + "Y");
+  EXPECT_EQ(a.count_on_disk(), 0);  // waiting in the batch: not yet linked
+  EXPECT_EQ(a.p.app.file.entry_count, 1);
+
+  entries::link_batch(a.p.app);
+  EXPECT_EQ(a.record(1)[0], '1');
+  EXPECT_EQ(a.count_on_disk(), 1);
+  EXPECT_EQ(a.highest_on_disk(), 1);
+}
+
+TEST(AddEntries, OtherKeysAtTheChoiceOnlyAskAgainAndKMarksTheNewEntry) {
+  Adding a;
+  a.add({"ALIEN"});
+  a.entry("BRAZIL");
+  a.p.keys({keys::kEsc, "X", "P", "k"});
+  ASSERT_TRUE(a.add_until_keys_end());
+
+  EXPECT_EQ(a.p.terminal.beeps, 0);
+  EXPECT_EQ(a.p.text(10, 70, 75), "Marked");
+  EXPECT_EQ(a.p.attr(10, 70), screen::role_attribute(a.p.app.screen.colour_flag, 8));
+  EXPECT_EQ(a.p.app.entries.current_entry, 2);
+  EXPECT_EQ(a.p.app.entries.marks, std::vector<int>{2});
+  EXPECT_NE(a.p.row(24).find("(P)rint, Mar(K) for batch printing,"), std::string::npos);
+  EXPECT_NE(a.p.row(25).find("(A)dd new entry, (M)ain Menu: "), std::string::npos);
+}
+
+TEST(AddEntries, ReusesFreedNumbersMostRecentFirstThenTheNextNewOne) {
+  Adding a;
+  a.add({"AA", "AB", "AC", "AD", "AE"});
+  // Entries 2, 4 and 3 were deleted in that order: the list holds 2, 4, 3 with 3 on top.
+  auto& f = a.p.app.file;
+  f.free_list[1] = 4;
+  f.free_list[2] = 2;
+  f.free_list[3] = 4;
+  f.free_list[4] = 3;
+  f.entry_count = 2;
+
+  for (const char* t : {"BA", "BB", "BC", "BD"}) {
+    a.entry(t);
+    a.p.keys({"A"});
+  }
+  ASSERT_TRUE(a.add_until_keys_end());
+  EXPECT_EQ(a.title_on_disk(3), "BA");
+  EXPECT_EQ(a.title_on_disk(4), "BB");
+  EXPECT_EQ(a.title_on_disk(2), "BC");
+  EXPECT_EQ(a.title_on_disk(6), "BD");
+  EXPECT_EQ(a.p.app.entries.number_being_added, 7);
+  // The batch of four waits; the free position reached the bottom of the list.
+  EXPECT_EQ(a.p.app.entries.free_position, 0);
+  EXPECT_EQ(f.entry_count, 6);
+  EXPECT_EQ(f.highest_entry, 6);
+}
+
+TEST(AddEntries, ABatchThatCouldNotBeLinkedStillHasItsCountersOnDisk) {
+  Adding a;
+  a.p.faults.fail(platform::FaultyFiles::kRead, 1, 2);  // reading entry 1 back to link it
+  a.entry("ALIEN");
+  a.p.keys({"M", keys::kEsc});
+  entries::add_entries(a.p.app);
+
+  EXPECT_TRUE(a.shown(1, "Error 2.  Unable to read A:FILMS.V."));
+  EXPECT_EQ(a.record(1)[0], '0');  // counted, in no index, taken for deleted
+  EXPECT_EQ(store_testing::disk_index(a.p, 1), std::vector<int>{});
+  EXPECT_EQ(a.count_on_disk(), 1);
+  EXPECT_EQ(a.highest_on_disk(), 1);
+  // So the next addition, in this run or the next, does not overwrite it.
+  a.add({"BRAZIL"});
+  EXPECT_EQ(a.title_on_disk(1), "ALIEN");
+  EXPECT_EQ(a.title_on_disk(2), "BRAZIL");
+}
+
+struct WriteFault {
+  int status;
+  std::string reason;
+};
+void PrintTo(const WriteFault& f, std::ostream* os) {
+  *os << "status " << f.status;
+}
+
+class FailedAddition : public testing::TestWithParam<WriteFault> {};
+
+TEST_P(FailedAddition, DropsTheEntryShowsWhyAndLinksTheOnesBefore) {
+  Adding a;
+  a.p.faults.fail(platform::FaultyFiles::kWrite, 3, GetParam().status);
+  a.entry("ALIEN");
+  a.p.keys({"A"});
+  a.entry("BRAZIL");
+  a.p.keys({"A"});
+  a.entry("CHINATOWN");
+  a.p.keys({keys::kEsc});  // cancels the error window
+  entries::add_entries(a.p.app);
+
+  EXPECT_TRUE(a.shown(1, "Couldn't add the last entry.", 1));
+  EXPECT_TRUE(a.shown(3, GetParam().reason, 1));
+  ASSERT_EQ(a.entry_file().size(), 2u * kRecord);
+  EXPECT_EQ(a.record(1)[0], '1');
+  EXPECT_EQ(a.record(2)[0], '1');
+  EXPECT_EQ(a.count_on_disk(), 2);
+  EXPECT_EQ(a.highest_on_disk(), 2);
+  EXPECT_EQ(a.p.app.file.entry_count, 2);
+  EXPECT_EQ(a.p.app.file.highest_entry, 2);
+
+  // Nothing was counted for the dropped entry: the next addition gets its number.
+  a.add({"DUNE"});
+  EXPECT_EQ(a.title_on_disk(3), "DUNE");
+  EXPECT_EQ(a.count_on_disk(), 3);
+}
+
+TEST_P(FailedAddition, OfTheFirstEntryLeavesTheReasonOnScreen) {
+  Adding a;
+  a.p.faults.fail(platform::FaultyFiles::kWrite, 1, GetParam().status);
+  a.entry("ALIEN");
+  a.p.keys({keys::kEsc});
+  entries::add_entries(a.p.app);
+  EXPECT_EQ(a.p.text(1, 1, 28), "Couldn't add the last entry.");
+  EXPECT_EQ(a.p.text(3, 1, static_cast<int>(GetParam().reason.size())), GetParam().reason);
+  EXPECT_EQ(a.p.attr(3, 1), screen::role_attribute(a.p.app.screen.colour_flag, 6));
+  EXPECT_EQ(a.entry_file(), "");
+  EXPECT_EQ(a.p.app.file.entry_count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, FailedAddition,
+                         testing::Values(WriteFault{255, "The disk is write protected."},
+                                         WriteFault{2, "Drive not ready or disk is full."},
+                                         WriteFault{261, "Drive not ready or disk is full."}));
+
+}  // namespace

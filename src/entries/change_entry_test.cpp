@@ -1,0 +1,187 @@
+#include "entries/change_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "entries/adding_testing.h"
+#include "screen/keys.h"
+#include "store/entry_record.h"
+#include "store/store_testing.h"
+
+namespace {
+
+using adding_testing::Adding;
+using adding_testing::kRecord;
+
+// Puts entry n on view as the Entry view does: read into buffer 1, its key fields kept.
+void view(App& app, int n) {
+  ASSERT_EQ(store::read_entry(app, n, app.buffer[1]), 0);
+  app.entries.current_entry = n;
+  for (int f = 1; f <= 6; ++f)
+    app.entries.kept_key_fields[f] = text::trim_right(app.buffer[1].field[f]);
+}
+
+entries::DeleteAnswer delete_entry(Adding& a, int n, const std::string& key = "d") {
+  view(a.p.app, n);
+  a.p.keys({key});
+  return entries::delete_question(a.p.app);
+}
+
+TEST(DeleteQuestion, AnyKeyButDKeepsTheEntryAndIsHandedBack) {
+  Adding a;
+  a.add({"ALIEN"});
+  const std::string entries_before = a.entry_file(), pointers_before = a.pointer_file();
+  for (const std::string& key : {std::string("x"), keys::kEsc, keys::kReturn, std::string("1")}) {
+    entries::DeleteAnswer answer = delete_entry(a, 1, key);
+    EXPECT_FALSE(answer.deleted);
+    EXPECT_EQ(answer.key, key == "x" ? "X" : key);
+    EXPECT_EQ(a.p.text(24, 21, 45), "Type 'D' to delete entry,");
+    EXPECT_EQ(a.p.text(25, 21, 52), "any other character to keep it: ");
+  }
+  EXPECT_EQ(a.entry_file(), entries_before);
+  EXPECT_EQ(a.pointer_file(), pointers_before);
+  EXPECT_EQ(a.p.app.file.entry_count, 1);
+}
+
+TEST(DeleteQuestion, DeletedNumbersAreReusedMostRecentFirstThenTheNextNewOne) {
+  Adding a;
+  a.add({"AA", "AB", "AC", "AD", "AE"});
+  for (int n : {2, 4, 3}) EXPECT_TRUE(delete_entry(a, n).deleted) << n;
+
+  EXPECT_TRUE(a.shown(24, "Entry 3 deleted.  Updating sort and search indexes.", 17));
+  EXPECT_EQ(a.p.row(24), std::string(80, ' '));  // the screen is cleared afterwards
+  // The record keeps its fields behind the empty header and is in no index.
+  EXPECT_EQ(a.record(3).substr(0, 61), store::empty_header());
+  EXPECT_EQ(a.title_on_disk(3), "AC");
+  EXPECT_EQ(store_testing::disk_index(a.p, 1), (std::vector<int>{1, 5}));
+  EXPECT_EQ(a.count_on_disk(), 2);
+  EXPECT_EQ(a.highest_on_disk(), 5);
+  const std::string free_list = a.available_file();
+  EXPECT_EQ(Adding::word(free_list, 1), 4);
+  EXPECT_EQ(Adding::word(free_list, 2), 2);
+  EXPECT_EQ(Adding::word(free_list, 3), 4);
+  EXPECT_EQ(Adding::word(free_list, 4), 3);
+
+  a.add({"BA", "BB", "BC", "BD"});
+  EXPECT_EQ(a.title_on_disk(3), "BA");
+  EXPECT_EQ(a.title_on_disk(4), "BB");
+  EXPECT_EQ(a.title_on_disk(2), "BC");
+  EXPECT_EQ(a.title_on_disk(6), "BD");
+  EXPECT_EQ(store_testing::disk_index(a.p, 1), (std::vector<int>{1, 5, 3, 4, 2, 6}));
+  EXPECT_EQ(Adding::word(a.available_file(), 1), 0);
+  EXPECT_EQ(a.count_on_disk(), 6);
+  EXPECT_EQ(a.highest_on_disk(), 6);
+}
+
+TEST(DeleteQuestion, DeletingTheHighestEntryLowersItAndReusesItNext) {
+  Adding a;
+  a.add({"ALIEN", "BRAZIL", "CHINATOWN"});
+  ASSERT_TRUE(delete_entry(a, 3).deleted);
+  EXPECT_EQ(a.highest_on_disk(), 2);
+  EXPECT_EQ(a.count_on_disk(), 2);
+  EXPECT_EQ(Adding::word(a.available_file(), 1), 2);
+  EXPECT_EQ(Adding::word(a.available_file(), 2), 3);
+
+  a.add({"DUNE"});
+  EXPECT_EQ(a.title_on_disk(3), "DUNE");
+  EXPECT_EQ(a.highest_on_disk(), 3);
+  EXPECT_EQ(Adding::word(a.available_file(), 1), 0);
+}
+
+TEST(DeleteQuestion, ARecordThatCannotBeWrittenIsKept) {
+  Adding a;
+  a.add({"ALIEN", "BRAZIL"});
+  const std::string entries_before = a.entry_file(), pointers_before = a.pointer_file(),
+                    free_before = a.available_file();
+  a.p.faults.fail(platform::FaultyFiles::kWrite, 1, 255);
+  view(a.p.app, 2);
+  a.p.keys({"D", keys::kEsc});
+  entries::DeleteAnswer answer = entries::delete_question(a.p.app);
+  EXPECT_FALSE(answer.deleted);
+  EXPECT_EQ(answer.key, "");  // the D must not be taken for a command by the caller
+  EXPECT_EQ(a.entry_file(), entries_before);
+  EXPECT_EQ(a.pointer_file(), pointers_before);
+  EXPECT_EQ(a.available_file(), free_before);
+  EXPECT_EQ(a.p.app.file.entry_count, 2);
+  EXPECT_EQ(a.p.app.buffer[1].field[shell::kHeader][0], '1');
+}
+
+// Three entries of one category, linked the way an addition links them.
+struct Changing : Adding {
+  Changing() {
+    using F = store_testing::Fields;
+    for (const F& f :
+         {F{"BRAZIL", "1985", "GILLIAM, TERRY", "3", "PRYCE, JONATHAN", "GREIST, KIM"},
+          F{"BLADE RUNNER", "1982", "SCOTT, RIDLEY", "3", "FORD, HARRISON", "YOUNG, SEAN"},
+          F{"BATMAN", "1989", "BURTON, TIM", "3", "KEATON, MICHAEL", "BASINGER, KIM"}})
+      EXPECT_NE(store_testing::add_entry(p.app, f), 0);
+  }
+};
+
+struct Change {
+  int field;
+  std::string value;
+  std::set<int> relinked;                                // indexes whose chains change
+  std::vector<std::pair<int, std::vector<int>>> orders;  // index, its entries in order after
+};
+
+TEST(SaveChangedEntry, RelinksOnlyTheIndexesOfTheChangedKeyFields) {
+  const Change cases[] = {
+      {shell::kMinutes, "117", {}, {{1, {3, 2, 1}}, {6, {3, 2, 1}}}},
+      {shell::kCategory, "5", {6}, {{1, {3, 2, 1}}, {6, {3, 1, 2}}}},
+      {shell::kTitle, "BUGSY", {1, 5, 6}, {{1, {3, 1, 2}}, {5, {2, 1, 3}}, {6, {3, 1, 2}}}},
+      {shell::kDirector, "ALLEN, WOODY", {2}, {{2, {2, 3, 1}}}},
+      // Out of the index it was in: the unlink must see the director it had.
+      {shell::kDirector, "", {2}, {{2, {3, 1}}}},
+      {shell::kYear, "1990", {2, 3, 4, 5}, {{5, {1, 3, 2}}, {1, {3, 2, 1}}}},
+  };
+  for (const Change& c : cases) {
+    SCOPED_TRACE("field " + std::to_string(c.field) + " = '" + c.value + "'");
+    Changing a;
+    const std::string entries_before = a.entry_file(), pointers_before = a.pointer_file();
+    view(a.p.app, 2);
+    const std::array<int, 7> next_as_read = a.p.app.buffer[1].next;
+    a.p.app.buffer[1].field[c.field] = c.value;
+    entries::save_changed_entry(a.p.app);
+
+    EXPECT_EQ(a.p.app.shell.mode_letter, "E");
+    EXPECT_EQ(a.shown(24, "Updating sort and search indexes.", 21), !c.relinked.empty());
+    const auto& t = a.p.app.tables;
+    EXPECT_EQ(text::trim_right(a.record(2).substr(t.offset[c.field], t.fields[c.field].length)),
+              c.value);
+    for (const auto& [index, order] : c.orders)
+      EXPECT_EQ(store_testing::disk_index(a.p, index), order) << "index " << index;
+    // Every other index is untouched on disk: its slots and every record's links for it.
+    const std::string entries_after = a.entry_file(), pointers_after = a.pointer_file();
+    for (int i = 1; i <= 6; ++i) {
+      if (c.relinked.count(i)) continue;
+      for (int n = 1; n <= 3; ++n) {
+        std::size_t at = (n - 1) * kRecord + 1 + 10 * (i - 1);
+        EXPECT_EQ(entries_after.substr(at, 10), entries_before.substr(at, 10))
+            << "entry " << n << " index " << i;
+      }
+      std::size_t from = (t.first_slot[i] - 1) * 2, to = t.last_slot[i] * 2;
+      EXPECT_EQ(pointers_after.substr(from, to - from), pointers_before.substr(from, to - from))
+          << "slots of index " << i;
+    }
+    EXPECT_EQ(entries_after[(2 - 1) * kRecord], '1');
+    EXPECT_EQ(pointers_after.substr(5768), pointers_before.substr(5768));  // the counters
+    // A search walk goes on from where the entry was before the change.
+    EXPECT_EQ(a.p.app.buffer[1].next, next_as_read);
+  }
+}
+
+TEST(WriteBack, WritesTheRecordWithItsHeaderAsItStands) {
+  Changing a;
+  const std::string before = a.record(2);
+  view(a.p.app, 2);
+  a.p.app.buffer[1].field[shell::kHotList] = "Y";
+  entries::write_back(a.p.app);
+  std::string expected = before;
+  expected[777] = 'Y';
+  EXPECT_EQ(a.record(2), expected);
+  EXPECT_GT(a.p.app.file.entry_handle, 4);  // the set is open again
+}
+
+}  // namespace
