@@ -102,7 +102,9 @@ std::string video(App& app, int line) {
   for (;;) {
     std::string key = screen::read_key(app);
     if (key == keys::kReturn || key == keys::kEsc || key == keys::kCtrlC) {
+      // An answer left from an earlier edit of the line would show a value no longer held.
       stored(app, line).clear();
+      write_at(app, f.row, f.value_col, "   ");
       return key;
     }
     if (key == "Y" || key == "N") {

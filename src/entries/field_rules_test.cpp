@@ -70,6 +70,13 @@ TEST(EntryFields, ValuesShownAtTheirPlaces) {
   EXPECT_EQ(f.t.text(8, 68, 70), "Yes");
   f.edit(11, "n");
   EXPECT_EQ(f.t.text(8, 68, 70), "No ");
+  // Edited again and left empty: the form must not go on showing the answer it no longer holds.
+  for (const std::string& key : {R, E, C}) {
+    f.edit(11, "y");
+    f.edit(11, key);
+    EXPECT_EQ(f.field(11), "");
+    EXPECT_EQ(f.t.text(8, 68, 70), "   ");
+  }
   f.edit(12, "123199" + R);
   EXPECT_EQ(f.t.text(9, 19, 26), "12/31/99");
   EXPECT_EQ(f.t.app.shell.working_date, "12/31/99");
