@@ -64,10 +64,13 @@ PrinterStream::~PrinterStream() {
 }
 
 int PrinterStream::write(std::string_view bytes) {
-  if (job_failed_) {
+  // After a failed write only the same write again is its retry: anything else means the user
+  // gave the job up, and none of it may reach the next one.
+  if (job_failed_ || (write_failed_ && bytes != failed_write_)) {
     job_.clear();
     job_failed_ = false;
   }
+  write_failed_ = false;
   switch (kind_) {
     case Kind::kFile: {
       // Opened for every write, so that an empty write still finds out whether the printer
@@ -88,6 +91,11 @@ int PrinterStream::write(std::string_view bytes) {
 }
 
 int PrinterStream::end_job() {
+  if (write_failed_) {  // given up: nothing of it is printed
+    write_failed_ = false;
+    job_.clear();
+    return 0;
+  }
   int status = 0;
   if (kind_ == Kind::kPipe) {
     // A job whose command went away, or whose end failed, is sent again whole.
@@ -118,10 +126,16 @@ int PrinterStream::close_pipe() {
 int PrinterStream::write_pipe(std::string_view bytes) {
   bool fresh = pipe_ == nullptr;
   if (bytes.empty() && fresh && job_.empty()) return 0;
-  if (fresh && open_pipe() != 0) return kNotResponding;
+  if (fresh && open_pipe() != 0) {
+    write_failed_ = true;
+    failed_write_ = bytes;
+    return kNotResponding;
+  }
   int fd = fileno(static_cast<FILE*>(pipe_));
   if ((fresh && !write_all(fd, job_)) || !write_all(fd, bytes)) {
     close_pipe();
+    write_failed_ = true;
+    failed_write_ = bytes;
     return kNotResponding;
   }
   job_.append(bytes);

@@ -23,7 +23,8 @@ class PrinterStream : public Printer {
 
   int write(std::string_view bytes) override;
   // A job whose end failed is kept: ending it again sends it whole once more, while a write
-  // after the failure gives it up and starts a new job.
+  // after the failure gives it up and starts a new job. Likewise after a failed write: the same
+  // write again sends the job so far with it, anything else drops the job unprinted.
   int end_job() override;
 
   static constexpr int kNotResponding = 2;
@@ -39,6 +40,8 @@ class PrinterStream : public Printer {
   std::string where_;  // the file path, the command or the lp destination
   std::string job_;    // the bytes of the job so far (pipe and lp)
   bool job_failed_ = false;
+  bool write_failed_ = false;  // the last write failed: the next call retries it or gives up
+  std::string failed_write_;
   void* pipe_ = nullptr;  // the running command of a pipe job
 };
 

@@ -79,6 +79,38 @@ TEST_F(PrinterStreamTest, FailedJobIsSentWholeWhenEndedAgain) {
   EXPECT_EQ(contents(path("got")), "AB");
 }
 
+TEST_F(PrinterStreamTest, WriteAfterABrokenPipeIsItsRetryOrANewJob) {
+  // The first run of the command takes three bytes and goes away, so the long write after them
+  // finds the pipe broken; later runs keep what they get.
+  enum After { kRetried, kGivenUp, kGivenUpAndEnded };
+  struct Case {
+    After after;  // the failed write repeated (Return in the error window) or given up
+    std::string got;
+  } cases[] = {
+      {kRetried, "AAA" + std::string(1 << 17, 'B')},
+      {kGivenUp, "NEW"},
+      {kGivenUpAndEnded, "NEW"},
+  };
+  for (const Case& c : cases) {
+    std::string marker = path("second"), got = path("got");
+    std::filesystem::remove(marker);
+    std::filesystem::remove(got);
+    PrinterStream printer("|if test -e " + marker + "; then cat >> " + got +
+                          "; else head -c 3 >/dev/null; touch " + marker + "; fi");
+    EXPECT_EQ(printer.write("AAA"), 0);
+    const std::string long_write(1 << 17, 'B');
+    EXPECT_NE(printer.write(long_write), 0);
+    if (c.after == kRetried) {
+      EXPECT_EQ(printer.write(long_write), 0);
+    } else {
+      if (c.after == kGivenUpAndEnded) EXPECT_EQ(printer.end_job(), 0);
+      EXPECT_EQ(printer.write("NEW"), 0);
+    }
+    EXPECT_EQ(printer.end_job(), 0);
+    EXPECT_EQ(contents(got), c.got) << "case " << c.after;
+  }
+}
+
 TEST_F(PrinterStreamTest, NothingWrittenStartsNoCommand) {
   PrinterStream printer("|exit 1");
   EXPECT_EQ(printer.write(""), 0);

@@ -1,5 +1,7 @@
 #include "print/printer_settings.h"
 
+#include <algorithm>
+
 #include "platform/files.h"
 #include "print/init_code.h"
 #include "screen/text.h"
@@ -154,7 +156,9 @@ void load(App& app) {
       for (int n = 1; n <= kSettings; ++n) {
         std::size_t end = got.find(kLineEnd, from);
         if (end == std::string::npos) break;
-        app.print.settings.text[n] = got.substr(from, end - from);
+        // A line longer than the setting holds can only come from a damaged file.
+        std::size_t most = static_cast<std::size_t>(app.tables.setting_max[n]);
+        app.print.settings.text[n] = got.substr(from, std::min(end - from, most));
         from = end + kLineEnd.size();
       }
     }

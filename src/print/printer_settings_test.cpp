@@ -121,6 +121,10 @@ TEST_F(SettingsFile, LoadSetsOnlyTheLinesTheFileHolds) {
       {"\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n12\r\nmore\r\n",
        {"", "", "", "", "", "", "", "", "", "", "", "", "12"}},
       {"", kDefaults},
+      // A damaged file's overlong line is cut to what the setting can hold (it would run
+      // over the setup screen and past the line input's limit).
+      {"99999999999999999999999\r\n5\r\n5\r\n\\1\\2\\3\\4\\5\\6\\7\r\nMM\r\n",
+       {"", "9999", "5", "5", "\\1\\2\\3\\4\\5", "M", "N", "N", "1", "N", "N", "4", "9"}},
   };
   for (const Case& c : cases) {
     put(c.bytes);
@@ -128,6 +132,7 @@ TEST_F(SettingsFile, LoadSetsOnlyTheLinesTheFileHolds) {
     load(p.app);
     EXPECT_EQ(p.app.print.settings.text, c.texts) << c.bytes;
   }
+  EXPECT_EQ(p.app.print.settings.lines_per_page, 9999);
 }
 
 TEST_F(SettingsFile, MissingFileKeepsTheTextsAndApplies) {
