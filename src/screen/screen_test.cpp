@@ -208,6 +208,10 @@ TEST(Text, RoundHalfEven) {
   EXPECT_EQ(text::round_half_even(2.4), 2);
   EXPECT_EQ(text::round_half_even(-2.5), -2);
   EXPECT_EQ(text::round_half_even(-1.5), -2);
+  // Numbers typed as long runs of digits stay whole numbers instead of overflowing.
+  EXPECT_EQ(text::round_half_even(1e30), 9000000000000000000LL);
+  EXPECT_EQ(text::round_half_even(-1e30), -9000000000000000000LL);
+  EXPECT_EQ(text::round_half_even(0.0 / 0.0), 0);
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 namespace text {
 
 long long round_half_even(double value) {
+  // Beyond what a whole number can hold (or not a number at all) there is nothing to round.
+  constexpr double kLimit = 9.0e18;
+  if (!(value > -kLimit)) return value != value ? 0 : static_cast<long long>(-kLimit);
+  if (value > kLimit) return static_cast<long long>(kLimit);
   double f = std::floor(value);
   double diff = value - f;
   if (diff > 0.5) return static_cast<long long>(f) + 1;
