@@ -171,6 +171,15 @@ CursesConsole::CursesConsole() {
   g_session = newterm(nullptr, stdout, stdin);
   if (!g_session) throw std::runtime_error("this terminal type is not known (TERM)");
   set_term(g_session);
+  // Every screen is drawn cell by cell at given places; a terminal that cannot move its cursor
+  // (TERM=dumb) would only show a jumble of lines that the user cannot read or leave.
+  char* move_cursor = tigetstr(const_cast<char*>("cup"));
+  if (move_cursor == nullptr || move_cursor == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(g_session);
+    g_session = nullptr;
+    throw std::runtime_error("this terminal cannot place its cursor (TERM)");
+  }
   raw();
   noecho();
   nonl();
