@@ -136,9 +136,12 @@ TEST(CreateVideoFile, ListsTheFilesAlreadyThereAndKeepsTheInputOnScreen) {
   store::choose_file(p.app, true);
   EXPECT_NE(p.row(5).find("The following video files are on the disk:"), std::string::npos);
   EXPECT_EQ(p.text(7, 3, 4), "F0");
-  EXPECT_NE(p.row(17).find("... and 10 more"), std::string::npos) << p.dump();
-  // The name is read on row 25, four rows below the first explanation line.
-  EXPECT_NE(p.row(21).find("Enter the name of the new video file."), std::string::npos);
+  EXPECT_EQ(p.text(16, 3, 17), "... and 14 more") << p.dump();
+  EXPECT_NE(p.row(20).find("Enter the name of the new video file."), std::string::npos);
+  // The explanation stays inside the frame; the name is read on row 24.
+  std::string bottom = "╚";
+  for (int c = 2; c < 80; ++c) bottom += "═";
+  EXPECT_EQ(p.row(23), bottom + "╝") << p.dump();
 }
 
 }  // namespace
