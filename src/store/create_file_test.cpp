@@ -83,6 +83,45 @@ TEST(CreateVideoFile, WritesTheSixFilesByteForByte) {
   EXPECT_GT(p.app.file.entry_handle, 4);
 }
 
+// A failure while the set is made shows the window; Return makes it again, Esc leaves no file
+// selected and nothing open, with the files already made left on the disk.
+TEST(CreateVideoFile, AFailureIsTriedAgainOrLeavesNoFile) {
+  using Op = platform::FaultyFiles::Operation;
+  struct Case {
+    Op op;
+    int nth;
+    std::string key;
+    const char* window;
+  };
+  const Case cases[] = {
+      {Op::kOpen, 1, keys::kReturn, "Error 261.  Unable to create A:FILMS.V."},
+      {Op::kOpen, 6, keys::kReturn, "Error 261.  Unable to create A:FILMS.V."},
+      {Op::kOpen, 6, keys::kEsc, "Error 261.  Unable to create A:FILMS.V."},
+      {Op::kOpen, 8, keys::kEsc, "Error 261.  Unable to open A:FILMS.V."},
+      {Op::kWrite, 4, keys::kReturn, "Error 261.  Unable to write A:FILMS.VPO."},
+      {Op::kWrite, 5, keys::kEsc, "Error 261.  Unable to write A:FILMS.VAV."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window + (" " + c.key));
+    TestProgram p;
+    create_keys(p, "films");
+    p.keys({c.key});
+    p.faults.fail(c.op, c.nth, 261);
+    store::choose_file(p.app, true);
+    bool made = c.key == keys::kReturn;
+    EXPECT_EQ(p.app.file.selected(), made) << p.dump();
+    EXPECT_EQ(p.app.file.entry_handle > 4, made);
+    EXPECT_EQ(p.app.file.available_handle > 4, made);
+    EXPECT_TRUE(std::filesystem::exists(p.folder + "/FILMS.VNA"));
+    if (made) {
+      EXPECT_EQ(file_bytes(p.folder + "/FILMS.VPO"), std::string(5772, '\0'));
+      EXPECT_EQ(file_bytes(p.folder + "/FILMS.VAV"), std::string(200, '\0'));
+    } else {
+      EXPECT_EQ(p.row(1).find(c.window), 0u) << p.dump();  // the window stays
+    }
+  }
+}
+
 TEST(CreateVideoFile, RefusedNameIsAskedAgainAndIndexesCanBeTurnedOff) {
   TestProgram p;
   p.keys({"A", keys::kReturn, "C"});
