@@ -281,7 +281,9 @@ int DiskFiles::open(std::string_view dos_name, int mode, int access, int& handle
   }
   std::string path = (fs::path(s.folder) / s.name).string();
 
-  int flags = O_CLOEXEC;
+  // Not blocking: opening a pipe for reading would otherwise wait for a writer for ever. Only
+  // regular files are kept, and for them the flag is taken off again.
+  int flags = O_CLOEXEC | O_NONBLOCK;
   if (mode == kModeCreate)
     flags |= O_RDWR | O_CREAT | O_TRUNC;
   else
@@ -293,6 +295,7 @@ int DiskFiles::open(std::string_view dos_name, int mode, int access, int& handle
     ::close(fd);
     return kAccessDenied;  // a folder or a device is not a file to the program
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
   OpenFile file{fd, mode == kModeCreate || access != kAccessRead, mode == kModeCreate, path};
   auto free_slot =

@@ -158,6 +158,15 @@ TYPED_TEST(FilesContract, FailuresComeBackAsStatusNumbers) {
   EXPECT_EQ(this->files().find_first("B:*.VNA", 0, name), 2);
 }
 
+// A pipe or device under a program file's name is no file: refused at once, never waited on.
+TYPED_TEST(FilesContract, APipeIsRefusedWithoutWaitingForAWriter) {
+  ASSERT_EQ(mkfifo((fs::path(this->folder) / "PIPE.V0").c_str(), 0600), 0);
+  for (int access : {platform::kAccessRead, platform::kAccessReadWrite}) {
+    EXPECT_EQ(this->open("PIPE.V0", platform::kModeOpen, access), 261) << access;
+    EXPECT_EQ(this->last_handle, 0);
+  }
+}
+
 TYPED_TEST(FilesContract, HandlesThatAreNoOpenFileAreRefused) {
   ASSERT_EQ(this->open("X.V", platform::kModeCreate), 0);
   int handle = this->last_handle;

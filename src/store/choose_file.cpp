@@ -106,9 +106,10 @@ bool verify_data_disk(App& app) {
       give_up(app);
       return false;
     }
-    std::string first = bytes.substr(0, bytes.find("\r\n"));
-    if (first.empty()) first = "XXXX";
-    if (first == f.title) return true;
+    // A missing title is the same stand-in on both sides, so a file opened without one still
+    // finds its own disk.
+    auto or_stand_in = [](std::string t) { return t.empty() ? std::string("XXXX") : t; };
+    if (or_stand_in(bytes.substr(0, bytes.find("\r\n"))) == or_stand_in(f.title)) return true;
     // Another disk is in the drive: the user is to put the data disk back.
     if (error_window(app, 0, "read", shown) != keys::kReturn) {
       give_up(app);

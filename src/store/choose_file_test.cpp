@@ -121,6 +121,19 @@ TEST(VerifyDataDisk, WrongDiskIsAnErrorWithStatusZero) {
   EXPECT_FALSE(p.app.file.selected());
 }
 
+// A name file without a title opens with an empty one; the same disk must still be the right one.
+TEST(VerifyDataDisk, AFileWithoutATitlePassesOnItsOwnDisk) {
+  TestProgram p;
+  make_films(p);
+  std::ofstream(p.folder + "/FILMS.VNA", std::ios::trunc | std::ios::binary)
+      << "\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n\r\n\r\n\r\n\r\n\x1a";
+  p.keys({"A", keys::kReturn, keys::kReturn});
+  store::choose_file(p.app, false);
+  ASSERT_TRUE(p.app.file.selected()) << p.dump();
+  EXPECT_TRUE(store::verify_data_disk(p.app)) << p.dump();
+  EXPECT_TRUE(p.app.file.selected());
+}
+
 TEST(OpenSelectedFile, PublishedFileShowsItsNotice) {
   TestProgram p;
   make_films(p);

@@ -20,8 +20,10 @@
 namespace store {
 namespace {
 
-// Names shown above the input row: ten rows of four, so the input row stays on the screen.
-constexpr int kNamesShown = 40;
+// Ten rows of four names keep the explanation inside the frame and the input row on the
+// screen; a longer list shows nine rows and a line telling how many more there are.
+constexpr int kNamesFitting = 40;
+constexpr int kNamesShownOfMore = 36;
 
 void clear_selection(App& app) {
   app.file.entry_file_name.clear();
@@ -138,7 +140,8 @@ std::string name_new_file(App& app) {
     screen::coloured_write(s, "There are no " + w + " files on the disk.", 0, 5, 3, text);
   } else {
     screen::coloured_write(s, "The following " + w + " files are on the disk: ", 0, 5, 3, text);
-    int shown = std::min(static_cast<int>(list.names.size()), kNamesShown);
+    int listed = static_cast<int>(list.names.size());
+    int shown = listed > kNamesFitting ? kNamesShownOfMore : listed;
     for (int k = 1; k <= shown; ++k) {
       working_row = 7 + (k - 1) / 4;
       screen::coloured_write(s, list.names[k - 1], 0, working_row, 3 + 20 * ((k - 1) % 4), text);

@@ -83,6 +83,45 @@ TEST(CreateVideoFile, WritesTheSixFilesByteForByte) {
   EXPECT_GT(p.app.file.entry_handle, 4);
 }
 
+// A failure while the set is made shows the window; Return makes it again, Esc leaves no file
+// selected and nothing open, with the files already made left on the disk.
+TEST(CreateVideoFile, AFailureIsTriedAgainOrLeavesNoFile) {
+  using Op = platform::FaultyFiles::Operation;
+  struct Case {
+    Op op;
+    int nth;
+    std::string key;
+    const char* window;
+  };
+  const Case cases[] = {
+      {Op::kOpen, 1, keys::kReturn, "Error 261.  Unable to create A:FILMS.V."},
+      {Op::kOpen, 6, keys::kReturn, "Error 261.  Unable to create A:FILMS.V."},
+      {Op::kOpen, 6, keys::kEsc, "Error 261.  Unable to create A:FILMS.V."},
+      {Op::kOpen, 8, keys::kEsc, "Error 261.  Unable to open A:FILMS.V."},
+      {Op::kWrite, 4, keys::kReturn, "Error 261.  Unable to write A:FILMS.VPO."},
+      {Op::kWrite, 5, keys::kEsc, "Error 261.  Unable to write A:FILMS.VAV."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window + (" " + c.key));
+    TestProgram p;
+    create_keys(p, "films");
+    p.keys({c.key});
+    p.faults.fail(c.op, c.nth, 261);
+    store::choose_file(p.app, true);
+    bool made = c.key == keys::kReturn;
+    EXPECT_EQ(p.app.file.selected(), made) << p.dump();
+    EXPECT_EQ(p.app.file.entry_handle > 4, made);
+    EXPECT_EQ(p.app.file.available_handle > 4, made);
+    EXPECT_TRUE(std::filesystem::exists(p.folder + "/FILMS.VNA"));
+    if (made) {
+      EXPECT_EQ(file_bytes(p.folder + "/FILMS.VPO"), std::string(5772, '\0'));
+      EXPECT_EQ(file_bytes(p.folder + "/FILMS.VAV"), std::string(200, '\0'));
+    } else {
+      EXPECT_EQ(p.row(1).find(c.window), 0u) << p.dump();  // the window stays
+    }
+  }
+}
+
 TEST(CreateVideoFile, RefusedNameIsAskedAgainAndIndexesCanBeTurnedOff) {
   TestProgram p;
   p.keys({"A", keys::kReturn, "C"});
@@ -136,9 +175,12 @@ TEST(CreateVideoFile, ListsTheFilesAlreadyThereAndKeepsTheInputOnScreen) {
   store::choose_file(p.app, true);
   EXPECT_NE(p.row(5).find("The following video files are on the disk:"), std::string::npos);
   EXPECT_EQ(p.text(7, 3, 4), "F0");
-  EXPECT_NE(p.row(17).find("... and 10 more"), std::string::npos) << p.dump();
-  // The name is read on row 25, four rows below the first explanation line.
-  EXPECT_NE(p.row(21).find("Enter the name of the new video file."), std::string::npos);
+  EXPECT_EQ(p.text(16, 3, 17), "... and 14 more") << p.dump();
+  EXPECT_NE(p.row(20).find("Enter the name of the new video file."), std::string::npos);
+  // The explanation stays inside the frame; the name is read on row 24.
+  std::string bottom = "╚";
+  for (int c = 2; c < 80; ++c) bottom += "═";
+  EXPECT_EQ(p.row(23), bottom + "╝") << p.dump();
 }
 
 }  // namespace
