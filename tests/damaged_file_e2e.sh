@@ -15,30 +15,14 @@ digits 200 >"$drive/JUNK.VAV"
 digits 100 >"$drive/JUNK.V0"
 digits 300 >"$drive/JUNK.VPR"
 
-e2e_start "$1" ZORNIX_DRIVE_B="$drive"
-e2e_wait "Do you want color? (Y/N):" 15
-e2e_type y
-e2e_wait "ACCESS MENU"
-e2e_keys Enter                       # " Select a video file "
-e2e_wait "(or <ESC> to cancel):"
-e2e_type b
-e2e_wait "Subdirectory Selection"
-e2e_keys Enter
-e2e_wait "Select a video file -- <Esc> to cancel"
-e2e_keys Enter
+e2e_start_answered "$1" ZORNIX_DRIVE_B="$drive"
+e2e_select_video_file b
 e2e_wait "File:  JUNK.V"
 e2e_keys Enter                       # the bar waits on " Main menu "
 e2e_wait " MAIN - <Esc> to Access "
 e2e_keys Down Enter                  # " Add "
 e2e_wait " in JUNK.V"
-e2e_type "Jaws"
-e2e_keys Enter
-e2e_keys Escape
-e2e_wait "Enter the number of the line to change,"
-e2e_keys Enter
-e2e_wait "Add to Hot List? (Y/N):"
-e2e_type n
-e2e_wait "(A)dd new entry, (M)ain Menu:"
+e2e_add_entry "Jaws" "" n            # whatever number the garbage counters give
 e2e_type m                           # linking meets the chain the garbage slot names
 e2e_wait "Error 99.  Unable to read B:JUNK.V."
 e2e_keys Enter                       # trying again meets it again

@@ -143,3 +143,57 @@ e2e_leave_from_access_menu() {
   e2e_expect_status 0
   e2e_wait "Happy viewing from Quillmark ..." 5
 }
+
+# e2e_start_answered BINARY [VAR=value ...]: starts the program and answers the colour question.
+e2e_start_answered() {
+  e2e_start "$@"
+  e2e_wait "Do you want color? (Y/N):" 15
+  e2e_type y
+  e2e_wait "ACCESS MENU"
+}
+
+# e2e_create_video_file DRIVE NAME: from the Access menu as it first shows (the bar on " Select
+# a video file "), creates the video file NAME on DRIVE without a subdirectory, all indexes on.
+e2e_create_video_file() {
+  e2e_keys Down Down Down Down Enter   # " Create a new video file "
+  e2e_wait "(or <ESC> to cancel):"
+  e2e_type "$1"
+  e2e_wait "Subdirectory Selection"
+  e2e_keys Enter
+  e2e_wait "Press 'C' to continue"
+  e2e_type c
+  e2e_wait "Name the new video file"
+  e2e_type "$2"
+  e2e_keys Enter
+  e2e_wait "INDEX SELECTION"
+  e2e_keys Enter
+  e2e_wait "Press <Return> to create the video file"
+  e2e_keys Enter
+  e2e_wait "File:  ${2^^}.V"
+}
+
+# e2e_select_video_file DRIVE: from the Access menu as it first shows, picks the first video file
+# of DRIVE.
+e2e_select_video_file() {
+  e2e_keys Enter                       # " Select a video file "
+  e2e_wait "(or <ESC> to cancel):"
+  e2e_type "$1"
+  e2e_wait "Subdirectory Selection"
+  e2e_keys Enter
+  e2e_wait "Select a video file -- <Esc> to cancel"
+  e2e_keys Enter
+}
+
+# e2e_add_entry TITLE NUMBER HOTLIST: on the entry form of entry NUMBER (any number when
+# empty), types the title only, answers the Hot List question and waits for the choice prompt.
+e2e_add_entry() {
+  e2e_wait "Entry #${2:+ $2 in }"
+  e2e_type "$1"
+  e2e_keys Enter
+  e2e_keys Escape                      # ends the walk through the lines
+  e2e_wait "Enter the number of the line to change,"
+  e2e_keys Enter                       # nothing more to change
+  e2e_wait "Add to Hot List? (Y/N):"
+  e2e_type "$3"
+  e2e_wait "(A)dd new entry, (M)ain Menu:"
+}

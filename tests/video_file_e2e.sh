@@ -6,48 +6,17 @@ source "$(dirname "$0")/lib.sh"
 drive="$E2E_DIR/drive"
 mkdir -p "$drive"
 
-start_program() {
-  e2e_start "$1" ZORNIX_DRIVE_B="$drive"
-  e2e_wait "Do you want color? (Y/N):" 15
-  e2e_type y
-  e2e_wait "ACCESS MENU"
-}
-
-add_entry() {
-  e2e_wait "Entry # $2 in FILMS.V"
-  e2e_type "$1"
-  e2e_keys Enter
-  e2e_keys Escape          # ends the walk through the lines
-  e2e_wait "Enter the number of the line to change,"
-  e2e_keys Enter           # nothing more to change
-  e2e_wait "Add to Hot List? (Y/N):"
-  e2e_type n
-  e2e_wait "(A)dd new entry, (M)ain Menu:"
-  e2e_type "$3"
-}
-
-start_program "$1"
-e2e_keys Down Down Down Down Enter   # from " Select a video file " to " Create a new video file "
-e2e_wait "(or <ESC> to cancel):"
-e2e_type b
-e2e_wait "Subdirectory Selection"
-e2e_keys Enter
-e2e_wait "Press 'C' to continue"
-e2e_type c
-e2e_wait "Name the new video file"
-e2e_type films
-e2e_keys Enter
-e2e_wait "INDEX SELECTION"
-e2e_keys Enter
-e2e_wait "Press <Return> to create the video file"
-e2e_keys Enter
-e2e_wait "File:  FILMS.V"
+e2e_start_answered "$1" ZORNIX_DRIVE_B="$drive"
+e2e_create_video_file b films
 e2e_keys Enter                       # the bar waits on " Main menu "
 e2e_wait " MAIN - <Esc> to Access "
 e2e_keys Enter                       # " Add " for a file without entries
-add_entry "Jaws" 1 a
-add_entry "The Abyss" 2 a
-add_entry "Casablanca" 3 m
+e2e_add_entry "Jaws" 1 n
+e2e_type a
+e2e_add_entry "The Abyss" 2 n
+e2e_type a
+e2e_add_entry "Casablanca" 3 n
+e2e_type m
 e2e_wait " MAIN - <Esc> to Access "
 e2e_keys Escape
 e2e_wait "ACCESS MENU"
@@ -59,15 +28,8 @@ e2e_expect_status 0
 
 e2e_tmux kill-server >/dev/null 2>&1 || true
 rm -f "$E2E_STATUS"
-start_program "$1"
-e2e_keys Enter                       # " Select a video file "
-e2e_wait "(or <ESC> to cancel):"
-e2e_type b
-e2e_wait "Subdirectory Selection"
-e2e_keys Enter
-e2e_wait "Select a video file -- <Esc> to cancel"
-e2e_screen | grep -qF "FILMS" || e2e_fail "FILMS is not offered"
-e2e_keys Enter
+e2e_start_answered "$1" ZORNIX_DRIVE_B="$drive"
+e2e_select_video_file b
 e2e_wait "File:  FILMS.V"
 e2e_row 18 | grep -qF "No.:   3" || e2e_fail "the status panel does not show 3 entries"
 
