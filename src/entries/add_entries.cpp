@@ -17,11 +17,6 @@
 namespace entries {
 namespace {
 
-void reopen_set(App& app) {
-  store::close_set(app);
-  store::open_set(app);
-}
-
 void failed_addition(App& app, int status) {
   screen::Screen& s = app.screen;
   screen::beep(app);
@@ -97,7 +92,7 @@ void link_batch(App& app) {
   // lack the batch while the saved free-entry list has moved on: the next run would give a
   // written entry's number out again.
   if (!any_linked) store::save_counters(app);
-  reopen_set(app);
+  store::reopen_set(app);
 }
 
 void add_entries(App& app) {
@@ -140,7 +135,7 @@ void add_entries(App& app) {
       drop_last_and_link(app);
       return;
     }
-    if (st.batch.size() % 5 == 0) reopen_set(app);
+    if (st.batch.size() % 5 == 0) store::reopen_set(app);
     store::count_new_entry(f, n);
     if (st.free_position > 0) st.free_position = store::lower_free_position(st.free_position);
 

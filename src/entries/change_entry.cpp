@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kKeyFields = 6;
 
-void reopen_set(App& app) {
-  store::close_set(app);
-  store::open_set(app);
-}
-
 void updating_notice(App& app, int row, int col) {
   screen::Screen& s = app.screen;
   screen::show_cursor(s, false);
@@ -66,7 +61,7 @@ DeleteAnswer delete_question(App& app) {
   store::give_back_entry_number(app.file, st.current_entry);
   store::save_free_list(app);
   store::save_counters(app);
-  reopen_set(app);
+  store::reopen_set(app);
   screen::set_colour_role(s, 6);
   screen::clear_screen(s);
   return DeleteAnswer{true, key};
@@ -74,7 +69,7 @@ DeleteAnswer delete_question(App& app) {
 
 void write_back(App& app) {
   store::write_entry(app, app.entries.current_entry, app.buffer[1], false);
-  reopen_set(app);
+  store::reopen_set(app);
 }
 
 void save_changed_entry(App& app) {
@@ -105,7 +100,7 @@ void save_changed_entry(App& app) {
   app.buffer[2] = compared;
   // A search walk follows the next links: it goes on from where the entry was before the change.
   b.next = next_as_read;
-  reopen_set(app);
+  store::reopen_set(app);
 }
 
 }  // namespace entries

@@ -4,6 +4,7 @@
 #include "screen/message_box.h"
 #include "screen/prompts.h"
 #include "shell/app.h"
+#include "store/choose_file.h"
 #include "store/file_access.h"
 
 namespace shell {
@@ -13,11 +14,7 @@ bool exit_path(App& app) {
       screen::message_box(app, {"Do you want to work", "with a different", "data file"});
   if (screen::yes_no(app, "") == 'Y') {
     screen::erase_message_box(app, box);
-    // The old files stay open until the next open or close of a set closes them.
-    app.file.entry_file_name.clear();
-    app.file.entry_count = 0;
-    app.entries.number_of_marks = 0;
-    app.entries.marks.clear();
+    store::deselect_file(app);
     return true;
   }
   store::close_set(app);

@@ -32,10 +32,7 @@ bool wants_another_file(App& app) {
 
 void give_up(App& app) {
   close_set(app);
-  app.file.entry_file_name.clear();
-  app.file.entry_count = 0;
-  app.entries.number_of_marks = 0;
-  app.entries.marks.clear();
+  deselect_file(app);
 }
 
 void notice_screen(App& app) {
@@ -54,6 +51,13 @@ void notice_screen(App& app) {
 }
 
 }  // namespace
+
+void deselect_file(App& app) {
+  app.file.entry_file_name.clear();
+  app.file.entry_count = 0;
+  app.entries.number_of_marks = 0;
+  app.entries.marks.clear();
+}
 
 void no_entries_message(App& app) {
   screen::message_and_key(app, {"There are no entries", "in this file.", "Press any key: "});
@@ -126,10 +130,7 @@ void choose_file(App& app, bool create) {
       app.shell.screen_frame_drawn = false;
       return;
     }
-    app.file.entry_file_name.clear();
-    app.file.entry_count = 0;
-    app.entries.number_of_marks = 0;
-    app.entries.marks.clear();
+    deselect_file(app);
     app.shell.menu_drawn[shell::kAccessMenu] = false;
     app.shell.screen_frame_drawn = false;
 

@@ -17,6 +17,10 @@ bool open_selected_file(App& app);
 // false when the user gave the file up (no file selected).
 bool verify_data_disk(App& app);
 
+// No file selected any more: no entry file name, no entries counted, no marks. Its files stay
+// open until the next open or close of a set.
+void deselect_file(App& app);
+
 // "There are no entries" / "in this file." and a key.
 void no_entries_message(App& app);
 

@@ -9,6 +9,7 @@
 #include "screen/keys.h"
 #include "screen/prompts.h"
 #include "shell/app.h"
+#include "store/choose_file.h"
 #include "store/drive_question.h"
 #include "store/empty_indexes.h"
 #include "store/file_access.h"
@@ -24,13 +25,6 @@ namespace {
 // screen; a longer list shows nine rows and a line telling how many more there are.
 constexpr int kNamesFitting = 40;
 constexpr int kNamesShownOfMore = 36;
-
-void clear_selection(App& app) {
-  app.file.entry_file_name.clear();
-  app.file.entry_count = 0;
-  app.entries.number_of_marks = 0;
-  app.entries.marks.clear();
-}
 
 // "Press 'C' to continue ...": true for C.
 bool continue_question(App& app, const std::string& prefix) {
@@ -180,7 +174,7 @@ std::string name_new_file(App& app) {
 
 bool create_video_file(App& app) {
   if (close_set(app) != 0) return false;
-  clear_selection(app);
+  deselect_file(app);
   app.shell.mode_letter = "C";
   app.shell.menu_drawn[shell::kAccessMenu] = false;
   app.shell.screen_frame_drawn = false;
@@ -197,7 +191,7 @@ bool create_video_file(App& app) {
   name_file_set(f, drive.prefix, file_stem(title));
   index_selection(app);
   if (!create_question(app)) {
-    clear_selection(app);
+    deselect_file(app);
     return false;
   }
   creation_screen(app);
@@ -207,13 +201,13 @@ bool create_video_file(App& app) {
 
   if (create_file_set(app) != 0) {
     close_set(app);
-    clear_selection(app);
+    deselect_file(app);
     return false;
   }
   close_set(app);
   if (open_set(app) != 0 || write_empty_indexes(app) != 0) {
     close_set(app);
-    clear_selection(app);
+    deselect_file(app);
     return false;
   }
   return true;

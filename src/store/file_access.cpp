@@ -147,4 +147,9 @@ int close_set(App& app) {
   }
 }
 
+void reopen_set(App& app) {
+  close_set(app);
+  open_set(app);
+}
+
 }  // namespace store

@@ -38,5 +38,8 @@ int with_retry(App& app, std::string_view action, std::string_view name,
 // Opens / closes the entry, pointer and available-entries files of the selected video file.
 int open_set(App& app);
 int close_set(App& app);
+// Closes and opens the set again, which brings the disk's directory up to date with the files'
+// new lengths after changes.
+void reopen_set(App& app);
 
 }  // namespace store
