@@ -76,23 +76,13 @@ void creation_screen(App& app) {
   screen::present(app);
 }
 
-// Creates one file, writes its bytes and closes it.
-int write_new_file(App& app, const std::string& name, const std::string& bytes) {
-  int handle = 0;
-  int status = open_file(app, name, platform::kModeCreate, platform::kAccessReadWrite, handle);
-  if (status != 0) return status;
-  status = write_at(app, handle, 0, bytes);
-  int closed = close_file(app, handle);
-  return status != 0 ? status : closed;
-}
-
 int create_file_set_once(App& app) {
   VideoFile& f = app.file;
   const std::string facts = " 0\r\n";
-  int status = write_new_file(app, name_file_path(f), name_file_bytes(f));
-  if (status == 0) status = write_new_file(app, facts_file_path(f), facts);
+  int status = write_name_file(app);
+  if (status == 0) status = write_whole_file(app, facts_file_path(f), facts);
   if (status == 0)
-    status = write_new_file(app, printer_file_path(f), print::setup_file_text_at_creation(app));
+    status = write_whole_file(app, printer_file_path(f), print::setup_file_text_at_creation(app));
   for (auto [path, handle] : {std::pair{entry_file_path(f), &f.entry_handle},
                               std::pair{pointer_file_path(f), &f.pointer_handle},
                               std::pair{available_file_path(f), &f.available_handle}}) {

@@ -73,6 +73,15 @@ int find_next(App& app, std::string& name) {
   return keep(app, app.io.files.find_next(name));
 }
 
+int write_whole_file(App& app, std::string_view name, std::string_view bytes) {
+  int handle = kClosed;
+  int status = open_file(app, name, platform::kModeCreate, platform::kAccessReadWrite, handle);
+  if (status != 0) return status;
+  status = write_at(app, handle, 0, bytes);
+  int closed = close_file(app, handle);
+  return status != 0 ? status : closed;
+}
+
 std::string error_window(App& app, int status, std::string_view action, std::string_view name) {
   screen::Screen& s = app.screen;
   screen::beep(app);

@@ -25,6 +25,9 @@ int read_at(App& app, int handle, std::int64_t offset, std::size_t count, std::s
 int write_at(App& app, int handle, std::int64_t offset, std::string_view bytes);
 int file_size(App& app, int handle, std::int64_t& length);
 int find_first(App& app, std::string_view pattern, std::string& name);
+// Creates (or empties) the file, writes the bytes from its start and closes it; the status of
+// the first step that failed.
+int write_whole_file(App& app, std::string_view name, std::string_view bytes);
 int find_next(App& app, std::string& name);
 
 // Shows the error window for a disk operation (action "open", "read", "write", "close",

@@ -53,13 +53,7 @@ void load_name_file_bytes(VideoFile& file, std::string_view bytes) {
 }
 
 int write_name_file(App& app) {
-  int handle = kClosed;
-  int st = open_file(app, name_file_path(app.file), platform::kModeCreate,
-                     platform::kAccessReadWrite, handle);
-  if (st != 0) return st;
-  st = write_at(app, handle, 0, name_file_bytes(app.file));
-  int closed = close_file(app, handle);
-  return st != 0 ? st : closed;
+  return write_whole_file(app, name_file_path(app.file), name_file_bytes(app.file));
 }
 
 int read_name_file(App& app) {
