@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   info::BioPointers made = info::make_bio_pointers(bytes);
   if (!made.error.empty()) return fail(biographies, made.error + "; nothing written");
   if (std::string why = write_whole(pointers, made.bytes); !why.empty()) return fail(pointers, why);
-  std::cout << pointers.string() << ": " << made.count << " biographies of " << biographies.string()
-            << "\n";
+  const char* what = made.count == 1 ? " biography of " : " biographies of ";
+  std::cout << pointers.string() << ": " << made.count << what << biographies.string() << "\n";
   return 0;
 }
