@@ -6,13 +6,13 @@
 #include "screen/keyboard_input.h"
 #include "screen/keys.h"
 #include "screen/prompts.h"
-#include "screen/text.h"
 #include "shell/app.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
 #include "store/pointer_file.h"
+#include "text/text.h"
 
 namespace entries {
 namespace {

@@ -10,10 +10,10 @@
 
 #include "entries/add_entries.h"
 #include "screen/keys.h"
-#include "screen/text.h"
 #include "shell/test_program.h"
 #include "store/choose_file.h"
 #include "store/store_testing.h"
+#include "text/text.h"
 
 namespace adding_testing {
 

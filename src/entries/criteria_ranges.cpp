@@ -5,8 +5,8 @@
 #include "entries/last_seen_date.h"
 #include "entries/pick_list.h"
 #include "screen/keyboard_input.h"
-#include "screen/text.h"
 #include "shell/app.h"
+#include "text/text.h"
 
 namespace entries {
 namespace {

@@ -1,8 +1,8 @@
 #include "entries/entry_form.h"
 
 #include "screen/centre.h"
-#include "screen/text.h"
 #include "shell/app.h"
+#include "text/text.h"
 
 namespace entries {
 namespace {

@@ -6,8 +6,8 @@
 #include "entries/pick_list.h"
 #include "screen/keyboard_input.h"
 #include "screen/keys.h"
-#include "screen/text.h"
 #include "shell/app.h"
+#include "text/text.h"
 
 namespace entries {
 namespace {

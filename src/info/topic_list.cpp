@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "screen/text.h"
 #include "shell/app.h"
 #include "store/file_access.h"
+#include "text/text.h"
 
 namespace info {
 

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "screen/keys.h"
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace {
 

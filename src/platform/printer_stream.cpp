@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace platform {
 namespace {

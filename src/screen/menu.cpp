@@ -4,8 +4,8 @@
 
 #include "screen/keyboard_input.h"
 #include "screen/keys.h"
-#include "screen/text.h"
 #include "shell/app.h"
+#include "text/text.h"
 
 namespace screen {
 namespace {

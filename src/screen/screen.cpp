@@ -16,11 +16,11 @@ struct Role {
 
 // Index 0 is unused: an unknown role number behaves as role 1.
 const Role kRoles[16] = {
-    {{14, 1}, {15, 0}},                                                    // (0)
-    {{14, 1}, {15, 0}},  {{14, 1}, {0, 7}},  {{4, 7}, {0, 7}},  {{15, 1}, {15, 0}},  // 1-4
-    {{20, 1}, {31, 0}},  {{15, 1}, {7, 0}},  {{2, 1}, {7, 0}},  {{4, 7}, {7, 0}},    // 5-8
-    {{5, 1}, {7, 0}},    {{2, 7}, {7, 0}},   {{14, 1}, {7, 0}}, {{4, 15}, {7, 0}},   // 9-12
-    {{14, 4}, {7, 0}},   {{4, 1}, {7, 0}},   {{7, 4}, {0, 7}},                       // 13-15
+    {{14, 1}, {15, 0}},                                                            // (0)
+    {{14, 1}, {15, 0}}, {{14, 1}, {0, 7}}, {{4, 7}, {0, 7}},  {{15, 1}, {15, 0}},  // 1-4
+    {{20, 1}, {31, 0}}, {{15, 1}, {7, 0}}, {{2, 1}, {7, 0}},  {{4, 7}, {7, 0}},    // 5-8
+    {{5, 1}, {7, 0}},   {{2, 7}, {7, 0}},  {{14, 1}, {7, 0}}, {{4, 15}, {7, 0}},   // 9-12
+    {{14, 4}, {7, 0}},  {{4, 1}, {7, 0}},  {{7, 4}, {0, 7}},                       // 13-15
 };
 
 Pair role_pair(char colour_flag, int role) {
@@ -73,7 +73,9 @@ void write_cells(Screen& s, std::string_view text, int page, int row, int col, c
 
 }  // namespace
 
-std::uint8_t Screen::attribute() const { return attribute_of(fg, bg); }
+std::uint8_t Screen::attribute() const {
+  return attribute_of(fg, bg);
+}
 
 platform::Frame Screen::frame() const {
   return platform::Frame{memory.data(), cursor_row, cursor_col > kCols ? kCols : cursor_col,
@@ -168,7 +170,9 @@ void clear_screen(Screen& s) {
   s.cursor_col = 1;
 }
 
-void show_cursor(Screen& s, bool visible) { s.cursor_visible = visible; }
+void show_cursor(Screen& s, bool visible) {
+  s.cursor_visible = visible;
+}
 
 void set_scroll_area(Screen& s, int top, int bottom) {
   if (top < 1 || bottom > kRows || top > bottom) {
@@ -177,11 +181,6 @@ void set_scroll_area(Screen& s, int top, int bottom) {
   }
   s.scroll_top = top;
   s.scroll_bottom = bottom;
-}
-
-void upper_case(std::string& text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 }
 
 }  // namespace screen

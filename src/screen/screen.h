@@ -23,8 +23,8 @@ struct Screen {
   int cursor_row = 1;
   int cursor_col = 1;
   bool cursor_visible = true;
-  int fg = 7;  // 0..31, 16 and above blink
-  int bg = 0;  // 0..15
+  int fg = 7;              // 0..31, 16 and above blink
+  int bg = 0;              // 0..15
   char colour_flag = 'Y';  // 'Y' colour display in use, anything else monochrome
   int scroll_top = 1;      // the scrolling text area of cursor output
   int scroll_bottom = kRows;
@@ -32,7 +32,9 @@ struct Screen {
   static std::size_t offset(int page, int row, int col) {
     return static_cast<std::size_t>(page) * kPageBytes + (row - 1) * kRowBytes + (col - 1) * 2;
   }
-  std::uint8_t char_at(int row, int col, int page = 0) const { return memory[offset(page, row, col)]; }
+  std::uint8_t char_at(int row, int col, int page = 0) const {
+    return memory[offset(page, row, col)];
+  }
   std::uint8_t attr_at(int row, int col, int page = 0) const {
     return memory[offset(page, row, col) + 1];
   }
@@ -66,8 +68,5 @@ void clear_screen(Screen& s);
 void show_cursor(Screen& s, bool visible);
 // Sets the rows that cursor output scrolls (the whole screen by default).
 void set_scroll_area(Screen& s, int top, int bottom);
-
-// "a".."z" become "A".."Z"; every other byte stays.
-void upper_case(std::string& text);
 
 }  // namespace screen

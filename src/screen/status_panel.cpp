@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "screen/text.h"
 #include "shell/app.h"
+#include "text/text.h"
 
 namespace screen {
 

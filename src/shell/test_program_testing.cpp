@@ -1,8 +1,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "screen/text.h"
 #include "shell/test_program.h"
+#include "text/text.h"
 
 namespace {
 

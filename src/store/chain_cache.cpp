@@ -1,9 +1,9 @@
 #include "store/chain_cache.h"
 
-#include "screen/text.h"
 #include "shell/app.h"
 #include "store/file_set.h"
 #include "store/index_slots.h"
+#include "text/text.h"
 
 namespace store {
 namespace {

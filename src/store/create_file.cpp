@@ -17,6 +17,7 @@
 #include "store/file_set.h"
 #include "store/index_selection.h"
 #include "store/name_file.h"
+#include "text/text.h"
 
 namespace store {
 namespace {
@@ -116,25 +117,26 @@ std::string name_new_file(App& app) {
   screen::clear_screen(s);
   screen::screen_frame(app);
   screen::screen_heading(app, "Name the new " + w + " file -- <Esc> to cancel");
-  std::uint8_t text = screen::set_colour_role(s, 6);
+  std::uint8_t ordinary = screen::set_colour_role(s, 6);
 
   NameList list = list_names(app, app.file.prefix, app.shell.file_list_extension);
   int working_row = 5;
   if (list.names.empty()) {
-    screen::coloured_write(s, "There are no " + w + " files on the disk.", 0, 5, 3, text);
+    screen::coloured_write(s, "There are no " + w + " files on the disk.", 0, 5, 3, ordinary);
   } else {
-    screen::coloured_write(s, "The following " + w + " files are on the disk: ", 0, 5, 3, text);
+    screen::coloured_write(s, "The following " + w + " files are on the disk: ", 0, 5, 3, ordinary);
     int listed = static_cast<int>(list.names.size());
     int shown = listed > kNamesFitting ? kNamesShownOfMore : listed;
     for (int k = 1; k <= shown; ++k) {
       working_row = 7 + (k - 1) / 4;
-      screen::coloured_write(s, list.names[k - 1], 0, working_row, 3 + 20 * ((k - 1) % 4), text);
+      screen::coloured_write(s, list.names[k - 1], 0, working_row, 3 + 20 * ((k - 1) % 4),
+                             ordinary);
     }
     int more = static_cast<int>(list.names.size()) - shown;
     if (more > 0) {
       ++working_row;
       screen::coloured_write(s, "... and" + std::to_string(more).insert(0, " ") + " more", 0,
-                             working_row, 3, text);
+                             working_row, 3, ordinary);
     }
   }
   std::uint8_t frame = screen::role_attribute(s.colour_flag, 11);
@@ -143,12 +145,12 @@ std::string name_new_file(App& app) {
   int first = working_row + 4;
   screen::coloured_write(
       s, "Enter the name of the new " + w + " file.  The first eight characters must be", 0, first,
-      3, text);
+      3, ordinary);
   screen::coloured_write(s, "letters, numbers, or the underline character ( _ ).  If a file", 0,
-                         first + 1, 3, text);
+                         first + 1, 3, ordinary);
   screen::coloured_write(s,
                          "with the same name exists, it will be replaced.  Press <Esc> to cancel.",
-                         0, first + 2, 3, text);
+                         0, first + 2, 3, ordinary);
   for (;;) {
     screen::LineInput in;
     in.row = first + 4;
@@ -157,7 +159,7 @@ std::string name_new_file(App& app) {
     screen::locate(s, in.row, 30);
     screen::line_input(app, in);
     if (in.text.empty() || in.ending_key == keys::kEsc || in.ending_key == keys::kCtrlC) return {};
-    screen::upper_case(in.text);
+    text::upper_case(in.text);
     if (valid_file_name(in.text)) return in.text;
   }
 }

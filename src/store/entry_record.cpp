@@ -1,10 +1,10 @@
 #include "store/entry_record.h"
 
-#include "screen/text.h"
 #include "shell/app.h"
 #include "store/chain_cache.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
+#include "text/text.h"
 
 namespace store {
 namespace {

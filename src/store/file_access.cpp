@@ -5,8 +5,8 @@
 #include "screen/keyboard_input.h"
 #include "screen/keys.h"
 #include "screen/screen.h"
-#include "screen/text.h"
 #include "shell/app.h"
+#include "text/text.h"
 
 namespace store {
 

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "screen/screen.h"
-#include "screen/text.h"
 #include "store/title_key.h"
+#include "text/text.h"
 
 namespace store {
 namespace {
@@ -91,7 +90,7 @@ std::string index_key(const RecordBuffer& b, int index) {
   int field = kIndexField[index];
   if (index == 1) return title_key(b.field[field]);
   std::string key = b.field[field];
-  screen::upper_case(key);
+  text::upper_case(key);
   return key;
 }
 

@@ -22,6 +22,9 @@ std::string trim_right(std::string_view text);
 // The text padded with blanks or cut to exactly n characters.
 std::string fit(std::string_view text, std::size_t n);
 
+// "a".."z" become "A".."Z"; every other byte stays.
+void upper_case(std::string& text);
+
 // Code page 437 bytes shown as UTF-8 (for test messages and the terminal).
 std::string cp437_to_utf8(std::string_view bytes);
 // Appends the UTF-8 bytes of a code point of the Basic Multilingual Plane.

@@ -1,4 +1,4 @@
-#include "screen/text.h"
+#include "text/text.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -57,6 +57,11 @@ std::string fit(std::string_view t, std::size_t n) {
   std::string s(t.substr(0, n));
   s.resize(n, ' ');
   return s;
+}
+
+void upper_case(std::string& t) {
+  for (char& c : t)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 }
 
 char32_t cp437_glyph(unsigned char b) {
