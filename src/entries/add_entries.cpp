@@ -3,8 +3,9 @@
 #include "entries/entry_form.h"
 #include "entries/line_editor.h"
 #include "entries/mark_entry.h"
+#include "platform/keys.h"
+#include "platform/status.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "screen/prompts.h"
 #include "shell/app.h"
 #include "store/entry_record.h"
@@ -24,9 +25,8 @@ void failed_addition(App& app, int status) {
   screen::clear_screen(s);
   screen::coloured_write(s, "Couldn't add the last entry.", 0, 1, 1, attr);
   screen::coloured_write(s,
-                         status == store::kStatusWriteProtected
-                             ? "The disk is write protected."
-                             : "Drive not ready or disk is full.",
+                         status == status::kWriteProtected ? "The disk is write protected."
+                                                           : "Drive not ready or disk is full.",
                          0, 3, 1, attr);
   screen::present(app);
 }

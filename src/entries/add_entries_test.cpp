@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "entries/adding_testing.h"
-#include "screen/keys.h"
+#include "platform/keys.h"
 #include "store/entry_record.h"
 #include "store/store_testing.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "entries/add_entries.h"
-#include "screen/keys.h"
+#include "platform/keys.h"
 #include "shell/test_program.h"
 #include "store/choose_file.h"
 #include "store/store_testing.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "entries/adding_testing.h"
-#include "screen/keys.h"
+#include "platform/keys.h"
 #include "store/entry_record.h"
 #include "store/store_testing.h"
 

@@ -4,8 +4,8 @@
 #include "entries/field_input.h"
 #include "entries/last_seen_date.h"
 #include "entries/pick_list.h"
+#include "platform/keys.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "shell/app.h"
 #include "text/text.h"
 

@@ -1,8 +1,8 @@
 #include "entries/last_seen_date.h"
 
 #include "entries/field_input.h"
+#include "platform/keys.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "shell/app.h"
 
 namespace entries {

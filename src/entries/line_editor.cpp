@@ -2,9 +2,9 @@
 
 #include "entries/field_input.h"
 #include "entries/field_rules.h"
+#include "platform/keys.h"
 #include "print/setup_line.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "screen/prompts.h"
 #include "shell/app.h"
 #include "text/text.h"

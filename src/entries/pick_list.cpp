@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "entries/field_input.h"
+#include "platform/keys.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "shell/app.h"
 
 namespace entries {

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "screen/keys.h"
+#include "platform/keys.h"
 #include "text/text.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/keys.h"
 #include "platform/printer_stream.h"
-#include "screen/keys.h"
 #include "shell/test_program.h"
 
 namespace print {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "entries/line_editor.h"
+#include "platform/keys.h"
 #include "print/init_code.h"
 #include "print/printer_settings.h"
 #include "screen/heading.h"
-#include "screen/keys.h"
 #include "screen/prompts.h"
 #include "shell/app.h"
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/keys.h"
 #include "print/printer_settings.h"
-#include "screen/keys.h"
 #include "shell/test_program.h"
 
 namespace print {

@@ -3,9 +3,9 @@
 
 #include "print/setup_line.h"
 
+#include "platform/keys.h"
 #include "print/printer_settings.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "screen/prompts.h"
 #include "shell/app.h"
 

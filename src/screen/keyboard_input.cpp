@@ -1,13 +1,17 @@
 #include "screen/keyboard_input.h"
 
-#include "screen/keys.h"
+#include "platform/keys.h"
 #include "shell/app.h"
 
 namespace screen {
 
-void present(App& app) { app.io.terminal.show(app.screen.frame()); }
+void present(App& app) {
+  app.io.terminal.show(app.screen.frame());
+}
 
-void beep(App& app) { app.io.terminal.beep(); }
+void beep(App& app) {
+  app.io.terminal.beep();
+}
 
 std::string read_key(App& app) {
   for (;;) {

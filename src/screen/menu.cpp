@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "platform/keys.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "shell/app.h"
 #include "text/text.h"
 

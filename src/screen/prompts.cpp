@@ -1,8 +1,8 @@
 #include "screen/prompts.h"
 
+#include "platform/keys.h"
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "shell/app.h"
 
 namespace screen {
@@ -12,11 +12,11 @@ const char kContinueOrCancel[] = "Press <Return> to continue, any other key to c
 const char kContinueOrEsc[] = "Press <Return> to continue, <Esc> to cancel: ";
 
 struct PromptKind {
-  int row;       // 0: at the cursor; -1: after a line end
-  int col;       // column after a line end or at the row
+  int row;  // 0: at the cursor; -1: after a line end
+  int col;  // column after a line end or at the row
   const char* text;
-  bool role1;    // shown in role 1 (otherwise the current colour)
-  int after;     // 0 nothing, 6 select role 6, 1 role 1 stays, -1 clear the screen
+  bool role1;  // shown in role 1 (otherwise the current colour)
+  int after;   // 0 nothing, 6 select role 6, 1 role 1 stays, -1 clear the screen
 };
 
 const PromptKind kKinds[] = {
@@ -125,8 +125,9 @@ void line_input(App& app, LineInput& in) {
 
 void editing_help_line(App& app, int kind) {
   Screen& s = app.screen;
-  const char* t = kind == 1 ? "<ESC> when done, <Ctrl>C to cancel"
-                  : kind == 2 ? "Press <Ctrl>C to cancel" : "";
+  const char* t = kind == 1   ? "<ESC> when done, <Ctrl>C to cancel"
+                  : kind == 2 ? "Press <Ctrl>C to cancel"
+                              : "";
   centre_on_screen(s, t, 24, set_colour_role(s, 1));
   set_colour_role(s, 6);
 }

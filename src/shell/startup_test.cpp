@@ -5,7 +5,7 @@
 #include <fstream>
 #include <ostream>
 
-#include "screen/keys.h"
+#include "platform/keys.h"
 #include "shell/test_program.h"
 
 namespace {

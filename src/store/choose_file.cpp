@@ -1,9 +1,9 @@
 #include "store/choose_file.h"
 
 #include "info/topic_list.h"
+#include "platform/keys.h"
 #include "print/printer_settings.h"
 #include "screen/centre.h"
-#include "screen/keys.h"
 #include "screen/message_box.h"
 #include "screen/prompts.h"
 #include "shell/app.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "screen/keys.h"
+#include "platform/keys.h"
 #include "shell/test_program.h"
 #include "store/file_access.h"
 #include "store/file_list.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/keys.h"
 #include "print/printer_settings.h"
 #include "screen/centre.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "screen/prompts.h"
 #include "shell/app.h"
 #include "store/choose_file.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "screen/keys.h"
+#include "platform/keys.h"
 #include "shell/test_program.h"
 #include "store/choose_file.h"
 #include "store/drive_question.h"

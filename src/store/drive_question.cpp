@@ -1,9 +1,9 @@
 #include "store/drive_question.h"
 
+#include "platform/keys.h"
 #include "screen/centre.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "screen/prompts.h"
 #include "shell/app.h"
 

@@ -1,6 +1,6 @@
 #include "store/empty_indexes.h"
 
-#include "screen/keys.h"
+#include "platform/keys.h"
 #include "shell/app.h"
 #include "store/chain_cache.h"
 #include "store/file_access.h"

@@ -1,5 +1,6 @@
 #include "store/entry_record.h"
 
+#include "platform/status.h"
 #include "shell/app.h"
 #include "store/chain_cache.h"
 #include "store/file_access.h"
@@ -37,13 +38,13 @@ int link_at(std::string_view header, std::size_t at) {
 
 // Reads the record bytes of entry n (short at the end of the file: padded later).
 int read_record_bytes(App& app, int n, std::string& bytes) {
-  if (!valid_number(n)) return kStatusDamaged;
+  if (!valid_number(n)) return status::kDamagedRecord;
   return read_at(app, app.file.entry_handle, record_offset(app, n), kRecordReadSize, bytes);
 }
 
 // Writes bytes at the start of record n; numbers outside the layout are never written.
 int write_record_bytes(App& app, int n, std::string_view bytes) {
-  if (!valid_number(n)) return kStatusDamaged;
+  if (!valid_number(n)) return status::kDamagedRecord;
   return write_at(app, app.file.entry_handle, record_offset(app, n), bytes);
 }
 
@@ -103,7 +104,7 @@ int read_entry(App& app, int n, RecordBuffer& b, bool validating) {
     split_record(app.tables, bytes, b);
     if (!is_entry_record(b)) {
       drop_cached_record(app, n);
-      return validating ? kStatusDamaged : 0;
+      return validating ? status::kDamagedRecord : 0;
     }
     cache_record(app, n, b);
     return 0;

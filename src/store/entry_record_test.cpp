@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/keys.h"
+#include "platform/keys.h"
+#include "platform/status.h"
 #include "shell/app.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
@@ -164,7 +165,7 @@ TEST_F(EntryRecord, DeletedRecordsReadButDamagedOnesFailWith99) {
       patch_file(p, "FILMS.V", 778, c.first + std::string(777, 'z'));
     }
     p.keys({keys::kReturn, keys::kEsc});  // read again once, then give up
-    EXPECT_EQ(store::read_entry(app, c.n, r), store::kStatusDamaged) << c.what;
+    EXPECT_EQ(store::read_entry(app, c.n, r), status::kDamagedRecord) << c.what;
     EXPECT_EQ(trimmed(p.row(1)), "Error 99.  Unable to read FILMS.V.") << c.what;
     EXPECT_EQ(p.keyboard.pending(), 0u) << c.what;
     // The instant scan reads without the check.
@@ -184,7 +185,7 @@ TEST_F(EntryRecord, WriteFailureShowsTheWindowAndRetries) {
 
   p.faults.fail(platform::FaultyFiles::kWrite, 1, 255);
   p.keys({keys::kEsc});
-  EXPECT_EQ(store::write_new_entry(app, 2), store::kStatusWriteProtected);
+  EXPECT_EQ(store::write_new_entry(app, 2), status::kWriteProtected);
   EXPECT_EQ(entries().size(), 778u);
 }
 

@@ -2,8 +2,9 @@
 
 #include <array>
 
+#include "platform/keys.h"
+#include "platform/status.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "screen/screen.h"
 #include "shell/app.h"
 #include "text/text.h"
@@ -13,7 +14,6 @@ namespace store {
 namespace {
 
 constexpr int kPrinterHandle = 4;
-constexpr int kWriteFault = 10;
 
 int keep(App& app, int status) {
   app.file.status = status;
@@ -57,7 +57,7 @@ int write_at(App& app, int handle, std::int64_t offset, std::string_view bytes) 
   std::size_t written = 0;
   int status = app.io.files.write(handle, offset, bytes, written);
   // A write that stops short has not done what the caller asked.
-  if (status == 0 && written != bytes.size()) status = kWriteFault;
+  if (status == 0 && written != bytes.size()) status = status::kWriteFault;
   return keep(app, status);
 }
 

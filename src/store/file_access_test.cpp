@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "screen/keys.h"
+#include "platform/keys.h"
 #include "screen/screen.h"
 #include "shell/test_program.h"
 

@@ -1,8 +1,9 @@
 #include "store/file_list.h"
 
+#include "platform/keys.h"
+#include "platform/status.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "screen/prompts.h"
 #include "shell/app.h"
 #include "store/file_access.h"
@@ -81,7 +82,7 @@ std::string pick_file(App& app, const std::string& prefix) {
     screen::Screen& s = app.screen;
     screen::beep(app);
     std::uint8_t attr = screen::set_colour_role(s, 6);
-    bool ended = list.status == 0 || list.status == kStatusNoMoreFiles;
+    bool ended = list.status == 0 || list.status == status::kNoMoreFiles;
     screen::coloured_write(
         s, ended ? "There are no " + w + " files on the disk." : "Having trouble reading the disk.",
         0, 20, 3, attr);

@@ -1,6 +1,7 @@
 #include "store/index_chain.h"
 
-#include "screen/keys.h"
+#include "platform/keys.h"
+#include "platform/status.h"
 #include "shell/app.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
@@ -46,7 +47,7 @@ int fetch(App& app, int n, ChainRecord*& out) {
   if (st != 0) return st;
   out = cached_record(app, n);
   if (out) app.buffer[2].title_key = out->key[1];
-  return out ? 0 : kStatusDamaged;
+  return out ? 0 : status::kDamagedRecord;
 }
 
 // Runs one index's step of a link or unlink; a damaged chain shows the error window, where
@@ -56,8 +57,9 @@ int with_damage_window(App& app, const Step& step) {
   for (;;) {
     int st = step();
     if (st != kDamagedChain) return st;
-    if (error_window(app, kStatusDamaged, "read", entry_file_path(app.file)) != keys::kReturn)
-      return kStatusDamaged;
+    if (error_window(app, status::kDamagedRecord, "read", entry_file_path(app.file)) !=
+        keys::kReturn)
+      return status::kDamagedRecord;
   }
 }
 

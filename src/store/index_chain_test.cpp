@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "screen/keys.h"
+#include "platform/keys.h"
+#include "platform/status.h"
 #include "shell/app.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
@@ -355,7 +356,7 @@ TEST_F(DamagedChains, LoopsAndLinksOutOfRangeShowTheWindowInsteadOfHanging) {
     const std::string before = file_bytes(q, "FILMS.V");
     store::set_all_update_flags(q.app);
     q.keys({keys::kReturn, keys::kEsc});  // the walk is tried again once, then given up
-    EXPECT_EQ(store::link_entry(q.app, 3, false), store::kStatusDamaged) << c.what;
+    EXPECT_EQ(store::link_entry(q.app, 3, false), status::kDamagedRecord) << c.what;
     EXPECT_EQ(trimmed(q.row(1)), "Error 99.  Unable to read FILMS.V.") << c.what;
     EXPECT_EQ(q.keyboard.pending(), 0u) << c.what;
     EXPECT_EQ(file_bytes(q, "FILMS.V"), before) << c.what;
@@ -371,14 +372,14 @@ TEST_F(DamagedChains, SlotsOutsideTheFileAndNeighboursThatAreNoRecords) {
   ASSERT_EQ(store::write_new_entry(app, 3), 0);
   store::set_all_update_flags(app);
   p.keys({keys::kEsc});
-  EXPECT_EQ(store::link_entry(app, 3, false), store::kStatusDamaged);
+  EXPECT_EQ(store::link_entry(app, 3, false), status::kDamagedRecord);
 
   // Unlinking an entry whose neighbour lies past the end writes nothing there.
   ASSERT_EQ(store::read_entry(app, 2, app.buffer[1]), 0);
   app.buffer[1].next[1] = 700;
   const auto size = entries().size();
   p.keys({keys::kEsc});
-  EXPECT_EQ(store::unlink_entry(app, 2), store::kStatusDamaged);
+  EXPECT_EQ(store::unlink_entry(app, 2), status::kDamagedRecord);
   EXPECT_EQ(entries().size(), size);
   EXPECT_EQ(trimmed(p.row(1)), "Error 99.  Unable to read FILMS.V.");
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "platform/keys.h"
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "screen/message_box.h"
 #include "shell/app.h"
 

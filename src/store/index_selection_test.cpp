@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/keys.h"
+#include "platform/keys.h"
 #include "shell/test_program.h"
 
 namespace {

@@ -6,7 +6,9 @@
 
 namespace keys {
 
-inline std::string extended(int scan) { return std::string{'\0', static_cast<char>(scan)}; }
+inline std::string extended(int scan) {
+  return std::string{'\0', static_cast<char>(scan)};
+}
 
 inline const std::string kReturn = "\r";
 inline const std::string kEsc = "\x1b";
@@ -24,9 +26,13 @@ inline const std::string kEnd = extended(79);
 inline const std::string kIns = extended(82);
 inline const std::string kDel = extended(83);
 // F1..F10 are scan codes 59..68.
-inline std::string f(int n) { return extended(58 + n); }
+inline std::string f(int n) {
+  return extended(58 + n);
+}
 
-inline bool is_extended(std::string_view key) { return key.size() == 2; }
+inline bool is_extended(std::string_view key) {
+  return key.size() == 2;
+}
 // The scan code of an extended key, 0 for an ordinary one.
 inline int scan_code(std::string_view key) {
   return key.size() == 2 ? static_cast<unsigned char>(key[1]) : 0;
