@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "platform/capture_printer.h"
 #include "platform/disk_files.h"
 #include "platform/fake_clock.h"
 #include "platform/fake_terminal.h"
 #include "platform/script_keyboard.h"
-#include "shell/app.h"
 #include "store/chain_cache.h"
 #include "store/empty_indexes.h"
 #include "store/entry_record.h"

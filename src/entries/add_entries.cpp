@@ -1,5 +1,6 @@
 #include "entries/add_entries.h"
 
+#include "app/app.h"
 #include "entries/entry_form.h"
 #include "entries/line_editor.h"
 #include "entries/mark_entry.h"
@@ -7,7 +8,6 @@
 #include "platform/status.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
-#include "shell/app.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/free_entries.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "app/test_program.h"
 #include "entries/add_entries.h"
 #include "platform/keys.h"
-#include "shell/test_program.h"
 #include "store/choose_file.h"
 #include "store/store_testing.h"
 #include "text/text.h"

@@ -1,8 +1,8 @@
 #include "entries/change_entry.h"
 
+#include "app/app.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
-#include "shell/app.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/free_entries.h"

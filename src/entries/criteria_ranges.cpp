@@ -1,11 +1,11 @@
 #include "entries/criteria_ranges.h"
 
+#include "app/app.h"
 #include "entries/date_number.h"
 #include "entries/field_input.h"
 #include "entries/last_seen_date.h"
 #include "entries/pick_list.h"
 #include "screen/keyboard_input.h"
-#include "shell/app.h"
 #include "text/text.h"
 
 namespace entries {

@@ -1,7 +1,7 @@
 #include "entries/entry_form.h"
 
+#include "app/app.h"
 #include "screen/centre.h"
-#include "shell/app.h"
 #include "text/text.h"
 
 namespace entries {

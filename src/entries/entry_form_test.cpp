@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/test_program.h"
 #include "screen/centre.h"
 #include "screen/screen.h"
-#include "shell/test_program.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "entries/field_input.h"
 
+#include "app/app.h"
 #include "screen/centre.h"
-#include "shell/app.h"
 
 namespace entries {
 

@@ -1,12 +1,12 @@
 #include "entries/field_rules.h"
 
+#include "app/app.h"
 #include "entries/criteria_ranges.h"
 #include "entries/field_input.h"
 #include "entries/last_seen_date.h"
 #include "entries/pick_list.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
-#include "shell/app.h"
 #include "text/text.h"
 
 namespace entries {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/test_program.h"
 #include "entries/line_editor.h"
-#include "shell/test_program.h"
 
 namespace entries_testing {
 

@@ -1,9 +1,9 @@
 #include "entries/last_seen_date.h"
 
+#include "app/app.h"
 #include "entries/field_input.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
-#include "shell/app.h"
 
 namespace entries {
 namespace {

@@ -1,12 +1,12 @@
 #include "entries/line_editor.h"
 
+#include "app/app.h"
 #include "entries/field_input.h"
 #include "entries/field_rules.h"
 #include "platform/keys.h"
 #include "print/setup_line.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
-#include "shell/app.h"
 #include "text/text.h"
 
 namespace entries {

@@ -1,8 +1,8 @@
 #include "entries/mark_entry.h"
 
+#include "app/app.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
-#include "shell/app.h"
 
 namespace entries {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "app/app.h"
 #include "entries/field_input.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
-#include "shell/app.h"
 
 namespace entries {
 namespace {

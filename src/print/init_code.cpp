@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/app.h"
+#include "app/app.h"
 #include "store/file_access.h"
 #include "text/text.h"
 

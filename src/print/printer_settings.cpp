@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "app/app.h"
 #include "platform/files.h"
 #include "print/init_code.h"
-#include "shell/app.h"
 #include "store/file_access.h"
 #include "text/text.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "print/print_state.h"
+#include "app/print_state.h"
 
 struct App;
 

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "app/app.h"
 #include "entries/line_editor.h"
 #include "platform/keys.h"
 #include "print/init_code.h"
 #include "print/printer_settings.h"
 #include "screen/heading.h"
 #include "screen/prompts.h"
-#include "shell/app.h"
 
 namespace print {
 namespace {

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/test_program.h"
 #include "platform/keys.h"
 #include "print/printer_settings.h"
-#include "shell/test_program.h"
 
 namespace print {
 namespace {

@@ -3,11 +3,11 @@
 
 #include "print/setup_line.h"
 
+#include "app/app.h"
 #include "platform/keys.h"
 #include "print/printer_settings.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
-#include "shell/app.h"
 
 namespace print {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "app/app.h"
 #include "screen/centre.h"
-#include "shell/app.h"
 
 namespace screen {
 namespace {

@@ -1,7 +1,7 @@
 #include "screen/keyboard_input.h"
 
+#include "app/app.h"
 #include "platform/keys.h"
-#include "shell/app.h"
 
 namespace screen {
 

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "app/app.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
-#include "shell/app.h"
 #include "text/text.h"
 
 namespace screen {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "app/app.h"
 #include "screen/keyboard_input.h"
-#include "shell/app.h"
 
 namespace screen {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/test_program.h"
+#include "app/test_program.h"
 
 namespace {
 

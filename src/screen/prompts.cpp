@@ -1,9 +1,9 @@
 #include "screen/prompts.h"
 
+#include "app/app.h"
 #include "platform/keys.h"
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
-#include "shell/app.h"
 
 namespace screen {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/test_program.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
-#include "shell/test_program.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/app.h"
+#include "app/app.h"
 #include "text/text.h"
 
 namespace screen {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "app/app.h"
 #include "entries/add_entries.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
-#include "shell/app.h"
 #include "shell/exit_path.h"
 #include "shell/menus.h"
 #include "store/choose_file.h"

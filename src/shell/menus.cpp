@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/app.h"
 #include "screen/heading.h"
 #include "screen/status_panel.h"
-#include "shell/app.h"
 
 namespace shell {
 namespace {

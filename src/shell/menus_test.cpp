@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/test_program.h"
 #include "platform/keys.h"
-#include "shell/test_program.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/app.h"
 #include "info/topic_list.h"
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
-#include "shell/app.h"
 #include "shell/menu_tree.h"
 
 namespace shell {

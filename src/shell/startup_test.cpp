@@ -5,8 +5,8 @@
 #include <fstream>
 #include <ostream>
 
+#include "app/test_program.h"
 #include "platform/keys.h"
-#include "shell/test_program.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "store/chain_cache.h"
 
-#include "shell/app.h"
+#include "app/app.h"
 #include "store/file_set.h"
 #include "store/index_slots.h"
 #include "text/text.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "store/record_buffer.h"
+#include "app/record_buffer.h"
 
 struct App;
 

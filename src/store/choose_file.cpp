@@ -1,12 +1,12 @@
 #include "store/choose_file.h"
 
+#include "app/app.h"
 #include "info/topic_list.h"
 #include "platform/keys.h"
 #include "print/printer_settings.h"
 #include "screen/centre.h"
 #include "screen/message_box.h"
 #include "screen/prompts.h"
-#include "shell/app.h"
 #include "store/create_file.h"
 #include "store/drive_question.h"
 #include "store/file_access.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/test_program.h"
 #include "platform/keys.h"
-#include "shell/test_program.h"
 #include "store/file_access.h"
 #include "store/file_list.h"
 

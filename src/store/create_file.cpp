@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "app/app.h"
 #include "platform/keys.h"
 #include "print/printer_settings.h"
 #include "screen/centre.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
-#include "shell/app.h"
 #include "store/choose_file.h"
 #include "store/drive_question.h"
 #include "store/empty_indexes.h"

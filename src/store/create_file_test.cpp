@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/test_program.h"
 #include "platform/keys.h"
-#include "shell/test_program.h"
 #include "store/choose_file.h"
 #include "store/drive_question.h"
 

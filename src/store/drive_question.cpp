@@ -1,11 +1,11 @@
 #include "store/drive_question.h"
 
+#include "app/app.h"
 #include "platform/keys.h"
 #include "screen/centre.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
-#include "shell/app.h"
 
 namespace store {
 

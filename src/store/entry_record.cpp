@@ -1,7 +1,7 @@
 #include "store/entry_record.h"
 
+#include "app/app.h"
 #include "platform/status.h"
-#include "shell/app.h"
 #include "store/chain_cache.h"
 #include "store/file_access.h"
 #include "store/file_set.h"

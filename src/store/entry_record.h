@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/tables.h"
-#include "store/record_buffer.h"
+#include "app/record_buffer.h"
+#include "app/tables.h"
 
 struct App;
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "platform/keys.h"
 #include "platform/status.h"
-#include "shell/app.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "store/store_testing.h"

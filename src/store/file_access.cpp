@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "app/app.h"
 #include "platform/keys.h"
 #include "platform/status.h"
 #include "screen/keyboard_input.h"
 #include "screen/screen.h"
-#include "shell/app.h"
 #include "text/text.h"
 
 namespace store {

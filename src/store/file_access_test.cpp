@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/test_program.h"
 #include "platform/keys.h"
 #include "screen/screen.h"
-#include "shell/test_program.h"
 
 namespace fs = std::filesystem;
 

@@ -1,11 +1,11 @@
 #include "store/file_list.h"
 
+#include "app/app.h"
 #include "platform/keys.h"
 #include "platform/status.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
-#include "shell/app.h"
 #include "store/file_access.h"
 
 namespace store {

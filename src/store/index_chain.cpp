@@ -1,8 +1,8 @@
 #include "store/index_chain.h"
 
+#include "app/app.h"
 #include "platform/keys.h"
 #include "platform/status.h"
-#include "shell/app.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"

@@ -11,8 +11,8 @@
 #include <array>
 #include <string>
 
+#include "app/record_buffer.h"
 #include "store/chain_cache.h"
-#include "store/record_buffer.h"
 
 struct App;
 

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "app/app.h"
 #include "platform/keys.h"
 #include "platform/status.h"
-#include "shell/app.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/free_entries.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "app/app.h"
 #include "platform/keys.h"
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
-#include "shell/app.h"
 
 namespace store {
 namespace {

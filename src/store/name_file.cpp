@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "app/app.h"
 #include "platform/files.h"
-#include "shell/app.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "text/text.h"

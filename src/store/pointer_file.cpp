@@ -1,6 +1,6 @@
 #include "store/pointer_file.h"
 
-#include "shell/app.h"
+#include "app/app.h"
 #include "store/chain_cache.h"
 #include "store/file_access.h"
 #include "store/file_set.h"

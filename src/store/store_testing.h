@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/test_program.h"
+#include "app/test_program.h"
 
 namespace store_testing {
 

@@ -4,20 +4,20 @@
 
 #include <array>
 
-#include "entries/entries_state.h"
-#include "info/info_state.h"
+#include "app/entries_state.h"
+#include "app/info_state.h"
+#include "app/print_state.h"
+#include "app/record_buffer.h"
+#include "app/shell_state.h"
+#include "app/tables.h"
+#include "app/video_file.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "platform/terminal.h"
-#include "print/print_state.h"
 #include "screen/input_state.h"
 #include "screen/screen.h"
-#include "shell/state.h"
-#include "shell/tables.h"
-#include "store/record_buffer.h"
-#include "store/video_file.h"
 
 struct Devices {
   platform::Terminal& terminal;

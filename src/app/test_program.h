@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "platform/capture_printer.h"
 #include "platform/disk_files.h"
 #include "platform/fake_clock.h"
@@ -13,7 +14,6 @@
 #include "platform/faulty_files.h"
 #include "platform/files.h"
 #include "platform/script_keyboard.h"
-#include "shell/app.h"
 
 struct TestProgram {
   explicit TestProgram(bool monochrome = false);

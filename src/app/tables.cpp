@@ -1,4 +1,4 @@
-#include "shell/tables.h"
+#include "app/tables.h"
 
 namespace shell {
 namespace {
@@ -9,26 +9,32 @@ struct Row {
   int length, row, label_col, value_col;
 };
 const Row kFieldRows[] = {
-    {"Title:", 37, 3, 2, 19},       {"Year:", 4, 3, 57, 67},       {"Director:", 20, 4, 2, 19},
-    {"Category:", 1, 4, 53, 67},    {"Male Lead:", 20, 5, 2, 19},  {"Female Lead:", 20, 6, 2, 19},
-    {"Awards:", 1, 7, 2, 19},       {"Rated:", 1, 7, 57, 68},      {"Star Rating:", 1, 8, 2, 19},
-    {"Minutes:", 3, 8, 29, 42},     {"Video:", 1, 8, 57, 68},      {"Last Seen:", 8, 9, 2, 19},
+    {"Title:", 37, 3, 2, 19},    {"Year:", 4, 3, 57, 67},      {"Director:", 20, 4, 2, 19},
+    {"Category:", 1, 4, 53, 67}, {"Male Lead:", 20, 5, 2, 19}, {"Female Lead:", 20, 6, 2, 19},
+    {"Awards:", 1, 7, 2, 19},    {"Rated:", 1, 7, 57, 68},     {"Star Rating:", 1, 8, 2, 19},
+    {"Minutes:", 3, 8, 29, 42},  {"Video:", 1, 8, 57, 68},     {"Last Seen:", 8, 9, 2, 19},
     {"ID:", 5, 9, 57, 68},
 };
 const Row kHotListRow = {"Hot List: ", 1, 1, 3, 3};
 const int kSettingMax[kPrinterSettings] = {4, 2, 2, 10, 1, 1, 1, 4, 1, 1, 1, 2};
 
-FieldInfo info(const Row& r) { return FieldInfo{r.label, r.length, r.row, r.label_col, r.value_col}; }
+FieldInfo info(const Row& r) {
+  return FieldInfo{r.label, r.length, r.row, r.label_col, r.value_col};
+}
 
 }  // namespace
 
 const std::vector<std::string>& Tables::value_list(int field) const {
   static const std::vector<std::string> kNone;
   switch (field) {
-    case kCategory: return categories;
-    case kAwards: return awards;
-    case kRated: return ratings;
-    default: return kNone;
+    case kCategory:
+      return categories;
+    case kAwards:
+      return awards;
+    case kRated:
+      return ratings;
+    default:
+      return kNone;
   }
 }
 
@@ -48,13 +54,13 @@ Tables build_tables() {
     t.record_length += t.fields[f].length;
   }
 
-  t.categories = {"Adventure", "Comedy",  "Drama",    "Fantasy", "Horror", "Kids",
-                  "Musical",   "Sci-Fi",  "Suspense", "Western", "Other"};
+  t.categories = {"Adventure", "Comedy", "Drama",    "Fantasy", "Horror", "Kids",
+                  "Musical",   "Sci-Fi", "Suspense", "Western", "Other"};
   t.awards = {"Oscar", "Nomination"};
   t.ratings = {"G", "PG", "PG13", "R", "X", "NR"};
 
-  t.order_names = {"Entry",     "Title", "Director",     "Male lead",     "Female lead",
-                   "Year",      "Category", "Entry Number", "Marked Entries"};
+  t.order_names = {"Entry", "Title",    "Director",     "Male lead",     "Female lead",
+                   "Year",  "Category", "Entry Number", "Marked Entries"};
   t.order_field = {0, kTitle, kDirector, kMaleLead, kFemaleLead, kYear, kCategory, kTitle, kTitle};
 
   const int starts[kIndexes] = {1, 677, 1353, 2029, 2705, 2835};
@@ -63,13 +69,12 @@ Tables build_tables() {
     t.last_slot[i] = i < kIndexes ? starts[i] - 1 : kSlots;
   }
 
-  t.subdirectory_help = {
-      "If you are using a floppy disk, you are most likely not using",
-      "subdirectories and should leave this blank by pressing <Return>.",
-      "If you are using a hard disk, you probably are using subdirectories.",
-      "(You must have already created the subdirectory.)  If so, enter the",
-      "name of a valid subdirectory if different from the subdirectory that",
-      "that you started the program from:"};
+  t.subdirectory_help = {"If you are using a floppy disk, you are most likely not using",
+                         "subdirectories and should leave this blank by pressing <Return>.",
+                         "If you are using a hard disk, you probably are using subdirectories.",
+                         "(You must have already created the subdirectory.)  If so, enter the",
+                         "name of a valid subdirectory if different from the subdirectory that",
+                         "that you started the program from:"};
   return t;
 }
 

@@ -9,7 +9,7 @@
 
 namespace shell {
 
-inline constexpr int kFields = 24;          // field 0 is the record header
+inline constexpr int kFields = 24;  // field 0 is the record header
 inline constexpr int kValueFields = 23;
 inline constexpr int kIndexes = 6;
 inline constexpr int kSlots = 2884;
@@ -24,9 +24,23 @@ inline constexpr int kHotListField = 23;
 
 // Field numbers with a name of their own.
 enum Field {
-  kHeader = 0, kTitle = 1, kYear = 2, kDirector = 3, kCategory = 4, kMaleLead = 5,
-  kFemaleLead = 6, kAwards = 7, kRated = 8, kStarRating = 9, kMinutes = 10, kVideo = 11,
-  kLastSeen = 12, kId = 13, kFirstDescription = 14, kLastDescription = 22, kHotList = 23
+  kHeader = 0,
+  kTitle = 1,
+  kYear = 2,
+  kDirector = 3,
+  kCategory = 4,
+  kMaleLead = 5,
+  kFemaleLead = 6,
+  kAwards = 7,
+  kRated = 8,
+  kStarRating = 9,
+  kMinutes = 10,
+  kVideo = 11,
+  kLastSeen = 12,
+  kId = 13,
+  kFirstDescription = 14,
+  kLastDescription = 22,
+  kHotList = 23
 };
 
 struct FieldInfo {
@@ -39,8 +53,8 @@ struct FieldInfo {
 
 struct Tables {
   std::array<FieldInfo, kFields> fields;
-  int record_length = 0;  // the sum of all field lengths
-  std::array<int, kFields> offset{};  // of each field within a record
+  int record_length = 0;                                // the sum of all field lengths
+  std::array<int, kFields> offset{};                    // of each field within a record
   std::array<int, kPrinterSettings + 1> setting_max{};  // 1..12
   std::vector<std::string> categories, awards, ratings;
   std::array<std::string, 9> order_names;

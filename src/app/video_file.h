@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/record_buffer.h"
 #include "store/chain_cache.h"
-#include "store/record_buffer.h"
 
 namespace store {
 

@@ -7,8 +7,16 @@
 namespace shell {
 
 // Menus that remember whether their box is on the screen; View and Search-from-Print share one.
-enum Menu { kAccessMenu, kMainMenu, kFileMaintMenu, kSearchMenu, kPrintMenu, kIndexMenu,
-            kViewMenu, kMenuCount };
+enum Menu {
+  kAccessMenu,
+  kMainMenu,
+  kFileMaintMenu,
+  kSearchMenu,
+  kPrintMenu,
+  kIndexMenu,
+  kViewMenu,
+  kMenuCount
+};
 
 struct State {
   std::string product_title = "ZORNIX";
@@ -17,7 +25,7 @@ struct State {
   std::string mode_letter;
   bool screen_frame_drawn = false;
   std::array<bool, kMenuCount> menu_drawn{};
-  std::string working_date;  // "mm-dd-yyyy" once the heading has shown it, or the Last Seen date
+  std::string working_date;   // "mm-dd-yyyy" once the heading has shown it, or the Last Seen date
   int file_maint_choice = 1;  // the File maintenance item chosen last
 };
 

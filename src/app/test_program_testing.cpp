@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "shell/test_program.h"
+#include "app/test_program.h"
 #include "text/text.h"
 
 namespace {
