@@ -81,14 +81,14 @@ struct Generator {
     b = store::RecordBuffer{};
     std::string title = pick(kArticles) + pick(kWords);
     if (rng() % 2) title += " of the " + pick(kWords);
-    b.field[shell::kTitle] = title;
-    b.field[shell::kYear] = std::to_string(1920 + rng() % 106);
-    b.field[shell::kDirector] = name();
-    b.field[shell::kCategory] = std::string(1, shell::item_code(1 + rng() % 11));
-    b.field[shell::kMaleLead] = name();
-    b.field[shell::kFemaleLead] = rng() % 10 ? name() : "";
-    b.field[shell::kMinutes] = std::to_string(80 + rng() % 100);
-    b.field[shell::kHotList] = "N";
+    b.field[store::kTitle] = title;
+    b.field[store::kYear] = std::to_string(1920 + rng() % 106);
+    b.field[store::kDirector] = name();
+    b.field[store::kCategory] = std::string(1, app::item_code(1 + rng() % 11));
+    b.field[store::kMaleLead] = name();
+    b.field[store::kFemaleLead] = rng() % 10 ? name() : "";
+    b.field[store::kMinutes] = std::to_string(80 + rng() % 100);
+    b.field[store::kHotList] = "N";
   }
 };
 

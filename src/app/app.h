@@ -28,12 +28,12 @@ struct Devices {
 };
 
 struct App {
-  explicit App(Devices d) : io(d), tables(shell::build_tables()) {}
+  explicit App(Devices d) : io(d), tables(app::build_tables()) {}
 
   Devices io;
   screen::Screen screen;
   screen::InputState input;
-  shell::Tables tables;
+  app::Tables tables;
   shell::State shell;
   store::VideoFile file;
   std::array<store::RecordBuffer, 4> buffer;  // 1 current entry, 2 compared/criteria, 3 save area

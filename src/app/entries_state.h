@@ -7,6 +7,9 @@
 
 namespace entries {
 
+inline constexpr int kMaxMarks = 200;  // the marked-entries list
+inline constexpr int kBatchSize = 30;  // additions linked at a time
+
 struct Range {
   double low = 0;
   double high = 0;
@@ -22,9 +25,6 @@ struct State {
   std::array<std::string, 7> kept_key_fields;  // fields 1..6 as they were when editing began
   // Criteria ranges of Year, Rated, Star Rating, Minutes and Last Seen.
   Range year, rated, star_rating, minutes, last_seen;
-  int first_line = 1;  // the editor range
-  int last_line = 22;
-  int blank_width = 0;  // places blanked before a pick-list key was last read
 };
 
 }  // namespace entries

@@ -6,6 +6,9 @@
 
 namespace info {
 
+inline constexpr int kTopics = 20;        // the instruction topics shown
+inline constexpr int kBiographies = 200;  // the names of the biography table
+
 struct Biographies {
   int count = 0;
   std::vector<std::string> names;  // 1..count, element 0 unused

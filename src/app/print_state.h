@@ -7,8 +7,10 @@
 
 namespace print {
 
+inline constexpr int kSettings = 12;
+
 struct Settings {
-  std::array<std::string, 13> text;  // settings 1..12
+  std::array<std::string, kSettings + 1> text;  // settings 1..12
   int lines_per_page = 0;
   int top_margin = 0;
   int bottom_margin = 0;
@@ -25,8 +27,6 @@ struct Settings {
 
 struct State {
   Settings settings;
-  int line_listing_format = 5;
-  int evaluation_form_format = 2;
 };
 
 }  // namespace print

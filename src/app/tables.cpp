@@ -1,25 +1,25 @@
 #include "app/tables.h"
 
-namespace shell {
+namespace app {
 namespace {
 
-// Label, length, row, label column, value column of fields 1..13, then Hot List.
+// Label, row, label column, value column of fields 1..13, then Hot List.
 struct Row {
   const char* label;
-  int length, row, label_col, value_col;
+  int row, label_col, value_col;
 };
 const Row kFieldRows[] = {
-    {"Title:", 37, 3, 2, 19},    {"Year:", 4, 3, 57, 67},      {"Director:", 20, 4, 2, 19},
-    {"Category:", 1, 4, 53, 67}, {"Male Lead:", 20, 5, 2, 19}, {"Female Lead:", 20, 6, 2, 19},
-    {"Awards:", 1, 7, 2, 19},    {"Rated:", 1, 7, 57, 68},     {"Star Rating:", 1, 8, 2, 19},
-    {"Minutes:", 3, 8, 29, 42},  {"Video:", 1, 8, 57, 68},     {"Last Seen:", 8, 9, 2, 19},
-    {"ID:", 5, 9, 57, 68},
+    {"Title:", 3, 2, 19},     {"Year:", 3, 57, 67},     {"Director:", 4, 2, 19},
+    {"Category:", 4, 53, 67}, {"Male Lead:", 5, 2, 19}, {"Female Lead:", 6, 2, 19},
+    {"Awards:", 7, 2, 19},    {"Rated:", 7, 57, 68},    {"Star Rating:", 8, 2, 19},
+    {"Minutes:", 8, 29, 42},  {"Video:", 8, 57, 68},    {"Last Seen:", 9, 2, 19},
+    {"ID:", 9, 57, 68},
 };
-const Row kHotListRow = {"Hot List: ", 1, 1, 3, 3};
-const int kSettingMax[kPrinterSettings] = {4, 2, 2, 10, 1, 1, 1, 4, 1, 1, 1, 2};
+const Row kHotListRow = {"Hot List: ", 1, 3, 3};
+const int kSettingMax[print::kSettings] = {4, 2, 2, 10, 1, 1, 1, 4, 1, 1, 1, 2};
 
 FieldInfo info(const Row& r) {
-  return FieldInfo{r.label, r.length, r.row, r.label_col, r.value_col};
+  return FieldInfo{r.label, r.row, r.label_col, r.value_col};
 }
 
 }  // namespace
@@ -27,11 +27,11 @@ FieldInfo info(const Row& r) {
 const std::vector<std::string>& Tables::value_list(int field) const {
   static const std::vector<std::string> kNone;
   switch (field) {
-    case kCategory:
+    case store::kCategory:
       return categories;
-    case kAwards:
+    case store::kAwards:
       return awards;
-    case kRated:
+    case store::kRated:
       return ratings;
     default:
       return kNone;
@@ -41,18 +41,10 @@ const std::vector<std::string>& Tables::value_list(int field) const {
 Tables build_tables() {
   Tables t;
   for (int f = 1; f <= 13; ++f) t.fields[f] = info(kFieldRows[f - 1]);
-  for (int f = kFirstDescription; f <= kLastDescription; ++f)
-    t.fields[f] = FieldInfo{"", 66, f - 3, 2, 7};
-  t.fields[kHotList] = info(kHotListRow);
-  for (int i = 0; i < kPrinterSettings; ++i) t.setting_max[i + 1] = kSettingMax[i];
-  // One status digit and, for each index, two links of five digits.
-  t.fields[kHeader].length = 5 * kIndexes * 2 + 1;
-
-  t.record_length = 0;
-  for (int f = 0; f < kFields; ++f) {
-    t.offset[f] = t.record_length;
-    t.record_length += t.fields[f].length;
-  }
+  for (int f = store::kFirstDescription; f <= store::kLastDescription; ++f)
+    t.fields[f] = FieldInfo{"", f - 3, 2, 7};
+  t.fields[store::kHotList] = info(kHotListRow);
+  for (int i = 0; i < print::kSettings; ++i) t.setting_max[i + 1] = kSettingMax[i];
 
   t.categories = {"Adventure", "Comedy", "Drama",    "Fantasy", "Horror", "Kids",
                   "Musical",   "Sci-Fi", "Suspense", "Western", "Other"};
@@ -61,13 +53,15 @@ Tables build_tables() {
 
   t.order_names = {"Entry", "Title",    "Director",     "Male lead",     "Female lead",
                    "Year",  "Category", "Entry Number", "Marked Entries"};
-  t.order_field = {0, kTitle, kDirector, kMaleLead, kFemaleLead, kYear, kCategory, kTitle, kTitle};
-
-  const int starts[kIndexes] = {1, 677, 1353, 2029, 2705, 2835};
-  for (int i = 1; i <= kIndexes; ++i) {
-    t.first_slot[i] = starts[i - 1];
-    t.last_slot[i] = i < kIndexes ? starts[i] - 1 : kSlots;
-  }
+  t.order_field = {0,
+                   store::kTitle,
+                   store::kDirector,
+                   store::kMaleLead,
+                   store::kFemaleLead,
+                   store::kYear,
+                   store::kCategory,
+                   store::kTitle,
+                   store::kTitle};
 
   t.subdirectory_help = {"If you are using a floppy disk, you are most likely not using",
                          "subdirectories and should leave this blank by pressing <Return>.",
@@ -89,4 +83,4 @@ int code_item(char code) {
   return 0;
 }
 
-}  // namespace shell
+}  // namespace app

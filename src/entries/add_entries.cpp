@@ -13,6 +13,7 @@
 #include "store/free_entries.h"
 #include "store/index_chain.h"
 #include "store/pointer_file.h"
+#include "store/record_layout.h"
 #include "text/text.h"
 
 namespace entries {
@@ -74,14 +75,14 @@ void link_batch(App& app) {
   screen::set_colour_role(s, 6);
   screen::print_line(s);
   store::set_all_update_flags(app);
-  const int title_length = app.tables.fields[shell::kTitle].length;
+  const int title_length = store::field_length(store::kTitle);
   bool any_linked = false;
   for (int b : app.entries.batch) {
     if (store::read_entry(app, b, app.buffer[1]) != 0) continue;
     screen::locate(s, 5, 1);
     // The number as cursor output writes it: one blank before and one after.
     screen::print_line(s, "Adding entry number " + text::number(b) + "  -- " +
-                              text::fit(app.buffer[1].field[shell::kTitle], title_length));
+                              text::fit(app.buffer[1].field[store::kTitle], title_length));
     screen::present(app);
     if (store::link_entry(app, b, false) == 0) any_linked = true;
   }
@@ -112,9 +113,7 @@ void add_entries(App& app) {
     st.number_being_added = n;
     st.batch.push_back(n);
 
-    st.first_line = 1;
-    st.last_line = 22;
-    for (int field = 1; field <= shell::kHotList; ++field) app.buffer[1].field[field].clear();
+    for (int field = 1; field <= store::kHotList; ++field) app.buffer[1].field[field].clear();
     form_screen(app);
     screen::editing_help_line(app, 2);
     if (numbered_line_editor(app, 1, 1, 22, "") == keys::kCtrlC) {
@@ -126,7 +125,7 @@ void add_entries(App& app) {
 
     screen::clear_prompt_rows(app);
     screen::locate(app.screen, 24, 26);
-    app.buffer[1].field[shell::kHotList] = std::string(1, screen::yes_no(app, "Add to Hot List"));
+    app.buffer[1].field[store::kHotList] = std::string(1, screen::yes_no(app, "Add to Hot List"));
 
     store::set_all_update_flags(app);
     int status = store::write_new_entry(app, n);
@@ -143,7 +142,7 @@ void add_entries(App& app) {
       link_batch(app);
       return;
     }
-    if (static_cast<int>(st.batch.size()) >= shell::kBatchSize) link_batch(app);
+    if (static_cast<int>(st.batch.size()) >= kBatchSize) link_batch(app);
   }
 }
 

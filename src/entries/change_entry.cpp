@@ -46,7 +46,7 @@ DeleteAnswer delete_question(App& app) {
 
   store::RecordBuffer& b = app.buffer[1];
   store::RecordBuffer as_read = b;
-  b.field[shell::kHeader] = store::empty_header();
+  b.field[store::kHeader] = store::empty_header();
   if (store::write_entry(app, st.current_entry, b, false) != 0) {
     b = as_read;
     return DeleteAnswer{false, ""};

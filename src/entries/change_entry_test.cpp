@@ -7,6 +7,8 @@
 #include "entries/adding_testing.h"
 #include "platform/keys.h"
 #include "store/entry_record.h"
+#include "store/index_slots.h"
+#include "store/record_layout.h"
 #include "store/store_testing.h"
 
 namespace {
@@ -104,7 +106,7 @@ TEST(DeleteQuestion, ARecordThatCannotBeWrittenIsKept) {
   EXPECT_EQ(a.pointer_file(), pointers_before);
   EXPECT_EQ(a.available_file(), free_before);
   EXPECT_EQ(a.p.app.file.entry_count, 2);
-  EXPECT_EQ(a.p.app.buffer[1].field[shell::kHeader][0], '1');
+  EXPECT_EQ(a.p.app.buffer[1].field[store::kHeader][0], '1');
 }
 
 // Three entries of one category, linked the way an addition links them.
@@ -128,13 +130,13 @@ struct Change {
 
 TEST(SaveChangedEntry, RelinksOnlyTheIndexesOfTheChangedKeyFields) {
   const Change cases[] = {
-      {shell::kMinutes, "117", {}, {{1, {3, 2, 1}}, {6, {3, 2, 1}}}},
-      {shell::kCategory, "5", {6}, {{1, {3, 2, 1}}, {6, {3, 1, 2}}}},
-      {shell::kTitle, "BUGSY", {1, 5, 6}, {{1, {3, 1, 2}}, {5, {2, 1, 3}}, {6, {3, 1, 2}}}},
-      {shell::kDirector, "ALLEN, WOODY", {2}, {{2, {2, 3, 1}}}},
+      {store::kMinutes, "117", {}, {{1, {3, 2, 1}}, {6, {3, 2, 1}}}},
+      {store::kCategory, "5", {6}, {{1, {3, 2, 1}}, {6, {3, 1, 2}}}},
+      {store::kTitle, "BUGSY", {1, 5, 6}, {{1, {3, 1, 2}}, {5, {2, 1, 3}}, {6, {3, 1, 2}}}},
+      {store::kDirector, "ALLEN, WOODY", {2}, {{2, {2, 3, 1}}}},
       // Out of the index it was in: the unlink must see the director it had.
-      {shell::kDirector, "", {2}, {{2, {3, 1}}}},
-      {shell::kYear, "1990", {2, 3, 4, 5}, {{5, {1, 3, 2}}, {1, {3, 2, 1}}}},
+      {store::kDirector, "", {2}, {{2, {3, 1}}}},
+      {store::kYear, "1990", {2, 3, 4, 5}, {{5, {1, 3, 2}}, {1, {3, 2, 1}}}},
   };
   for (const Change& c : cases) {
     SCOPED_TRACE("field " + std::to_string(c.field) + " = '" + c.value + "'");
@@ -147,8 +149,8 @@ TEST(SaveChangedEntry, RelinksOnlyTheIndexesOfTheChangedKeyFields) {
 
     EXPECT_EQ(a.p.app.shell.mode_letter, "E");
     EXPECT_EQ(a.shown(24, "Updating sort and search indexes.", 21), !c.relinked.empty());
-    const auto& t = a.p.app.tables;
-    EXPECT_EQ(text::trim_right(a.record(2).substr(t.offset[c.field], t.fields[c.field].length)),
+    EXPECT_EQ(text::trim_right(
+                  a.record(2).substr(store::field_offset(c.field), store::field_length(c.field))),
               c.value);
     for (const auto& [index, order] : c.orders)
       EXPECT_EQ(store_testing::disk_index(a.p, index), order) << "index " << index;
@@ -161,7 +163,8 @@ TEST(SaveChangedEntry, RelinksOnlyTheIndexesOfTheChangedKeyFields) {
         EXPECT_EQ(entries_after.substr(at, 10), entries_before.substr(at, 10))
             << "entry " << n << " index " << i;
       }
-      std::size_t from = (t.first_slot[i] - 1) * 2, to = t.last_slot[i] * 2;
+      std::size_t from = (store::index_region(i).first - 1) * 2,
+                  to = store::index_region(i).last * 2;
       EXPECT_EQ(pointers_after.substr(from, to - from), pointers_before.substr(from, to - from))
           << "slots of index " << i;
     }
@@ -176,7 +179,7 @@ TEST(WriteBack, WritesTheRecordWithItsHeaderAsItStands) {
   Changing a;
   const std::string before = a.record(2);
   view(a.p.app, 2);
-  a.p.app.buffer[1].field[shell::kHotList] = "Y";
+  a.p.app.buffer[1].field[store::kHotList] = "Y";
   entries::write_back(a.p.app);
   std::string expected = before;
   expected[777] = 'Y';

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "screen/centre.h"
+#include "store/record_layout.h"
 #include "text/text.h"
 
 namespace entries {
@@ -14,7 +15,7 @@ void write_at(screen::Screen& s, int row, int col, const std::string& t) {
   screen::print(s, t);
 }
 
-std::string label_text(const shell::FieldInfo& f, int field) {
+std::string label_text(const app::FieldInfo& f, int field) {
   std::string number = std::to_string(field);
   return (field < 10 ? " " : "") + number + ". " + f.label;
 }
@@ -42,8 +43,8 @@ void form_screen(App& app) {
   screen::coloured_write(s, separator, 0, kDescriptionRow, 1, frame);
   screen::centre_on_screen(s, " Description ", kDescriptionRow, frame);
   screen::centre_on_screen(s, form_top_line(app), 1, screen::role_attribute(s.colour_flag, 8));
-  for (int f = shell::kTitle; f <= shell::kLastDescription; ++f) {
-    const shell::FieldInfo& info = app.tables.fields[f];
+  for (int f = store::kTitle; f <= store::kLastDescription; ++f) {
+    const app::FieldInfo& info = app.tables.fields[f];
     screen::coloured_write(s, label_text(info, f), 0, info.row, info.label_col, frame);
   }
   screen::set_colour_role(s, 6);
@@ -53,7 +54,7 @@ std::string code_names(const App& app, int field, const std::string& codes) {
   const std::vector<std::string>& list = app.tables.value_list(field);
   std::string names;
   for (char c : codes) {
-    int item = shell::code_item(c);
+    int item = app::code_item(c);
     if (item < 1 || item > static_cast<int>(list.size())) continue;  // blank or unknown code
     if (!names.empty()) names += ", ";
     names += list[item - 1];
@@ -66,31 +67,31 @@ void entry_display(App& app) {
   const store::RecordBuffer& b = app.buffer[1];
   screen::show_cursor(s, false);
   screen::set_colour_role(s, 4);
-  for (int f = shell::kTitle; f <= shell::kLastDescription; ++f) {
-    const shell::FieldInfo& info = app.tables.fields[f];
+  for (int f = store::kTitle; f <= store::kLastDescription; ++f) {
+    const app::FieldInfo& info = app.tables.fields[f];
     const std::string& value = b.field[f];
     std::string shown;
     switch (f) {
-      case shell::kCategory:
-      case shell::kAwards:
-      case shell::kRated:
+      case store::kCategory:
+      case store::kAwards:
+      case store::kRated:
         if (value.empty()) continue;
         shown = code_names(app, f, value);
         break;
-      case shell::kVideo: {
+      case store::kVideo: {
         std::string v = text::trim_right(value);
         shown = v == "Y" ? "Yes" : v == "N" ? "No" : "";
         break;
       }
       default:
-        shown = text::fit(value, info.length);
+        shown = text::fit(value, store::field_length(f));
     }
     write_at(s, info.row, info.value_col, shown);
   }
-  if (text::trim_right(b.field[shell::kHotList]) == "Y") {
+  if (text::trim_right(b.field[store::kHotList]) == "Y") {
     int fg = s.fg, bg = s.bg;
     screen::set_colour_role(s, 3);
-    const shell::FieldInfo& hot = app.tables.fields[shell::kHotList];
+    const app::FieldInfo& hot = app.tables.fields[store::kHotList];
     write_at(s, hot.row, hot.value_col, " Hot List ");
     s.fg = fg;
     s.bg = bg;

@@ -7,6 +7,7 @@
 #include "entries/pick_list.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
+#include "store/record_layout.h"
 #include "text/text.h"
 
 namespace entries {
@@ -14,7 +15,7 @@ namespace {
 
 using Edit = std::string (*)(App&, int line);
 
-const shell::FieldInfo& place(const App& app, int line) {
+const app::FieldInfo& place(const App& app, int line) {
   return app.tables.fields[line];
 }
 std::string& stored(App& app, int line) {
@@ -34,12 +35,12 @@ bool name_shape(const std::string& t) {
 }
 
 std::string text_field(App& app, int line) {
-  const shell::FieldInfo& f = place(app, line);
+  const app::FieldInfo& f = place(app, line);
   for (;;) {
-    screen::LineInput in = type_value(app, f.row, f.value_col, f.length);
+    screen::LineInput in = type_value(app, f.row, f.value_col, store::field_length(line));
     if (in.text.empty()) {
       // A new or changed entry needs a title; Ctrl-C still cancels.
-      if (line == shell::kTitle && !criteria_mode(app) && in.ending_key != keys::kCtrlC) continue;
+      if (line == store::kTitle && !criteria_mode(app) && in.ending_key != keys::kCtrlC) continue;
       stored(app, line).clear();
       return in.ending_key;
     }
@@ -51,8 +52,8 @@ std::string text_field(App& app, int line) {
 
 // A line typed with the line input and taken as it is.
 std::string plain_field(App& app, int line) {
-  const shell::FieldInfo& f = place(app, line);
-  screen::LineInput in = type_value(app, f.row, f.value_col, f.length);
+  const app::FieldInfo& f = place(app, line);
+  screen::LineInput in = type_value(app, f.row, f.value_col, store::field_length(line));
   stored(app, line) = in.text;
   return in.ending_key;
 }
@@ -62,16 +63,16 @@ std::string year(App& app, int line) {
 }
 
 std::string pick(App& app, int line) {
-  if (line == shell::kRated && criteria_mode(app)) return rated_range(app);
-  const shell::FieldInfo& f = place(app, line);
+  if (line == store::kRated && criteria_mode(app)) return rated_range(app);
+  const app::FieldInfo& f = place(app, line);
   Choice c = pick_list(app, line, f.row, f.value_col, 12);
-  stored(app, line) = c.item ? std::string(1, shell::item_code(c.item)) : "";
+  stored(app, line) = c.item ? std::string(1, app::item_code(c.item)) : "";
   return c.key;
 }
 
 std::string star_rating(App& app, int line) {
   if (criteria_mode(app)) return star_rating_range(app);
-  const shell::FieldInfo& f = place(app, line);
+  const app::FieldInfo& f = place(app, line);
   for (;;) {
     screen::LineInput in = type_value(app, f.row, f.value_col, 1);
     if (in.text.empty() || (in.text[0] >= '1' && in.text[0] <= '5')) {
@@ -84,9 +85,9 @@ std::string star_rating(App& app, int line) {
 
 std::string minutes(App& app, int line) {
   if (criteria_mode(app)) return minutes_range(app);
-  const shell::FieldInfo& f = place(app, line);
+  const app::FieldInfo& f = place(app, line);
   for (;;) {
-    screen::LineInput in = type_value(app, f.row, f.value_col, f.length);
+    screen::LineInput in = type_value(app, f.row, f.value_col, store::field_length(line));
     if (in.text.empty() || text::value(in.text) >= 1) {
       stored(app, line) = in.text;
       return in.ending_key;
@@ -96,7 +97,7 @@ std::string minutes(App& app, int line) {
 }
 
 std::string video(App& app, int line) {
-  const shell::FieldInfo& f = place(app, line);
+  const app::FieldInfo& f = place(app, line);
   screen::locate(app.screen, f.row, f.value_col);
   screen::show_cursor(app.screen, true);
   for (;;) {
@@ -118,7 +119,7 @@ std::string video(App& app, int line) {
 
 std::string last_seen(App& app, int line) {
   if (criteria_mode(app)) return last_seen_range(app);
-  const shell::FieldInfo& f = place(app, line);
+  const app::FieldInfo& f = place(app, line);
   DateEntry d = last_seen_date(app, f.row, f.value_col);
   stored(app, line) = d.date;
   if (d.date.empty()) blank_places(app, f.row, f.value_col, 20);
@@ -159,13 +160,13 @@ bool criteria_mode(const App& app) {
 }
 
 std::string entry_line_edit(App& app, int line) {
-  if (line < shell::kTitle || line > shell::kLastDescription) return keys::kReturn;
-  if (line >= shell::kFirstDescription) return plain_field(app, line);
+  if (line < store::kTitle || line > store::kLastDescription) return keys::kReturn;
+  if (line >= store::kFirstDescription) return plain_field(app, line);
   const LineRule& rule = kLines[line - 1];
   const char* hint = criteria_mode(app) ? rule.criteria_hint : rule.entry_hint;
   if (hint) show_hint(app, hint, rule.hint_role);
   std::string key = rule.edit(app, line);
-  if (line != shell::kId) clear_rows_from(app, kHintRow, 1);
+  if (line != store::kId) clear_rows_from(app, kHintRow, 1);
   return key;
 }
 

@@ -9,7 +9,7 @@ namespace entries {
 void mark_entry(App& app) {
   State& st = app.entries;
   screen::Screen& s = app.screen;
-  if (st.number_of_marks >= shell::kMaxMarks) {
+  if (st.number_of_marks >= kMaxMarks) {
     screen::locate(s, 22, 1);
     screen::clear_rows(app, 3);
     screen::locate(s, 22, 21);

@@ -30,7 +30,7 @@ void show_choices(App& app, const std::vector<std::string>& list, int row) {
       screen::locate(s, s.cursor_row + 1, 1);
       width = places;
     }
-    screen::print(s, std::string("(") + shell::item_code(static_cast<int>(i) + 1) + ") " + list[i]);
+    screen::print(s, std::string("(") + app::item_code(static_cast<int>(i) + 1) + ") " + list[i]);
     if (i + 1 < list.size()) screen::print(s, ", ");
   }
 }
@@ -48,9 +48,8 @@ int item_of_key(const std::string& key) {
 Choice pick_list(App& app, int field, int row, int col, int blank) {
   const std::vector<std::string>& list = app.tables.value_list(field);
   load_value_list(app, list);
-  show_choices(app, list, field == shell::kCategory ? 21 : 22);
+  show_choices(app, list, field == store::kCategory ? 21 : 22);
   blank_places(app, row, col, blank);
-  app.entries.blank_width = blank;
   screen::show_cursor(app.screen, true);
 
   Choice choice;

@@ -12,8 +12,6 @@ struct App;
 
 namespace print {
 
-inline constexpr int kSettings = 12;
-
 // The label shown on the printer setup screen for setting n (1..12).
 const char* setting_label(int n);
 const char* setting_default(int n);

@@ -248,12 +248,4 @@ INSTANTIATE_TEST_SUITE_P(Answers, StartUp,
                                   info.param.answer;
                          });
 
-TEST(StartUp, RecordLengthIsTheSumOfTheFieldLengths) {
-  TestProgram p;
-  EXPECT_EQ(p.app.tables.record_length, 778);
-  int sum = 0;
-  for (const auto& f : p.app.tables.fields) sum += f.length;
-  EXPECT_EQ(sum, 778);
-}
-
 }  // namespace

@@ -80,9 +80,9 @@ TEST(FileSet, NamesFromTheTitle) {
 
 TEST_F(EntryRecord, FieldsLieAtTheirOffsetsPaddedOrCut) {
   store::RecordBuffer& b = app.buffer[1];
-  for (int f = 1; f < shell::kFields; ++f) b.field[f] = std::string(1, static_cast<char>('@' + f));
-  b.field[shell::kTitle] = "Casablanca";
-  b.field[shell::kMinutes] = "10234";  // longer than its 3 characters
+  for (int f = 1; f < store::kFields; ++f) b.field[f] = std::string(1, static_cast<char>('@' + f));
+  b.field[store::kTitle] = "Casablanca";
+  b.field[store::kMinutes] = "10234";  // longer than its 3 characters
   b.status = 1;
   b.next[2] = 42;
   ASSERT_EQ(store::write_entry(app, 1, b, true), 0);
@@ -115,14 +115,14 @@ TEST_F(EntryRecord, FieldsLieAtTheirOffsetsPaddedOrCut) {
 
   store::RecordBuffer r;
   ASSERT_EQ(store::read_entry(app, 1, r), 0);
-  EXPECT_EQ(r.field[shell::kTitle], "Casablanca" + std::string(27, ' '));
-  EXPECT_EQ(r.field[shell::kMinutes], "102");
+  EXPECT_EQ(r.field[store::kTitle], "Casablanca" + std::string(27, ' '));
+  EXPECT_EQ(r.field[store::kMinutes], "102");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.next[2], 42);
 }
 
 TEST_F(EntryRecord, NewEntriesAndHeadersTouchOnlyTheirBytes) {
-  app.buffer[1].field[shell::kTitle] = "Alien";
+  app.buffer[1].field[store::kTitle] = "Alien";
   app.buffer[1].status = 1;
   app.buffer[1].next[1] = 9;
   ASSERT_EQ(store::write_new_entry(app, 3), 0);
@@ -134,7 +134,7 @@ TEST_F(EntryRecord, NewEntriesAndHeadersTouchOnlyTheirBytes) {
   store::RecordBuffer h;
   h.status = 1;
   h.prev[6] = 12345;
-  h.field[shell::kTitle] = "not written";
+  h.field[store::kTitle] = "not written";
   ASSERT_EQ(store::write_header(app, 3, h), 0);
   bytes = entries();
   EXPECT_EQ(bytes.substr(2 * 778, 61), "1" + std::string(55, '0') + "12345");
@@ -142,9 +142,9 @@ TEST_F(EntryRecord, NewEntriesAndHeadersTouchOnlyTheirBytes) {
 
   // Reading the header alone leaves the other fields of the buffer.
   store::RecordBuffer r;
-  r.field[shell::kTitle] = "kept";
+  r.field[store::kTitle] = "kept";
   ASSERT_EQ(store::read_header(app, 3, r), 0);
-  EXPECT_EQ(r.field[shell::kTitle], "kept");
+  EXPECT_EQ(r.field[store::kTitle], "kept");
   EXPECT_EQ(r.prev[6], 12345);
 }
 
@@ -176,7 +176,7 @@ TEST_F(EntryRecord, DeletedRecordsReadButDamagedOnesFailWith99) {
 }
 
 TEST_F(EntryRecord, WriteFailureShowsTheWindowAndRetries) {
-  app.buffer[1].field[shell::kTitle] = "Brazil";
+  app.buffer[1].field[store::kTitle] = "Brazil";
   p.faults.fail(platform::FaultyFiles::kWrite, 1, 2);
   p.keys({keys::kReturn});
   ASSERT_EQ(store::write_new_entry(app, 1), 0);

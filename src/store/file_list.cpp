@@ -33,7 +33,7 @@ NameList list_names(App& app, const std::string& prefix, const std::string& exte
   int status = find_first(app, prefix + "*" + extension, name);
   while (status == 0) {
     list.names.push_back(stem_of(name));
-    if (static_cast<int>(list.names.size()) >= shell::kFileListNames) break;
+    if (static_cast<int>(list.names.size()) >= kFileListNames) break;
     status = find_next(app, name);
   }
   list.status = status;

@@ -18,7 +18,6 @@ struct App;
 
 namespace store {
 
-inline constexpr int kFreeListWords = 100;
 inline constexpr int kFreeListBytes = kFreeListWords * 2;
 
 std::string free_list_bytes(const VideoFile& file);

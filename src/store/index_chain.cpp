@@ -46,7 +46,6 @@ int fetch(App& app, int n, ChainRecord*& out) {
   int st = read_entry(app, n, app.buffer[2], true);
   if (st != 0) return st;
   out = cached_record(app, n);
-  if (out) app.buffer[2].title_key = out->key[1];
   return out ? 0 : status::kDamagedRecord;
 }
 
@@ -123,10 +122,10 @@ int set_neighbour_link(App& app, int i, int m, int e, bool next, int value) {
 // The slot that names e as its first entry: the slot of its value, or (when the value no
 // longer leads there) whichever slot of the region does.
 int* head_slot(App& app, int i, int e, const std::string& key) {
-  const shell::Tables& t = app.tables;
-  int& s = app.file.slots[slot_of(t, i, key)];
+  int& s = app.file.slots[slot_of(i, key)];
   if (s == e) return &s;
-  for (int x = t.first_slot[i]; x <= t.last_slot[i]; ++x)
+  const SlotRange region = index_region(i);
+  for (int x = region.first; x <= region.last; ++x)
     if (app.file.slots[x] == e) return &app.file.slots[x];
   return nullptr;
 }
@@ -174,7 +173,7 @@ std::array<int, 7> change_update_flags(const std::array<std::string, 7>& before,
 }
 
 void set_all_update_flags(App& app) {
-  for (int i = 1; i <= shell::kIndexes; ++i) app.file.update[i] = 1;
+  for (int i = 1; i <= kIndexes; ++i) app.file.update[i] = 1;
 }
 
 int link_entry(App& app, int n, bool read_first) {
@@ -183,14 +182,13 @@ int link_entry(App& app, int n, bool read_first) {
     if (int st = read_entry(app, n, nb, true); st != 0) return st;
   }
   const ChainRecord nk = chain_record(nb);
-  nb.title_key = nk.key[1];
-  for (int i = 1; i <= shell::kIndexes; ++i) {
+  for (int i = 1; i <= kIndexes; ++i) {
     if (!index_in_use(app, i)) continue;
     if (!index_holds(i, nb.field[index_field(i)])) {
       nb.next[i] = nb.prev[i] = 0;
       continue;
     }
-    int& slot = app.file.slots[slot_of(app.tables, i, nk.key[i])];
+    int& slot = app.file.slots[slot_of(i, nk.key[i])];
     int st = with_damage_window(app, [&] { return place(app, i, n, nb, nk, slot); });
     if (st != 0) return st;
   }
@@ -201,7 +199,7 @@ int link_entry(App& app, int n, bool read_first) {
 
 int unlink_entry(App& app, int e) {
   const RecordBuffer eb = app.buffer[1];
-  for (int i = 1; i <= shell::kIndexes; ++i) {
+  for (int i = 1; i <= kIndexes; ++i) {
     if (!index_in_use(app, i) || !index_holds(i, eb.field[index_field(i)])) continue;
     int st = with_damage_window(app, [&] { return take_out(app, i, e, eb); });
     if (st != 0) return st;

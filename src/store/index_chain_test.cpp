@@ -42,7 +42,7 @@ class Chains : public ::testing::Test {
   // A deletion as the entry view does it: the record first, then the chains, then the numbers.
   void remove(int n) {
     ASSERT_EQ(store::read_entry(app, n, app.buffer[1]), 0);
-    app.buffer[1].field[shell::kHeader] = store::empty_header();
+    app.buffer[1].field[store::kHeader] = store::empty_header();
     ASSERT_EQ(store::write_entry(app, n, app.buffer[1], false), 0);
     store::set_all_update_flags(app);
     ASSERT_EQ(store::unlink_entry(app, n), 0);
@@ -61,7 +61,7 @@ class Chains : public ::testing::Test {
     app.buffer[1].field[field] = value;
     ASSERT_EQ(store::link_entry(app, n, false), 0);
   }
-  int slot(int index, const std::string& key) { return store::slot_of(app.tables, index, key); }
+  int slot(int index, const std::string& key) { return store::slot_of(index, key); }
   std::string entries() const { return file_bytes(p, "FILMS.V"); }
   std::string header(int n) const { return entries().substr((n - 1) * 778, 61); }
 
@@ -142,7 +142,7 @@ TEST_F(Chains, OrderInsideASlot) {
     store_testing::create_video_file(q);
     for (const auto& e : c.entries) ASSERT_NE(store_testing::add_entry(q.app, e), 0) << c.what;
     store_testing::fill_entry(q.app, c.entries[c.order[0] - 1]);
-    int s = store::slot_of(q.app.tables, c.index, store::index_key(q.app.buffer[1], c.index));
+    int s = store::slot_of(c.index, store::index_key(q.app.buffer[1], c.index));
     EXPECT_EQ(disk_chain(q, c.index, s), c.order) << c.what;
   }
 }
@@ -190,7 +190,7 @@ TEST_F(Chains, AChangeRelinksOnlyTheFlaggedIndexes) {
   add(Fields{"Abyss", "1989", "Cameron", "8", "Harris", "Mastrantonio"});
   const std::string old = header(e);
 
-  change(e, shell::kCategory, "1");
+  change(e, store::kCategory, "1");
   const std::string now = header(e);
   // Only the Category links (positions 51..60) may move; the rest stay as they were.
   EXPECT_EQ(now.substr(0, 51), old.substr(0, 51));
@@ -198,7 +198,7 @@ TEST_F(Chains, AChangeRelinksOnlyTheFlaggedIndexes) {
   EXPECT_EQ(disk_chain(p, 6, 2842), (Ints{4, 1, 3}));
   EXPECT_EQ(disk_chain(p, 4, slot(4, "WE")), (Ints{1, e, 3}));
 
-  change(e, shell::kYear, "1970");  // the woman's chain orders equal names by year
+  change(e, store::kYear, "1970");  // the woman's chain orders equal names by year
   EXPECT_EQ(disk_chain(p, 4, slot(4, "WE")), (Ints{e, 1, 3}));
   EXPECT_EQ(disk_chain(p, 2, slot(2, "CA")), (Ints{e, 4}));
   EXPECT_EQ(disk_chain(p, 5, 2705 + 70), (Ints{e}));

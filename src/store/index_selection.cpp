@@ -29,11 +29,11 @@ void index_selection(App& app) {
   screen::show_cursor(s, false);
   screen::centre_on_screen(s, "INDEX SELECTION", 1, screen::role_attribute(s.colour_flag, 2));
   screen::set_colour_role(s, 6);
-  for (int i = 1; i <= shell::kIndexes; ++i) app.file.index_on[i] = 1;
+  for (int i = 1; i <= kIndexes; ++i) app.file.index_on[i] = 1;
 
   write_at(app, 4, 17, "Index");
   write_at(app, 4, 58, "Status");
-  for (int k = 1; k <= shell::kIndexes; ++k) {
+  for (int k = 1; k <= kIndexes; ++k) {
     write_at(app, status_row(k), 10, std::to_string(k) + ".");
     write_at(app, status_row(k), 15, app.tables.order_names[k]);
     write_at(app, status_row(k), 60, "ON");

@@ -12,6 +12,7 @@
 #include "store/file_set.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
+#include "store/index_slots.h"
 #include "store/name_file.h"
 
 namespace store_testing {
@@ -55,13 +56,13 @@ void create_video_file(TestProgram& p, const std::string& title,
 void fill_entry(App& app, const Fields& f) {
   store::RecordBuffer& b = app.buffer[1];
   b = store::RecordBuffer{};
-  b.field[shell::kTitle] = f.title;
-  b.field[shell::kYear] = f.year;
-  b.field[shell::kDirector] = f.director;
-  b.field[shell::kCategory] = f.category;
-  b.field[shell::kMaleLead] = f.male;
-  b.field[shell::kFemaleLead] = f.female;
-  b.field[shell::kHotList] = "N";
+  b.field[store::kTitle] = f.title;
+  b.field[store::kYear] = f.year;
+  b.field[store::kDirector] = f.director;
+  b.field[store::kCategory] = f.category;
+  b.field[store::kMaleLead] = f.male;
+  b.field[store::kFemaleLead] = f.female;
+  b.field[store::kHotList] = "N";
 }
 
 int add_entry(App& app, const Fields& f) {
@@ -115,8 +116,8 @@ std::vector<int> disk_index(const TestProgram& p, int index) {
   const std::string pointers = file_bytes(p, stem + "PO");
   const std::string entries = file_bytes(p, stem);
   std::vector<int> all;
-  const auto& t = p.app.tables;
-  for (int s = t.first_slot[index]; s <= t.last_slot[index]; ++s) {
+  const store::SlotRange region = store::index_region(index);
+  for (int s = region.first; s <= region.last; ++s) {
     auto c = chain_of(pointers, entries, index, s);
     all.insert(all.end(), c.begin(), c.end());
   }
