@@ -1,6 +1,7 @@
 #pragma once
 // The program's shared state: one App, made of one plain struct per subsystem, built by main on
-// the real devices and by tests on their doubles.
+// the real devices and by tests on their doubles. An App is the console its screens work on,
+// with the rest of the program's state around it.
 
 #include <array>
 
@@ -16,8 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "platform/terminal.h"
-#include "screen/input_state.h"
-#include "screen/screen.h"
+#include "screen/console.h"
 
 struct Devices {
   platform::Terminal& terminal;
@@ -27,12 +27,11 @@ struct Devices {
   platform::Printer& printer;
 };
 
-struct App {
-  explicit App(Devices d) : io(d), tables(app::build_tables()) {}
+struct App : screen::Console {
+  explicit App(Devices d)
+      : screen::Console(d.terminal, d.keyboard, d.clock), io(d), tables(app::build_tables()) {}
 
   Devices io;
-  screen::Screen screen;
-  screen::InputState input;
   app::Tables tables;
   shell::State shell;
   store::VideoFile file;

@@ -25,7 +25,6 @@ struct State {
   std::string mode_letter;
   bool screen_frame_drawn = false;
   std::array<bool, kMenuCount> menu_drawn{};
-  std::string working_date;   // "mm-dd-yyyy" once the heading has shown it, or the Last Seen date
   int file_maint_choice = 1;  // the File maintenance item chosen last
 };
 

@@ -2,7 +2,7 @@
 #include <filesystem>
 
 #include "app/test_program.h"
-#include "text/text.h"
+#include "platform/script_keyboard.h"
 
 namespace {
 
@@ -14,9 +14,19 @@ std::string make_folder() {
 
 }  // namespace
 
+bool Run::showed(int r, const std::string& text, int col) const {
+  for (const platform::ShownFrame& f : frames) {
+    std::string row = screen_testing::text(f.frame(), r, 1, 80);
+    if (col == 0 ? row.find(text) != std::string::npos
+                 : row.compare(col - 1, text.size(), text) == 0)
+      return true;
+  }
+  return false;
+}
+
 TestProgram::TestProgram(bool monochrome)
-    : folder(make_folder()),
-      terminal(monochrome),
+    : ConsoleDoubles(monochrome),
+      folder(make_folder()),
       files(std::make_unique<platform::DiskFiles>(folder)),
       app(Devices{terminal, keyboard, clock, faults, printer}) {}
 
@@ -25,18 +35,18 @@ TestProgram::~TestProgram() {
   if (!folder.empty()) std::filesystem::remove_all(folder, ec);
 }
 
-std::string TestProgram::text(int r, int from, int to) const {
-  std::string bytes;
-  for (int c = from; c <= to; ++c) bytes += static_cast<char>(app.screen.char_at(r, c));
-  return text::cp437_to_utf8(bytes);
-}
-
-std::string TestProgram::row(int r) const {
-  return text(r, 1, 80);
-}
-
-std::string TestProgram::dump() const {
-  std::string out;
-  for (int r = 1; r <= 25; ++r) out += row(r) + "\n";
-  return out;
+Run TestProgram::run(const std::function<void(App&)>& part, const std::vector<std::string>& k) {
+  keys(k);
+  terminal.kept.clear();
+  terminal.keep_frames = true;
+  Run run;
+  try {
+    part(app);
+  } catch (const platform::ScriptEnded&) {
+    run.script_ended = true;
+  }
+  terminal.keep_frames = false;
+  run.frames = std::move(terminal.kept);
+  terminal.kept.clear();
+  return run;
 }

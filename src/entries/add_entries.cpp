@@ -22,7 +22,7 @@ namespace {
 void failed_addition(App& app, int status) {
   screen::Screen& s = app.screen;
   screen::beep(app);
-  std::uint8_t attr = screen::set_colour_role(s, 6);
+  std::uint8_t attr = screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::coloured_write(s, "Couldn't add the last entry.", 0, 1, 1, attr);
   screen::coloured_write(s,
@@ -45,7 +45,7 @@ Choice choice_prompt(App& app) {
   for (;;) {
     screen::clear_prompt_rows(app);
     screen::coloured_write(s, "(P)rint, Mar(K) for batch printing,", 0, 24, 21,
-                           screen::set_colour_role(s, 6));
+                           screen::set_colour_role(s, screen::Role::kOrdinary));
     for (;;) {
       screen::locate(s, 25, 21);
       screen::print(s, "(A)dd new entry, (M)ain Menu: ");
@@ -67,12 +67,12 @@ Choice choice_prompt(App& app) {
 
 void link_batch(App& app) {
   screen::Screen& s = app.screen;
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::show_cursor(s, false);
-  screen::set_colour_role(s, 5);
+  screen::set_colour_role(s, screen::Role::kPleaseWait);
   screen::print(s, "Updating sort and search indexes.");
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::print_line(s);
   store::set_all_update_flags(app);
   const int title_length = store::field_length(store::kTitle);
@@ -117,7 +117,7 @@ void add_entries(App& app) {
     form_screen(app);
     screen::editing_help_line(app, 2);
     if (numbered_line_editor(app, 1, 1, 22, "") == keys::kCtrlC) {
-      screen::set_colour_role(app.screen, 6);
+      screen::set_colour_role(app.screen, screen::Role::kOrdinary);
       screen::clear_screen(app.screen);
       drop_last_and_link(app);
       return;

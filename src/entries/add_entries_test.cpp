@@ -101,7 +101,7 @@ TEST(AddEntries, OtherKeysAtTheChoiceOnlyAskAgainAndKMarksTheNewEntry) {
 
   EXPECT_EQ(a.p.terminal.beeps, 0);
   EXPECT_EQ(a.p.text(10, 70, 75), "Marked");
-  EXPECT_EQ(a.p.attr(10, 70), screen::role_attribute(a.p.app.screen.colour_flag, 8));
+  EXPECT_EQ(a.p.attr(10, 70), screen_testing::role(8, a.p.app.screen.colour_flag));
   EXPECT_EQ(a.p.app.entries.current_entry, 2);
   EXPECT_EQ(a.p.app.entries.marks, std::vector<int>{2});
   EXPECT_NE(a.p.row(24).find("(P)rint, Mar(K) for batch printing,"), std::string::npos);
@@ -198,7 +198,7 @@ TEST_P(FailedAddition, OfTheFirstEntryLeavesTheReasonOnScreen) {
   entries::add_entries(a.p.app);
   EXPECT_EQ(a.p.text(1, 1, 28), "Couldn't add the last entry.");
   EXPECT_EQ(a.p.text(3, 1, static_cast<int>(GetParam().reason.size())), GetParam().reason);
-  EXPECT_EQ(a.p.attr(3, 1), screen::role_attribute(a.p.app.screen.colour_flag, 6));
+  EXPECT_EQ(a.p.attr(3, 1), screen_testing::role(6, a.p.app.screen.colour_flag));
   EXPECT_EQ(a.entry_file(), "");
   EXPECT_EQ(a.p.app.file.entry_count, 0);
 }

@@ -32,7 +32,8 @@ struct Adding {
       std::vector<std::string> rows(26);
       for (int r = 1; r <= 25; ++r) {
         std::string bytes;
-        for (int c = 0; c < 80; ++c) bytes += static_cast<char>(t.last[(r - 1) * 160 + 2 * c]);
+        for (int c = 0; c < 80; ++c)
+          bytes += static_cast<char>(t.last.cells[(r - 1) * 160 + 2 * c]);
         rows[r] = text::cp437_to_utf8(bytes);
       }
       frames.push_back(rows);

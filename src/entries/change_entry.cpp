@@ -19,9 +19,9 @@ void updating_notice(App& app, int row, int col) {
   screen::Screen& s = app.screen;
   screen::show_cursor(s, false);
   screen::locate(s, row, col);
-  screen::set_colour_role(s, 5);
+  screen::set_colour_role(s, screen::Role::kPleaseWait);
   screen::print(s, "Updating sort and search indexes.");
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::present(app);
 }
 
@@ -39,7 +39,7 @@ DeleteAnswer delete_question(App& app) {
   if (key != "D") return DeleteAnswer{false, key};
 
   screen::clear_prompt_rows(app);
-  screen::set_colour_role(s, 5);
+  screen::set_colour_role(s, screen::Role::kPleaseWait);
   screen::locate(s, 24, 17);
   screen::print(s, "Entry" + text::number(st.current_entry) + " deleted.  ");
   updating_notice(app, 24, s.cursor_col);
@@ -62,7 +62,7 @@ DeleteAnswer delete_question(App& app) {
   store::save_free_list(app);
   store::save_counters(app);
   store::reopen_set(app);
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   return DeleteAnswer{true, key};
 }

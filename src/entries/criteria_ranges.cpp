@@ -69,13 +69,13 @@ std::string rated_range(App& app) {
       app.entries.rated = {};
       return low.key;
     }
-    screen::set_colour_role(app.screen, 4);
+    screen::set_colour_role(app.screen, screen::Role::kValue);
     const int to_col = f.value_col + static_cast<int>(ratings[low.item - 1].size()) + 1;
     const int high_col = to_col + 3;
     write_at(app, f.row, to_col, "to ");
     // Four places hold the longest rating and keep the high value inside the frame.
     Choice high = pick_list(app, store::kRated, f.row, high_col, 4);
-    screen::set_colour_role(app.screen, 4);
+    screen::set_colour_role(app.screen, screen::Role::kValue);
     double lo = low.item, hi = high.item;
     if (high.item == 0 || hi == lo) {
       blank_places(app, f.row, high_col - 4, (12 - 4) / 2 + 4);

@@ -34,20 +34,21 @@ std::string form_top_line(const App& app) {
 
 void form_screen(App& app) {
   screen::Screen& s = app.screen;
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::show_cursor(s, false);
-  const std::uint8_t frame = screen::role_attribute(s.colour_flag, 11);
+  const std::uint8_t frame = screen::role_attribute(s, screen::Role::kFrame);
   screen::framed_panel(s, frame, 2, frame, 0, 1, 1, 20, 80);
   std::string separator = std::string(1, '\xC7') + std::string(78, '\xC4') + '\xB6';
   screen::coloured_write(s, separator, 0, kDescriptionRow, 1, frame);
   screen::centre_on_screen(s, " Description ", kDescriptionRow, frame);
-  screen::centre_on_screen(s, form_top_line(app), 1, screen::role_attribute(s.colour_flag, 8));
+  screen::centre_on_screen(s, form_top_line(app), 1,
+                           screen::role_attribute(s, screen::Role::kTopLine));
   for (int f = store::kTitle; f <= store::kLastDescription; ++f) {
     const app::FieldInfo& info = app.tables.fields[f];
     screen::coloured_write(s, label_text(info, f), 0, info.row, info.label_col, frame);
   }
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
 }
 
 std::string code_names(const App& app, int field, const std::string& codes) {
@@ -66,7 +67,7 @@ void entry_display(App& app) {
   screen::Screen& s = app.screen;
   const store::RecordBuffer& b = app.buffer[1];
   screen::show_cursor(s, false);
-  screen::set_colour_role(s, 4);
+  screen::set_colour_role(s, screen::Role::kValue);
   for (int f = store::kTitle; f <= store::kLastDescription; ++f) {
     const app::FieldInfo& info = app.tables.fields[f];
     const std::string& value = b.field[f];
@@ -90,7 +91,7 @@ void entry_display(App& app) {
   }
   if (text::trim_right(b.field[store::kHotList]) == "Y") {
     int fg = s.fg, bg = s.bg;
-    screen::set_colour_role(s, 3);
+    screen::set_colour_role(s, screen::Role::kHighlight);
     const app::FieldInfo& hot = app.tables.fields[store::kHotList];
     write_at(s, hot.row, hot.value_col, " Hot List ");
     s.fg = fg;

@@ -9,7 +9,7 @@
 namespace {
 
 std::uint8_t role(const TestProgram& t, int r) {
-  return screen::role_attribute(t.app.screen.colour_flag, r);
+  return screen_testing::role(r, t.app.screen.colour_flag);
 }
 
 TEST(FormScreen, TopLineFollowsTheModeLetter) {

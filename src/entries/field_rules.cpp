@@ -129,28 +129,30 @@ std::string last_seen(App& app, int line) {
 struct LineRule {
   const char* entry_hint;  // nullptr: none
   const char* criteria_hint;
-  int hint_role;
+  screen::Role hint_role;
   Edit edit;
 };
 
 const char kSearchTime[] = "Entry in fields 1 - 6 greatly decreases search time.";
 
 // Lines 1..13; the description lines 14..22 are plain fields without a hint.
+using screen::Role;
+
 const LineRule kLines[] = {
-    {"Entry required", kSearchTime, 10, text_field},
-    {nullptr, kSearchTime, 10, year},
-    {"Director:  last name first", "Director:  last name first", 10, text_field},
-    {nullptr, nullptr, 0, pick},
-    {"Male lead:  last name first", "Male lead:  last name first", 10, text_field},
-    {"Female lead:  last name first", "Female lead:  last name first", 10, text_field},
-    {nullptr, nullptr, 0, pick},
-    {nullptr, nullptr, 0, pick},
-    {"Rating is from 1 to 5 stars", "Rating is from 1 to 5 stars", 4, star_rating},
-    {"Running time in minutes", "E.g., for running time less than 1-1/2 hrs. enter 0 to 90", 4,
-     minutes},
-    {"Enter (Y)es or (N)o", "Enter (Y)es or (N)o", 4, video},
-    {nullptr, nullptr, 0, last_seen},
-    {nullptr, nullptr, 0, plain_field},
+    {"Entry required", kSearchTime, Role::kHint, text_field},
+    {nullptr, kSearchTime, Role::kHint, year},
+    {"Director:  last name first", "Director:  last name first", Role::kHint, text_field},
+    {nullptr, nullptr, Role::kHint, pick},
+    {"Male lead:  last name first", "Male lead:  last name first", Role::kHint, text_field},
+    {"Female lead:  last name first", "Female lead:  last name first", Role::kHint, text_field},
+    {nullptr, nullptr, Role::kHint, pick},
+    {nullptr, nullptr, Role::kHint, pick},
+    {"Rating is from 1 to 5 stars", "Rating is from 1 to 5 stars", Role::kValue, star_rating},
+    {"Running time in minutes", "E.g., for running time less than 1-1/2 hrs. enter 0 to 90",
+     Role::kValue, minutes},
+    {"Enter (Y)es or (N)o", "Enter (Y)es or (N)o", Role::kValue, video},
+    {nullptr, nullptr, Role::kHint, last_seen},
+    {nullptr, nullptr, Role::kHint, plain_field},
 };
 
 }  // namespace

@@ -79,11 +79,11 @@ TEST(EntryFields, ValuesShownAtTheirPlaces) {
   }
   f.edit(12, "123199" + R);
   EXPECT_EQ(f.t.text(9, 19, 26), "12/31/99");
-  EXPECT_EQ(f.t.app.shell.working_date, "12/31/99");
+  EXPECT_EQ(f.t.app.working_date, "12/31/99");
   EXPECT_EQ(f.t.row(22), std::string(80, ' '));
   f.edit(12, R);
   EXPECT_EQ(f.t.text(9, 19, 38), std::string(20, ' '));
-  EXPECT_EQ(f.t.app.shell.working_date, "");
+  EXPECT_EQ(f.t.app.working_date, "");
 }
 
 TEST(EntryFields, HintsWhileTyping) {

@@ -16,7 +16,7 @@ namespace {
 screen::LineInput ask_line_number(App& app) {
   screen::Screen& s = app.screen;
   screen::clear_prompt_rows(app);
-  screen::set_colour_role(s, 1);
+  screen::set_colour_role(s, screen::Role::kPrompt);
   screen::locate(s, 24, 20);
   screen::print(s, "Enter the number of the line to change,");
   screen::locate(s, 25, 20);
@@ -41,7 +41,7 @@ std::string numbered_line_editor(App& app, int start_kind, int first_line, int l
                                  const std::string& form_kind) {
   if (start_kind != 2) {
     for (int line = start_kind == 3 ? 2 : first_line; line <= last_line; ++line) {
-      screen::set_colour_role(app.screen, 4);
+      screen::set_colour_role(app.screen, screen::Role::kValue);
       std::string key = line_edit(app, line, form_kind);
       if (key == keys::kCtrlC) return key;
       if (key == keys::kEsc) break;
@@ -60,9 +60,9 @@ std::string numbered_line_editor(App& app, int start_kind, int first_line, int l
       continue;
     }
     screen::clear_prompt_rows(app);
-    screen::set_colour_role(app.screen, 4);
+    screen::set_colour_role(app.screen, screen::Role::kValue);
     std::string key = line_edit(app, line, form_kind);
-    screen::set_colour_role(app.screen, 6);
+    screen::set_colour_role(app.screen, screen::Role::kOrdinary);
     if (key == keys::kCtrlC) return key;
   }
 }

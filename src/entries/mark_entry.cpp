@@ -22,8 +22,8 @@ void mark_entry(App& app) {
   ++st.number_of_marks;
   st.marks.resize(st.number_of_marks);
   st.marks[st.number_of_marks - 1] = st.current_entry;
-  screen::coloured_write(s, "Marked", 0, 10, 70, screen::role_attribute(s.colour_flag, 8));
-  screen::set_colour_role(s, 6);
+  screen::coloured_write(s, "Marked", 0, 10, 70, screen::role_attribute(s, screen::Role::kTopLine));
+  screen::set_colour_role(s, screen::Role::kOrdinary);
 }
 
 }  // namespace entries

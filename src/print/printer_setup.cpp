@@ -20,12 +20,12 @@ constexpr int kFrameBottom = 18;
 
 void draw_screen(App& app) {
   screen::Screen& s = app.screen;
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::screen_frame(app, kFrameBottom);
   screen::screen_heading(app, "PRINTER SETUP");
-  std::uint8_t label = screen::role_attribute(s.colour_flag, 11);
-  std::uint8_t value = screen::role_attribute(s.colour_flag, 4);
+  std::uint8_t label = screen::role_attribute(s, screen::Role::kFrame);
+  std::uint8_t value = screen::role_attribute(s, screen::Role::kValue);
   for (int n = 1; n <= kSettings; ++n) {
     screen::coloured_write(s, setting_label(n), 0, n + 4, kLabelColumn, label);
     screen::coloured_write(s, app.print.settings.text[n], 0, n + 4, kTextColumn, value);

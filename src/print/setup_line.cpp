@@ -25,7 +25,7 @@ std::string setup_line_edit(App& app, int n) {
   in.upper = true;
   in.text = s.text[n];
   in.start_mode = 2;
-  screen::set_colour_role(app.screen, 4);
+  screen::set_colour_role(app.screen, screen::Role::kValue);
   for (;;) {
     screen::locate(app.screen, in.row, kTextColumn + static_cast<int>(in.text.size()));
     screen::line_input(app, in);

@@ -111,7 +111,7 @@ TEST(SetupLine, TakesAtMostTheSettingLength) {
   setup_line_edit(p.app, 12);
   EXPECT_EQ(p.app.print.settings.text[12], "12");
   EXPECT_EQ(p.app.print.settings.top_label_spacing, 12);
-  EXPECT_EQ(p.attr(16, 67), screen::role_attribute(p.app.screen.colour_flag, 4));
+  EXPECT_EQ(p.attr(16, 67), screen_testing::role(4, p.app.screen.colour_flag));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
+#include "screen/screen_testing.h"
 
 namespace {
 
@@ -11,9 +11,7 @@ const screen::MenuTexts kFour = {" MAIN - <Esc> to Access ", " Search/edit/delet
                                  " Print ", " Supplementary info. "};
 const screen::MenuPlace kPlace{7, 14, 26};
 
-std::uint8_t role(int r) {
-  return screen::role_attribute('Y', r);
-}
+using screen_testing::role;
 
 std::string repeat(const std::string& glyph, int n) {
   std::string out;
@@ -22,9 +20,9 @@ std::string repeat(const std::string& glyph, int n) {
 }
 
 TEST(MenuBox, Geometry) {
-  TestProgram p;
+  screen_testing::TestConsole p;
   p.keys({keys::kReturn});
-  EXPECT_EQ(screen::menu_box(p.app, kFour, kPlace, 1), 1);
+  EXPECT_EQ(screen::menu_box(p.console, kFour, kPlace, 1), 1);
   // Rows 7..14, columns 14..39; separator on row 9; title band on row 8 from 16 to 37.
   EXPECT_EQ(p.text(7, 14, 39), "┌" + repeat("─", 24) + "┐");
   EXPECT_EQ(p.text(9, 14, 39), "├" + repeat("─", 24) + "┤");
@@ -68,9 +66,9 @@ const SelectionCase kSelectionCases[] = {
 TEST(MenuSelection, MovesTheBarAndChooses) {
   for (const SelectionCase& c : kSelectionCases) {
     SCOPED_TRACE(c.what);
-    TestProgram p;
+    screen_testing::TestConsole p;
     p.keys(c.keys);
-    EXPECT_EQ(screen::menu_box(p.app, kFour, kPlace, c.start), c.chosen);
+    EXPECT_EQ(screen::menu_box(p.console, kFour, kPlace, c.start), c.chosen);
     EXPECT_EQ(p.terminal.beeps, c.beeps);
     if (c.chosen <= 4) {
       for (int i = 1; i <= 4; ++i)
@@ -80,12 +78,12 @@ TEST(MenuSelection, MovesTheBarAndChooses) {
 }
 
 TEST(MenuSelection, RunsOnABoxAlreadyShownWithoutRedrawingIt) {
-  TestProgram p;
+  screen_testing::TestConsole p;
   p.keys({keys::kReturn});
-  screen::menu_box(p.app, kFour, kPlace, 1);
-  screen::direct_write(p.app.screen, "#", 0, 7, 14);
+  screen::menu_box(p.console, kFour, kPlace, 1);
+  screen::direct_write(p.console.screen, "#", 0, 7, 14);
   p.keys({keys::kDown, keys::kReturn});
-  EXPECT_EQ(screen::menu_selection(p.app, kFour, kPlace, 3), 4);
+  EXPECT_EQ(screen::menu_selection(p.console, kFour, kPlace, 3), 4);
   EXPECT_EQ(p.text(7, 14, 14), "#");
   EXPECT_EQ(p.attr(13, 16), role(3));
   EXPECT_EQ(p.attr(10, 16), role(6));
@@ -108,10 +106,10 @@ TEST(EraseMenuBox, BlanksTheAreaOfEachMenu) {
   };
   for (const EraseCase& c : cases) {
     SCOPED_TRACE(c.texts[0]);
-    TestProgram p;
+    screen_testing::TestConsole p;
     for (int r = 1; r <= 25; ++r)
-      screen::coloured_write(p.app.screen, std::string(80, 'X'), 0, r, 1, 0);
-    screen::MenuArea area = screen::erase_menu_box(p.app, c.texts);
+      screen::coloured_write(p.console.screen, std::string(80, 'X'), 0, r, 1, 0);
+    screen::MenuArea area = screen::erase_menu_box(p.console, c.texts);
     EXPECT_EQ(area.top, c.top);
     EXPECT_EQ(area.bottom, c.bottom);
     for (int r = 1; r <= 25; ++r) {
@@ -126,9 +124,9 @@ TEST(EraseMenuBox, BlanksTheAreaOfEachMenu) {
 }
 
 TEST(EraseMenuBox, AccessMenuIsNeverErased) {
-  TestProgram p;
-  screen::coloured_write(p.app.screen, std::string(80, 'X'), 0, 5, 1, 0);
-  EXPECT_EQ(screen::erase_menu_box(p.app, {"ACCESS MENU", " Main menu "}).bottom, 0);
+  screen_testing::TestConsole p;
+  screen::coloured_write(p.console.screen, std::string(80, 'X'), 0, 5, 1, 0);
+  EXPECT_EQ(screen::erase_menu_box(p.console, {"ACCESS MENU", " Main menu "}).bottom, 0);
   EXPECT_EQ(p.row(5), std::string(80, 'X'));
 }
 

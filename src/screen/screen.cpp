@@ -9,13 +9,13 @@ struct Pair {
   int fg;
   int bg;
 };
-struct Role {
+struct RolePairs {
   Pair colour;
   Pair mono;
 };
 
 // Index 0 is unused: an unknown role number behaves as role 1.
-const Role kRoles[16] = {
+const RolePairs kRoles[16] = {
     {{14, 1}, {15, 0}},                                                            // (0)
     {{14, 1}, {15, 0}}, {{14, 1}, {0, 7}}, {{4, 7}, {0, 7}},  {{15, 1}, {15, 0}},  // 1-4
     {{20, 1}, {31, 0}}, {{15, 1}, {7, 0}}, {{2, 1}, {7, 0}},  {{4, 7}, {7, 0}},    // 5-8
@@ -23,9 +23,10 @@ const Role kRoles[16] = {
     {{14, 4}, {7, 0}},  {{4, 1}, {7, 0}},  {{7, 4}, {0, 7}},                       // 13-15
 };
 
-Pair role_pair(char colour_flag, int role) {
-  if (role < 1 || role > 15) role = 1;
-  return colour_flag == 'Y' ? kRoles[role].colour : kRoles[role].mono;
+Pair role_pair(char colour_flag, Role role) {
+  int r = static_cast<int>(role);
+  if (r < 1 || r > 15) r = 1;
+  return colour_flag == 'Y' ? kRoles[r].colour : kRoles[r].mono;
 }
 
 std::uint8_t attribute_of(int fg, int bg) {
@@ -82,12 +83,12 @@ platform::Frame Screen::frame() const {
                          cursor_visible};
 }
 
-std::uint8_t role_attribute(char colour_flag, int role) {
+std::uint8_t role_attribute(char colour_flag, Role role) {
   Pair p = role_pair(colour_flag, role);
   return attribute_of(p.fg, p.bg);
 }
 
-std::uint8_t set_colour_role(Screen& s, int role) {
+std::uint8_t set_colour_role(Screen& s, Role role) {
   Pair p = role_pair(s.colour_flag, role);
   s.fg = p.fg;
   s.bg = p.bg;

@@ -43,10 +43,34 @@ struct Screen {
   platform::Frame frame() const;
 };
 
-// Colour roles 1..15; any other number behaves as role 1.
-std::uint8_t role_attribute(char colour_flag, int role);
+// Colour roles: a kind of screen text, shown in a colour pair or, on a monochrome display, in
+// a monochrome pair. Screens name roles, never colours. A number outside 1..15 behaves as
+// kPrompt.
+enum class Role {
+  kPrompt = 1,      // prompts and the editing help lines
+  kNotice = 2,      // title bands and notices of the file and maintenance screens
+  kHighlight = 3,   // the selection bar, menu title bands, highlighted entries, " Hot List "
+  kValue = 4,       // the value being typed or edited; entry values
+  kPleaseWait = 5,  // notices that ask the user to wait; they blink
+  kOrdinary = 6,    // ordinary text, menus, panels, cleared lines
+  kKeyHelp = 7,     // key help lines at the bottom of the screen
+  kTopLine = 8,     // the entry form's top line, the "Marked" tag
+  kSpare9 = 9,
+  kHint = 10,   // field hints on the entry form
+  kFrame = 11,  // screen frames, the screen heading, field labels
+  kSpare12 = 12,
+  kTitleWords = 13,   // the product name on the title screen
+  kTitleNotice = 14,  // the maker's notice on the title screen
+  kSpare15 = 15,
+};
+
+std::uint8_t role_attribute(char colour_flag, Role role);
+// The same for the screen's colour flag.
+inline std::uint8_t role_attribute(const Screen& s, Role role) {
+  return role_attribute(s.colour_flag, role);
+}
 // Makes the role's pair the current colour and returns its attribute byte.
-std::uint8_t set_colour_role(Screen& s, int role);
+std::uint8_t set_colour_role(Screen& s, Role role);
 
 // Direct writes: consecutive cells from (row, col), continuing on the next row after column 80.
 // They do not move the cursor. Nothing is written for a page outside 0..3.

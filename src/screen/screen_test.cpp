@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screen/screen_testing.h"
 #include "text/text.h"
 
 namespace {
@@ -27,20 +28,20 @@ TEST(ColourRoles, AttributeBytes) {
       {0, 0x1E, 0x0F},  {16, 0x1E, 0x0F}, {99, 0x1E, 0x0F}, {255, 0x1E, 0x0F}, {-3, 0x1E, 0x0F},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(screen::role_attribute('Y', c.role), c.colour) << "role " << c.role;
-    EXPECT_EQ(screen::role_attribute('N', c.role), c.mono) << "role " << c.role;
+    EXPECT_EQ(screen_testing::role(c.role), c.colour) << "role " << c.role;
+    EXPECT_EQ(screen_testing::role(c.role, 'N'), c.mono) << "role " << c.role;
   }
 }
 
 TEST(ColourRoles, SelectingARoleSetsTheCurrentColour) {
   Screen s;
   s.colour_flag = 'Y';
-  EXPECT_EQ(screen::set_colour_role(s, 5), 148);
+  EXPECT_EQ(screen::set_colour_role(s, screen::Role::kPleaseWait), 148);
   EXPECT_EQ(s.fg, 20);
   EXPECT_EQ(s.bg, 1);
   EXPECT_EQ(s.attribute(), 148);
   s.colour_flag = 'N';
-  EXPECT_EQ(screen::set_colour_role(s, 3), 0x70);
+  EXPECT_EQ(screen::set_colour_role(s, screen::Role::kHighlight), 0x70);
   EXPECT_EQ(s.attribute(), 0x70);
 }
 
@@ -182,7 +183,7 @@ TEST(CursorOutput, ScrollsOnlyTheScrollArea) {
 
 TEST(CursorOutput, ClearScreenUsesTheCurrentColourAndHomesTheCursor) {
   Screen s;
-  screen::set_colour_role(s, 13);
+  screen::set_colour_role(s, screen::Role::kTitleWords);
   screen::locate(s, 12, 40);
   screen::clear_screen(s);
   EXPECT_EQ(s.cursor_row, 1);

@@ -19,7 +19,7 @@ bool exit_path(App& app) {
   }
   store::close_set(app);
   screen::Screen& s = app.screen;
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::locate(s, 1, 1);
   screen::print(s, "Happy viewing from Quillmark ...");

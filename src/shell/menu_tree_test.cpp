@@ -8,9 +8,7 @@
 
 namespace {
 
-std::uint8_t role(int r) {
-  return screen::role_attribute('Y', r);
-}
+using screen_testing::role;
 
 // Runs the Access menu loop until the key script runs dry.
 void run_until_keys_end(TestProgram& p, const std::vector<std::string>& k) {
@@ -97,7 +95,7 @@ TEST(ExitPath, NoClosesAndSaysFarewell) {
   EXPECT_EQ(p.attr(10, 10), role(6));
   EXPECT_EQ(p.app.screen.cursor_row, 12);
   EXPECT_EQ(p.app.screen.cursor_col, 1);
-  EXPECT_EQ(p.terminal.last_cursor.cursor_row, 12);  // the farewell has been shown
+  EXPECT_EQ(p.terminal.last.cursor_row, 12);  // the farewell has been shown
 }
 
 TEST(ExitPath, YesGivesTheFileUpAndComesBack) {

@@ -5,7 +5,7 @@
 
 #include "app/app.h"
 #include "screen/heading.h"
-#include "screen/status_panel.h"
+#include "shell/status_panel.h"
 
 namespace shell {
 namespace {
@@ -120,11 +120,11 @@ Menu drawn_flag(MenuId menu) {
 }
 
 void draw_menu_screen(App& app, MenuId menu) {
-  screen::set_colour_role(app.screen, 6);
+  screen::set_colour_role(app.screen, screen::Role::kOrdinary);
   screen::clear_screen(app.screen);
   screen::screen_frame(app);
   screen::screen_heading(app, header_text(app, menu));
-  screen::status_panel(app);
+  shell::status_panel(app);
   app.shell.screen_frame_drawn = true;
   app.shell.menu_drawn.fill(false);
 }

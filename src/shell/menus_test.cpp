@@ -9,9 +9,7 @@ namespace {
 
 using shell::MenuId;
 
-std::uint8_t role(int r) {
-  return screen::role_attribute('Y', r);
-}
+using screen_testing::role;
 
 TEST(MenuTable, TextsFollowTheFileKindWordAndTheOrderNames) {
   TestProgram p;

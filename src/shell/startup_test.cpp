@@ -187,7 +187,7 @@ TEST_P(ColourQuestion, Answers) {
   EXPECT_EQ(p.app.screen.colour_flag, c.flag);
   EXPECT_EQ(p.terminal.beeps, c.beeps);
   EXPECT_EQ(p.keyboard.pending(), 0u);
-  EXPECT_TRUE(p.terminal.last_cursor.cursor_visible);
+  EXPECT_TRUE(p.terminal.last.cursor_visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,7 +231,7 @@ TEST_P(StartUp, EndsOnAClearedScreenInTheChosenAttributes) {
     EXPECT_EQ(p.text(r, 1, 80), std::string(80, ' ')) << "row " << r;
     EXPECT_EQ(p.attr(r, 80), c.ordinary);
   }
-  EXPECT_EQ(screen::set_colour_role(p.app.screen, 3), c.highlight);
+  EXPECT_EQ(screen::set_colour_role(p.app.screen, screen::Role::kHighlight), c.highlight);
   EXPECT_FALSE(p.app.shell.screen_frame_drawn);
   EXPECT_EQ(p.app.input.fill, '*');
   EXPECT_EQ(p.app.shell.file_kind_word, "video");

@@ -38,16 +38,16 @@ void give_up(App& app) {
 void notice_screen(App& app) {
   screen::Screen& s = app.screen;
   const VideoFile& f = app.file;
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::show_cursor(s, false);
-  auto role = [&](int r) { return screen::role_attribute(s.colour_flag, r); };
-  screen::centre_on_screen(s, f.title, 3, role(4));
-  screen::centre_on_screen(s, f.notice[3], 5, role(6));
-  screen::centre_on_screen(s, f.notice[4], 7, role(4));
-  screen::centre_on_screen(s, kRightsMark + f.notice[2] + " by", 12, role(6));
-  screen::centre_on_screen(s, f.notice[1], 14, role(6));
-  screen::centre_on_screen(s, "All Rights Reserved", 16, role(6));
+  auto role = [&](screen::Role r) { return screen::role_attribute(s, r); };
+  screen::centre_on_screen(s, f.title, 3, role(screen::Role::kValue));
+  screen::centre_on_screen(s, f.notice[3], 5, role(screen::Role::kOrdinary));
+  screen::centre_on_screen(s, f.notice[4], 7, role(screen::Role::kValue));
+  screen::centre_on_screen(s, kRightsMark + f.notice[2] + " by", 12, role(screen::Role::kOrdinary));
+  screen::centre_on_screen(s, f.notice[1], 14, role(screen::Role::kOrdinary));
+  screen::centre_on_screen(s, "All Rights Reserved", 16, role(screen::Role::kOrdinary));
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void no_entries_message(App& app) {
 bool open_selected_file(App& app) {
   screen::Screen& s = app.screen;
   VideoFile& f = app.file;
-  std::uint8_t attr = screen::set_colour_role(s, 6);
+  std::uint8_t attr = screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::coloured_write(s, std::string(78, ' '), 0, 25, 1, attr);
   screen::centre_on_screen(s, "Please wait ... reading information ", 25, attr);
 

@@ -88,8 +88,8 @@ TEST(ChooseFile, AnsweringNToTheActiveFileQuestionKeepsTheFile) {
   EXPECT_EQ(p.app.file.entry_file_name, "FILMS.V");
   EXPECT_EQ(p.app.file.entry_handle, handle);
   // The question was on the screen while the keys were read; the box is gone afterwards.
-  std::string shown(p.terminal.last.begin() + 5 * 160 + 51 * 2,
-                    p.terminal.last.begin() + 5 * 160 + 71 * 2);
+  std::string shown(p.terminal.last.cells.begin() + 5 * 160 + 51 * 2,
+                    p.terminal.last.cells.begin() + 5 * 160 + 71 * 2);
   std::string chars;
   for (std::size_t i = 0; i < shown.size(); i += 2) chars += shown[i];
   EXPECT_EQ(chars.substr(0, 10), "FILMS.V is");

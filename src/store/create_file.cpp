@@ -30,14 +30,14 @@ constexpr int kNamesShownOfMore = 36;
 // "Press 'C' to continue ...": true for C.
 bool continue_question(App& app, const std::string& prefix) {
   screen::Screen& s = app.screen;
-  std::uint8_t notice = screen::role_attribute(s.colour_flag, 2);
+  std::uint8_t notice = screen::role_attribute(s, screen::Role::kNotice);
   screen::centre_on_screen(s, "Data disk in Drive " + prefix + " must have been formatted.", 18,
                            notice);
   if (prefix.size() > 2)
     screen::centre_on_screen(s, "Subdirectory " + prefix + " must have been created.", 19, notice);
   screen::centre_on_screen(
       s, "Press 'C' to continue the file creation procedure, or <Esc> to cancel: ", 21,
-      screen::set_colour_role(s, 6));
+      screen::set_colour_role(s, screen::Role::kOrdinary));
   screen::locate(s, 21, 77);
   screen::show_cursor(s, true);
   std::string key = screen::read_key(app);
@@ -52,7 +52,7 @@ bool create_question(App& app) {
   screen::clear_rows(app, 1);
   screen::centre_on_screen(
       s, "Press <Return> to create the " + app.shell.file_kind_word + " file, or <Esc> to cancel: ",
-      23, screen::set_colour_role(s, 1));
+      23, screen::set_colour_role(s, screen::Role::kPrompt));
   screen::locate(s, 23, 71);
   screen::show_cursor(s, true);
   std::string key;
@@ -60,20 +60,21 @@ bool create_question(App& app) {
     key = screen::read_key(app);
   } while (key != keys::kReturn && key != keys::kEsc);
   screen::show_cursor(s, false);
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   return key == keys::kReturn;
 }
 
 void creation_screen(App& app) {
   screen::Screen& s = app.screen;
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::screen_frame(app);
   screen::screen_heading(app, app.shell.product_title);
-  screen::centre_on_screen(s, app.file.title, 8, screen::role_attribute(s.colour_flag, 11));
+  screen::centre_on_screen(s, app.file.title, 8, screen::role_attribute(s, screen::Role::kFrame));
   screen::centre_on_screen(s, " Video file creation in progress ", 12,
-                           screen::role_attribute(s.colour_flag, 2));
-  screen::centre_on_screen(s, "Please wait ...", 15, screen::role_attribute(s.colour_flag, 6));
+                           screen::role_attribute(s, screen::Role::kNotice));
+  screen::centre_on_screen(s, "Please wait ...", 15,
+                           screen::role_attribute(s, screen::Role::kOrdinary));
   screen::present(app);
 }
 
@@ -113,11 +114,11 @@ std::string name_new_file(App& app) {
   screen::Screen& s = app.screen;
   const std::string& w = app.shell.file_kind_word;
   screen::show_cursor(s, false);
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::screen_frame(app);
   screen::screen_heading(app, "Name the new " + w + " file -- <Esc> to cancel");
-  std::uint8_t ordinary = screen::set_colour_role(s, 6);
+  std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
 
   NameList list = list_names(app, app.file.prefix, app.shell.file_list_extension);
   int working_row = 5;
@@ -139,7 +140,7 @@ std::string name_new_file(App& app) {
                              working_row, 3, ordinary);
     }
   }
-  std::uint8_t frame = screen::role_attribute(s.colour_flag, 11);
+  std::uint8_t frame = screen::role_attribute(s, screen::Role::kFrame);
   screen::coloured_write(s, "\xC7" + std::string(78, '\xC4') + "\xB6", 0, working_row + 2, 1,
                          frame);
   int first = working_row + 4;

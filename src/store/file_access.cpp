@@ -85,7 +85,7 @@ int write_whole_file(App& app, std::string_view name, std::string_view bytes) {
 std::string error_window(App& app, int status, std::string_view action, std::string_view name) {
   screen::Screen& s = app.screen;
   screen::beep(app);
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   app.shell.screen_frame_drawn = false;
   screen::locate(s, 1, 1);

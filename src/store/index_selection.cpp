@@ -24,11 +24,12 @@ void write_at(App& app, int row, int col, const std::string& text) {
 
 void index_selection(App& app) {
   screen::Screen& s = app.screen;
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::show_cursor(s, false);
-  screen::centre_on_screen(s, "INDEX SELECTION", 1, screen::role_attribute(s.colour_flag, 2));
-  screen::set_colour_role(s, 6);
+  screen::centre_on_screen(s, "INDEX SELECTION", 1,
+                           screen::role_attribute(s, screen::Role::kNotice));
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   for (int i = 1; i <= kIndexes; ++i) app.file.index_on[i] = 1;
 
   write_at(app, 4, 17, "Index");
