@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "entries/entry_form.h"
-#include "entries/line_editor.h"
+#include "entries/field_rules.h"
 #include "entries/mark_entry.h"
 #include "platform/keys.h"
 #include "platform/status.h"
@@ -115,8 +115,10 @@ void add_entries(App& app) {
 
     for (int field = 1; field <= store::kHotList; ++field) app.buffer[1].field[field].clear();
     form_screen(app);
-    screen::editing_help_line(app, 2);
-    if (numbered_line_editor(app, 1, 1, 22, "") == keys::kCtrlC) {
+    screen::editing_help_line(app, screen::EditingHelp::kCancelOnly);
+    if (screen::numbered_line_editor(app, screen::EditorStart::kWalkAllLines, store::kTitle,
+                                     store::kLastDescription,
+                                     entry_form_lines(app)) == keys::kCtrlC) {
       screen::set_colour_role(app.screen, screen::Role::kOrdinary);
       screen::clear_screen(app.screen);
       drop_last_and_link(app);

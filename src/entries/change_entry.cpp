@@ -1,6 +1,7 @@
 #include "entries/change_entry.h"
 
 #include "app/app.h"
+#include "app/mode_letters.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
 #include "store/entry_record.h"
@@ -75,7 +76,7 @@ void write_back(App& app) {
 void save_changed_entry(App& app) {
   State& st = app.entries;
   store::RecordBuffer& b = app.buffer[1];
-  app.shell.mode_letter = "E";
+  app.shell.mode_letter = mode::kEdited;
   std::array<std::string, 7> now{};
   for (int f = 1; f <= kKeyFields; ++f) now[f] = b.field[f] = text::trim_right(b.field[f]);
 

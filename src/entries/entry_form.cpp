@@ -1,6 +1,7 @@
 #include "entries/entry_form.h"
 
 #include "app/app.h"
+#include "app/mode_letters.h"
 #include "screen/centre.h"
 #include "store/record_layout.h"
 #include "text/text.h"
@@ -23,12 +24,13 @@ std::string label_text(const app::FieldInfo& f, int field) {
 }  // namespace
 
 std::string form_top_line(const App& app) {
-  const std::string& mode = app.shell.mode_letter;
+  const std::string& letter = app.shell.mode_letter;
   const std::string& name = app.file.entry_file_name;
-  if (mode == "A" || mode == "P")
+  if (letter == mode::kAdd || letter == mode::kPrint)
     return "Entry #" + text::number(app.entries.number_being_added) + " in " + name;
-  if (mode == "F") return "Entry" + text::number(app.entries.current_entry) + " in " + name;
-  if (mode == "EV") return "At a minimum fill in field 1.";
+  if (letter == mode::kCurrentEntry)
+    return "Entry" + text::number(app.entries.current_entry) + " in " + name;
+  if (letter == mode::kFieldOneAtLeast) return "At a minimum fill in field 1.";
   return "Search for entries in " + name;
 }
 

@@ -1,6 +1,7 @@
 #include "entries/field_rules.h"
 
 #include "app/app.h"
+#include "app/mode_letters.h"
 #include "entries/criteria_ranges.h"
 #include "entries/field_input.h"
 #include "entries/last_seen_date.h"
@@ -158,7 +159,7 @@ const LineRule kLines[] = {
 }  // namespace
 
 bool criteria_mode(const App& app) {
-  return app.shell.mode_letter == "S" || app.shell.mode_letter == "P";
+  return app.shell.mode_letter == mode::kSearch || app.shell.mode_letter == mode::kPrint;
 }
 
 std::string entry_line_edit(App& app, int line) {
@@ -170,6 +171,15 @@ std::string entry_line_edit(App& app, int line) {
   std::string key = rule.edit(app, line);
   if (line != store::kId) clear_rows_from(app, kHintRow, 1);
   return key;
+}
+
+screen::FormLines entry_form_lines(App& app) {
+  return {[&app](int line) { return entry_line_edit(app, line); },
+          [&app](int line) {
+            return app.shell.mode_letter == mode::kAdd && line == store::kTitle
+                       ? screen::EditingHelp::kCancelOnly
+                       : screen::EditingHelp::kDoneOrCancel;
+          }};
 }
 
 }  // namespace entries

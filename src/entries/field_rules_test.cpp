@@ -124,7 +124,7 @@ TEST(PickList, ChoicesUnderTheForm) {
   EXPECT_EQ(a.t.text(22, 1, 25), "(1) Oscar, (2) Nomination");
   EXPECT_EQ(a.t.text(21, 1, 5), "     ");
   a.t.keys({"2"});
-  entries::line_edit(a.t.app, 7, "");
+  entries::entry_line_edit(a.t.app, 7);
   EXPECT_EQ(a.t.text(7, 19, 28), "Nomination");
   for (int r = 21; r <= 25; ++r) EXPECT_EQ(a.t.text(r, 1, 79), std::string(79, ' ')) << r;
 }

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/app.h"
-#include "entries/line_editor.h"
 #include "platform/keys.h"
 #include "print/init_code.h"
 #include "print/printer_settings.h"
+#include "print/setup_line.h"
 #include "screen/heading.h"
 #include "screen/prompts.h"
 
@@ -37,8 +37,9 @@ void draw_screen(App& app) {
 SetupEnd printer_setup_screen(App& app) {
   draw_screen(app);
   const std::array<std::string, 13> snapshot = app.print.settings.text;
-  screen::editing_help_line(app, 1);
-  std::string key = entries::numbered_line_editor(app, 1, 1, kSettings, "PSETUP");
+  screen::editing_help_line(app, screen::EditingHelp::kDoneOrCancel);
+  std::string key = screen::numbered_line_editor(app, screen::EditorStart::kWalkAllLines, 1,
+                                                 kSettings, setup_lines(app));
   screen::clear_prompt_rows(app);
   if (key == keys::kCtrlC) return SetupEnd::kCancelled;
   if (send_init_code(app) != 0) return SetupEnd::kCancelled;

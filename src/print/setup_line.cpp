@@ -40,4 +40,8 @@ std::string setup_line_edit(App& app, int n) {
   }
 }
 
+screen::FormLines setup_lines(App& app) {
+  return {[&app](int n) { return setup_line_edit(app, n); }, nullptr};
+}
+
 }  // namespace print

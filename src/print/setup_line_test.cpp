@@ -114,5 +114,16 @@ TEST(SetupLine, TakesAtMostTheSettingLength) {
   EXPECT_EQ(p.attr(16, 67), screen_testing::role(4, p.app.screen.colour_flag));
 }
 
+// The setup screen's lines through the numbered-line editor: a number outside 1..12 beeps.
+TEST(SetupLine, TheEditorReachesTheSettingsByNumber) {
+  TestProgram p;
+  p.type("13\r12\r9\r\r");
+  EXPECT_EQ(screen::numbered_line_editor(p.app, screen::EditorStart::kLineNumbersOnly, 1, kSettings,
+                                         setup_lines(p.app)),
+            keys::kReturn);
+  EXPECT_EQ(p.terminal.beeps, 1);
+  EXPECT_EQ(p.app.print.settings.text[12], "9");
+}
+
 }  // namespace
 }  // namespace print

@@ -126,11 +126,11 @@ void line_input(Console& c, LineInput& in) {
   }
 }
 
-void editing_help_line(Console& c, int kind) {
+void editing_help_line(Console& c, EditingHelp kind) {
   Screen& s = c.screen;
-  const char* t = kind == 1   ? "<ESC> when done, <Ctrl>C to cancel"
-                  : kind == 2 ? "Press <Ctrl>C to cancel"
-                              : "";
+  const char* t = kind == EditingHelp::kDoneOrCancel ? "<ESC> when done, <Ctrl>C to cancel"
+                  : kind == EditingHelp::kCancelOnly ? "Press <Ctrl>C to cancel"
+                                                     : "";
   centre_on_screen(s, t, 24, set_colour_role(s, Role::kPrompt));
   set_colour_role(s, Role::kOrdinary);
 }

@@ -27,8 +27,12 @@ struct LineInput {
 // Edits one field; see LineInput. Ends with Return, Esc or Ctrl-C.
 void line_input(Console& c, LineInput& in);
 
-// Kind 1 "<ESC> when done, <Ctrl>C to cancel", kind 2 "Press <Ctrl>C to cancel", on row 24.
-void editing_help_line(Console& c, int kind);
+// The editing help lines of row 24.
+enum class EditingHelp {
+  kDoneOrCancel = 1,  // "<ESC> when done, <Ctrl>C to cancel"
+  kCancelOnly = 2,    // "Press <Ctrl>C to cancel"
+};
+void editing_help_line(Console& c, EditingHelp kind);
 
 // Blanks n rows from the cursor's row (row 24 up to column 79 only); the cursor stays.
 void clear_rows(Console& c, int n);

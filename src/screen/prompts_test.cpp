@@ -223,7 +223,7 @@ TEST(ClearRows, PromptRowsLeaveTheLastCellOfRow24) {
 
 TEST(EditingHelpLine, CentredInThePromptColour) {
   screen_testing::TestConsole p;
-  screen::editing_help_line(p.console, 1);
+  screen::editing_help_line(p.console, screen::EditingHelp::kDoneOrCancel);
   // 34 characters: (80 - 34) / 2 + 1 = 24.
   EXPECT_EQ(p.text(24, 24, 57), "<ESC> when done, <Ctrl>C to cancel");
   EXPECT_EQ(p.attr(24, 24), screen_testing::role(1));

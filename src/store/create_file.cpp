@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "app/mode_letters.h"
 #include "platform/keys.h"
 #include "print/printer_settings.h"
 #include "screen/centre.h"
@@ -168,7 +169,7 @@ std::string name_new_file(App& app) {
 bool create_video_file(App& app) {
   if (close_set(app) != 0) return false;
   deselect_file(app);
-  app.shell.mode_letter = "C";
+  app.shell.mode_letter = mode::kCreate;
   app.shell.menu_drawn[shell::kAccessMenu] = false;
   app.shell.screen_frame_drawn = false;
 
