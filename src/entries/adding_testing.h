@@ -11,7 +11,6 @@
 #include "app/test_program.h"
 #include "entries/add_entries.h"
 #include "platform/keys.h"
-#include "store/choose_file.h"
 #include "store/store_testing.h"
 #include "text/text.h"
 
@@ -21,12 +20,8 @@ inline constexpr int kRecord = 778;
 
 struct Adding {
   Adding() {
-    // Drive A (the working folder), no subdirectory, continue, the name, all indexes, create.
-    p.keys({"A", keys::kReturn, "C"});
-    p.type("FILMS");
-    p.keys({keys::kReturn, keys::kReturn, keys::kReturn});
-    store::choose_file(p.app, true);
-    EXPECT_EQ(p.app.file.entry_file_name, "FILMS.V") << p.dump();
+    // A new FILMS on drive A (the working folder), all indexes on, as a creation leaves it.
+    store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");
     p.app.shell.mode_letter = "A";
     p.terminal.on_show = [this](const platform::FakeTerminal& t) {
       std::vector<std::string> rows(26);

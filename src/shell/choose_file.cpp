@@ -1,4 +1,4 @@
-#include "store/choose_file.h"
+#include "shell/choose_file.h"
 
 #include "app/app.h"
 #include "info/topic_list.h"
@@ -7,7 +7,7 @@
 #include "screen/centre.h"
 #include "screen/message_box.h"
 #include "screen/prompts.h"
-#include "store/create_file.h"
+#include "shell/create_file.h"
 #include "store/drive_question.h"
 #include "store/file_access.h"
 #include "store/file_list.h"
@@ -15,13 +15,14 @@
 #include "store/free_entries.h"
 #include "store/name_file.h"
 #include "store/pointer_file.h"
+#include "store/selected_file.h"
 
-namespace store {
+namespace shell {
 namespace {
 
 const char kRightsMark[] = "Copyright (C) ";
 
-// N keeps the selected file as it is.
+// N keeps the store::selected file as it is.
 bool wants_another_file(App& app) {
   screen::MessageBox box = screen::message_box(
       app, {app.file.entry_file_name + " is", "active.  Select a        ", "different file"});
@@ -30,14 +31,9 @@ bool wants_another_file(App& app) {
   return answer == 'Y';
 }
 
-void give_up(App& app) {
-  close_set(app);
-  deselect_file(app);
-}
-
 void notice_screen(App& app) {
   screen::Screen& s = app.screen;
-  const VideoFile& f = app.file;
+  const store::VideoFile& f = app.file;
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::show_cursor(s, false);
@@ -52,74 +48,32 @@ void notice_screen(App& app) {
 
 }  // namespace
 
-void deselect_file(App& app) {
-  app.file.entry_file_name.clear();
-  app.file.entry_count = 0;
-  app.entries.number_of_marks = 0;
-  app.entries.marks.clear();
-}
-
-void no_entries_message(App& app) {
-  screen::message_and_key(app, {"There are no entries", "in this file.", "Press any key: "});
-}
-
 bool open_selected_file(App& app) {
   screen::Screen& s = app.screen;
-  VideoFile& f = app.file;
+  store::VideoFile& f = app.file;
   std::uint8_t attr = screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::coloured_write(s, std::string(78, ' '), 0, 25, 1, attr);
   screen::centre_on_screen(s, "Please wait ... reading information ", 25, attr);
 
   std::string stem = f.entry_file_name.substr(0, f.entry_file_name.rfind(".V"));
-  name_file_set(f, f.prefix, stem);
-  if (read_name_file(app) != 0) {
-    give_up(app);
+  store::name_file_set(f, f.prefix, stem);
+  if (store::read_name_file(app) != 0) {
+    store::give_up_file(app);
     return false;
   }
   if (!f.notice[1].empty()) notice_screen(app);
 
-  close_set(app);
-  if (open_set(app) != 0 || read_pointer_file(app) != 0 || read_free_list(app) != 0) {
-    give_up(app);
+  store::close_set(app);
+  if (store::open_set(app) != 0 || store::read_pointer_file(app) != 0 ||
+      store::read_free_list(app) != 0) {
+    store::give_up_file(app);
     return false;
   }
   app.shell.file_kind_word = "factstips";
-  app.info.facts = info::read_topic_list(app, facts_file_path(f));
+  app.info.facts = info::read_topic_list(app, store::facts_file_path(f));
   app.shell.file_kind_word = "printer setup";
   print::load(app);
   return true;
-}
-
-bool verify_data_disk(App& app) {
-  VideoFile& f = app.file;
-  if (!f.selected()) return false;
-  std::string shown = name_file_path(f);
-  for (;;) {
-    int handle = 0;
-    int status = open_file(app, shown, platform::kModeOpen, platform::kAccessRead, handle);
-    if (status != 0) {
-      if (error_window(app, status, "open", shown) == keys::kReturn) continue;
-      give_up(app);
-      return false;
-    }
-    std::string bytes;
-    status = read_at(app, handle, 0, kNameFileReadSize, bytes);
-    close_file(app, handle);
-    if (status != 0) {
-      if (error_window(app, status, "read", shown) == keys::kReturn) continue;
-      give_up(app);
-      return false;
-    }
-    // A missing title is the same stand-in on both sides, so a file opened without one still
-    // finds its own disk.
-    auto or_stand_in = [](std::string t) { return t.empty() ? std::string("XXXX") : t; };
-    if (or_stand_in(bytes.substr(0, bytes.find("\r\n"))) == or_stand_in(f.title)) return true;
-    // Another disk is in the drive: the user is to put the data disk back.
-    if (error_window(app, 0, "read", shown) != keys::kReturn) {
-      give_up(app);
-      return false;
-    }
-  }
 }
 
 void choose_file(App& app, bool create) {
@@ -130,13 +84,13 @@ void choose_file(App& app, bool create) {
       app.shell.screen_frame_drawn = false;
       return;
     }
-    deselect_file(app);
+    store::deselect_file(app);
     app.shell.menu_drawn[shell::kAccessMenu] = false;
     app.shell.screen_frame_drawn = false;
 
-    DriveAnswer drive = ask_for_drive(app);
+    store::DriveAnswer drive = store::ask_for_drive(app);
     if (drive.cancelled) return;
-    std::string name = pick_file(app, drive.prefix);
+    std::string name = store::pick_file(app, drive.prefix);
     if (name.empty()) continue;
     app.file.prefix = drive.prefix;
     app.file.entry_file_name = name + ".V";
@@ -147,4 +101,4 @@ void choose_file(App& app, bool create) {
   }
 }
 
-}  // namespace store
+}  // namespace shell

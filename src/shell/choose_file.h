@@ -1,10 +1,10 @@
 #pragma once
-// Choosing a video file from a disk and opening it, and checking after a disk swap that the
-// data disk is back.
+// Choosing a video file from a disk and opening it: a step of the program's flow, from the
+// Access menu's select and create choices and from the exit path.
 
 struct App;
 
-namespace store {
+namespace shell {
 
 // The Access menu's select (create = false) and create choices, and the exit path's Y.
 void choose_file(App& app, bool create);
@@ -13,15 +13,4 @@ void choose_file(App& app, bool create);
 // keeps its three files open. False (no file selected) when the user gave it up.
 bool open_selected_file(App& app);
 
-// After the program disk may have been in the drive: true while the right data disk is there;
-// false when the user gave the file up (no file selected).
-bool verify_data_disk(App& app);
-
-// No file selected any more: no entry file name, no entries counted, no marks. Its files stay
-// open until the next open or close of a set.
-void deselect_file(App& app);
-
-// "There are no entries" / "in this file." and a key.
-void no_entries_message(App& app);
-
-}  // namespace store
+}  // namespace shell

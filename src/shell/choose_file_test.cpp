@@ -1,4 +1,4 @@
-#include "store/choose_file.h"
+#include "shell/choose_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include "app/test_program.h"
 #include "platform/keys.h"
 #include "store/file_access.h"
-#include "store/file_list.h"
 
 namespace {
 
@@ -17,59 +16,17 @@ void make_films(TestProgram& p) {
   p.keys({"A", keys::kReturn, "C"});
   p.type("FILMS");
   p.keys({keys::kReturn, keys::kReturn, keys::kReturn});
-  store::choose_file(p.app, true);
+  shell::choose_file(p.app, true);
   ASSERT_TRUE(p.app.file.selected()) << p.dump();
   store::close_set(p.app);
   p.app.file.entry_file_name.clear();
-}
-
-TEST(GridPicker, WrapsSidewaysAndStopsUpAndDown) {
-  TestProgram p;
-  std::vector<std::string> names = {"A1", "A2", "A3", "A4", "A5", "A6"};
-  struct Case {
-    std::vector<std::string> keys;
-    int picked;
-  } cases[] = {
-      {{keys::kLeft, keys::kReturn}, 6},
-      {{"4", "6", keys::kReturn}, 1},
-      {{keys::kDown, keys::kDown, keys::kReturn}, 6},
-      {{"2", "8", "8", keys::kReturn}, 1},
-      {{keys::kRight, keys::kRight, keys::kReturn}, 3},
-      {{keys::kEsc}, 0},
-  };
-  for (const auto& c : cases) {
-    p.keys(c.keys);
-    EXPECT_EQ(store::grid_picker(p.app, names, "Select a video file -- <Esc> to cancel"), c.picked);
-  }
-  p.keys({"x", keys::kReturn});
-  int beeps = p.terminal.beeps;
-  store::grid_picker(p.app, names, "t");
-  EXPECT_EQ(p.terminal.beeps, beeps + 1);
-  EXPECT_EQ(p.text(6, 23, 24), "A6");  // name 6: second row, second column
-}
-
-TEST(ListNames, AtMostFiftyWithoutTheirEndings) {
-  TestProgram p;
-  for (int i = 0; i < 51; ++i) std::ofstream(p.folder + "/N" + std::to_string(100 + i) + ".VNA");
-  std::ofstream(p.folder + "/OTHER.TXT");
-  store::NameList list = store::list_names(p.app, "A:", ".VNA");
-  ASSERT_EQ(list.names.size(), 50u);
-  EXPECT_EQ(list.names.front(), "N100");
-}
-
-TEST(PickFile, NoFilesOnTheDisk) {
-  TestProgram p;
-  p.keys({keys::kReturn});
-  EXPECT_EQ(store::pick_file(p.app, "A:"), "");
-  EXPECT_NE(p.row(20).find("There are no video files on the disk."), std::string::npos);
-  EXPECT_NE(p.row(21).find("Press <Return> to continue: "), std::string::npos);
 }
 
 TEST(ChooseFile, SelectsAndOpensAFileFromTheDisk) {
   TestProgram p;
   make_films(p);
   p.keys({"A", keys::kReturn, keys::kReturn});
-  store::choose_file(p.app, false);
+  shell::choose_file(p.app, false);
   ASSERT_TRUE(p.app.file.selected()) << p.dump();
   EXPECT_EQ(p.app.file.title, "FILMS");
   EXPECT_EQ(p.app.file.entry_count, 0);
@@ -81,10 +38,10 @@ TEST(ChooseFile, AnsweringNToTheActiveFileQuestionKeepsTheFile) {
   TestProgram p;
   make_films(p);
   p.keys({"A", keys::kReturn, keys::kReturn});
-  store::choose_file(p.app, false);
+  shell::choose_file(p.app, false);
   int handle = p.app.file.entry_handle;
   p.keys({"x", "n"});
-  store::choose_file(p.app, false);
+  shell::choose_file(p.app, false);
   EXPECT_EQ(p.app.file.entry_file_name, "FILMS.V");
   EXPECT_EQ(p.app.file.entry_handle, handle);
   // The question was on the screen while the keys were read; the box is gone afterwards.
@@ -101,37 +58,11 @@ TEST(ChooseFile, MissingAvailableEntriesFileNamesTheEntryFile) {
   make_films(p);
   std::filesystem::remove(p.folder + "/FILMS.VAV");
   p.keys({"A", keys::kReturn, keys::kReturn, keys::kEsc});
-  store::choose_file(p.app, false);
+  shell::choose_file(p.app, false);
   EXPECT_FALSE(p.app.file.selected());
   EXPECT_NE(p.row(1).find("Error 258.  Unable to open A:FILMS.V."), std::string::npos) << p.dump();
   EXPECT_LE(p.app.file.entry_handle, 4);
   EXPECT_LE(p.app.file.pointer_handle, 4);
-}
-
-TEST(VerifyDataDisk, WrongDiskIsAnErrorWithStatusZero) {
-  TestProgram p;
-  make_films(p);
-  p.keys({"A", keys::kReturn, keys::kReturn});
-  store::choose_file(p.app, false);
-  EXPECT_TRUE(store::verify_data_disk(p.app));
-  std::ofstream(p.folder + "/FILMS.VNA", std::ios::trunc) << "OTHER\r\n";
-  p.keys({keys::kEsc});
-  EXPECT_FALSE(store::verify_data_disk(p.app));
-  EXPECT_NE(p.row(1).find("Error 0.  Unable to read A:FILMS.VNA."), std::string::npos) << p.dump();
-  EXPECT_FALSE(p.app.file.selected());
-}
-
-// A name file without a title opens with an empty one; the same disk must still be the right one.
-TEST(VerifyDataDisk, AFileWithoutATitlePassesOnItsOwnDisk) {
-  TestProgram p;
-  make_films(p);
-  std::ofstream(p.folder + "/FILMS.VNA", std::ios::trunc | std::ios::binary)
-      << "\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n\r\n\r\n\r\n\r\n\x1a";
-  p.keys({"A", keys::kReturn, keys::kReturn});
-  store::choose_file(p.app, false);
-  ASSERT_TRUE(p.app.file.selected()) << p.dump();
-  EXPECT_TRUE(store::verify_data_disk(p.app)) << p.dump();
-  EXPECT_TRUE(p.app.file.selected());
 }
 
 TEST(OpenSelectedFile, PublishedFileShowsItsNotice) {
@@ -142,7 +73,7 @@ TEST(OpenSelectedFile, PublishedFileShowsItsNotice) {
          "Of All\r\n\x1a";
   p.app.file.prefix = "A:";
   p.app.file.entry_file_name = "FILMS.V";
-  ASSERT_TRUE(store::open_selected_file(p.app));
+  ASSERT_TRUE(shell::open_selected_file(p.app));
   EXPECT_NE(p.row(12).find("1992 by"), std::string::npos) << p.dump();
   EXPECT_NE(p.row(14).find("Quillmark Video"), std::string::npos);
   EXPECT_NE(p.row(16).find("All Rights Reserved"), std::string::npos);

@@ -1,4 +1,4 @@
-#include "store/create_file.h"
+#include "shell/create_file.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
-#include "store/choose_file.h"
+#include "shell/choose_file.h"
 #include "store/drive_question.h"
 #include "store/empty_indexes.h"
 #include "store/file_access.h"
@@ -18,9 +18,10 @@
 #include "store/file_set.h"
 #include "store/index_selection.h"
 #include "store/name_file.h"
+#include "store/selected_file.h"
 #include "text/text.h"
 
-namespace store {
+namespace shell {
 namespace {
 
 // Ten rows of four names keep the explanation inside the frame and the input row on the
@@ -80,24 +81,26 @@ void creation_screen(App& app) {
 }
 
 int create_file_set_once(App& app) {
-  VideoFile& f = app.file;
+  store::VideoFile& f = app.file;
   const std::string facts = " 0\r\n";
-  int status = write_name_file(app);
-  if (status == 0) status = write_whole_file(app, facts_file_path(f), facts);
+  int status = store::write_name_file(app);
+  if (status == 0) status = store::write_whole_file(app, store::facts_file_path(f), facts);
   if (status == 0)
-    status = write_whole_file(app, printer_file_path(f), print::setup_file_text_at_creation(app));
-  for (auto [path, handle] : {std::pair{entry_file_path(f), &f.entry_handle},
-                              std::pair{pointer_file_path(f), &f.pointer_handle},
-                              std::pair{available_file_path(f), &f.available_handle}}) {
+    status = store::write_whole_file(app, store::printer_file_path(f),
+                                     print::setup_file_text_at_creation(app));
+  for (auto [path, handle] : {std::pair{store::entry_file_path(f), &f.entry_handle},
+                              std::pair{store::pointer_file_path(f), &f.pointer_handle},
+                              std::pair{store::available_file_path(f), &f.available_handle}}) {
     if (status != 0) break;
-    status = open_file(app, path, platform::kModeCreate, platform::kAccessReadWrite, *handle);
+    status =
+        store::open_file(app, path, platform::kModeCreate, platform::kAccessReadWrite, *handle);
   }
   return status;
 }
 
 int create_file_set(App& app) {
-  return with_retry(app, "create", entry_file_path(app.file), [&] {
-    close_set(app);
+  return store::with_retry(app, "create", store::entry_file_path(app.file), [&] {
+    store::close_set(app);
     return create_file_set_once(app);
   });
 }
@@ -121,7 +124,7 @@ std::string name_new_file(App& app) {
   screen::screen_heading(app, "Name the new " + w + " file -- <Esc> to cancel");
   std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
 
-  NameList list = list_names(app, app.file.prefix, app.shell.file_list_extension);
+  store::NameList list = store::list_names(app, app.file.prefix, app.shell.file_list_extension);
   int working_row = 5;
   if (list.names.empty()) {
     screen::coloured_write(s, "There are no " + w + " files on the disk.", 0, 5, 3, ordinary);
@@ -167,25 +170,25 @@ std::string name_new_file(App& app) {
 }
 
 bool create_video_file(App& app) {
-  if (close_set(app) != 0) return false;
-  deselect_file(app);
+  if (store::close_set(app) != 0) return false;
+  store::deselect_file(app);
   app.shell.mode_letter = mode::kCreate;
   app.shell.menu_drawn[shell::kAccessMenu] = false;
   app.shell.screen_frame_drawn = false;
 
-  DriveAnswer drive = ask_for_drive(app);
+  store::DriveAnswer drive = store::ask_for_drive(app);
   if (drive.cancelled) return false;
-  VideoFile& f = app.file;
+  store::VideoFile& f = app.file;
   f.prefix = drive.prefix;
   if (!continue_question(app, drive.prefix)) return false;
   std::string title = name_new_file(app);
   if (title.empty()) return false;
   f.title = title;
   f.notice = {};
-  name_file_set(f, drive.prefix, file_stem(title));
-  index_selection(app);
+  store::name_file_set(f, drive.prefix, store::file_stem(title));
+  store::index_selection(app);
   if (!create_question(app)) {
-    deselect_file(app);
+    store::deselect_file(app);
     return false;
   }
   creation_screen(app);
@@ -194,17 +197,17 @@ bool create_video_file(App& app) {
   app.info.facts.clear();
 
   if (create_file_set(app) != 0) {
-    close_set(app);
-    deselect_file(app);
+    store::close_set(app);
+    store::deselect_file(app);
     return false;
   }
-  close_set(app);
-  if (open_set(app) != 0 || write_empty_indexes(app) != 0) {
-    close_set(app);
-    deselect_file(app);
+  store::close_set(app);
+  if (store::open_set(app) != 0 || store::write_empty_indexes(app) != 0) {
+    store::close_set(app);
+    store::deselect_file(app);
     return false;
   }
   return true;
 }
 
-}  // namespace store
+}  // namespace shell

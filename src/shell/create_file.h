@@ -5,9 +5,9 @@
 
 struct App;
 
-namespace store {
+namespace shell {
 
-// A new, open, selected video file, or no file selected.
+// A new, open, store::selected video file, or no file selected.
 bool create_video_file(App& app);
 
 // The name-the-new-file screen; the name in upper case, or empty for Esc.
@@ -16,4 +16,4 @@ std::string name_new_file(App& app);
 // The first eight characters may hold only letters, digits and "_".
 bool valid_file_name(const std::string& name);
 
-}  // namespace store
+}  // namespace shell

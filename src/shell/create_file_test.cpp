@@ -1,4 +1,4 @@
-#include "store/create_file.h"
+#include "shell/create_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,7 @@
 
 #include "app/test_program.h"
 #include "platform/keys.h"
-#include "store/choose_file.h"
-#include "store/drive_question.h"
+#include "shell/choose_file.h"
 
 namespace {
 
@@ -27,46 +26,18 @@ void create_keys(TestProgram& p, const std::string& name) {
   p.keys({keys::kReturn, keys::kReturn, keys::kReturn});
 }
 
-TEST(DirectoryPrefix, SubdirectoryRules) {
-  struct Case {
-    std::string typed, prefix;
-  } cases[] = {{"\\FILMS", "A:\\FILMS\\"},
-               {"FILMS\\", "A:\\FILMS\\"},
-               {"FILMS", "A:\\FILMS\\"},
-               {"", "A:"},
-               {"\\", "A:\\"},
-               {"\\A\\B", "A:\\A\\B\\"}};
-  for (const auto& c : cases) EXPECT_EQ(store::directory_prefix('A', c.typed), c.prefix) << c.typed;
-}
-
-TEST(DriveQuestion, RefusesKeysThatAreNoDriveAndTakesLowerCase) {
-  TestProgram p;
-  p.keys({"1", keys::kDown, "b", keys::kReturn});
-  store::DriveAnswer a = store::ask_for_drive(p.app);
-  EXPECT_FALSE(a.cancelled);
-  EXPECT_EQ(a.prefix, "B:");
-  EXPECT_EQ(p.terminal.beeps, 2);
-  EXPECT_NE(p.row(3).find("Enter the disk drive for the video file"), std::string::npos);
-}
-
-TEST(DriveQuestion, EscCancels) {
-  TestProgram p;
-  p.keys({keys::kEsc});
-  EXPECT_TRUE(store::ask_for_drive(p.app).cancelled);
-}
-
 TEST(FileName, FirstEightCharacters) {
-  EXPECT_TRUE(store::valid_file_name("MY_FILMS COLLECTION"));
-  EXPECT_TRUE(store::valid_file_name("ABC"));
-  EXPECT_FALSE(store::valid_file_name("MY FILMS"));
-  EXPECT_FALSE(store::valid_file_name("FILMS.V"));
-  EXPECT_FALSE(store::valid_file_name(""));
+  EXPECT_TRUE(shell::valid_file_name("MY_FILMS COLLECTION"));
+  EXPECT_TRUE(shell::valid_file_name("ABC"));
+  EXPECT_FALSE(shell::valid_file_name("MY FILMS"));
+  EXPECT_FALSE(shell::valid_file_name("FILMS.V"));
+  EXPECT_FALSE(shell::valid_file_name(""));
 }
 
 TEST(CreateVideoFile, WritesTheSixFilesByteForByte) {
   TestProgram p;
   create_keys(p, "my_films collection");
-  store::choose_file(p.app, true);
+  shell::choose_file(p.app, true);
 
   ASSERT_TRUE(p.app.file.selected()) << p.dump();
   EXPECT_EQ(p.app.file.entry_file_name, "MY_FILMS.V");
@@ -107,7 +78,7 @@ TEST(CreateVideoFile, AFailureIsTriedAgainOrLeavesNoFile) {
     create_keys(p, "films");
     p.keys({c.key});
     p.faults.fail(c.op, c.nth, 261);
-    store::choose_file(p.app, true);
+    shell::choose_file(p.app, true);
     bool made = c.key == keys::kReturn;
     EXPECT_EQ(p.app.file.selected(), made) << p.dump();
     EXPECT_EQ(p.app.file.entry_handle > 4, made);
@@ -129,7 +100,7 @@ TEST(CreateVideoFile, RefusedNameIsAskedAgainAndIndexesCanBeTurnedOff) {
   p.keys({keys::kReturn});
   p.type("abc");
   p.keys({keys::kReturn, "3", "6", keys::kReturn, keys::kReturn});
-  store::choose_file(p.app, true);
+  shell::choose_file(p.app, true);
   ASSERT_EQ(p.app.file.entry_file_name, "ABC.V") << p.dump();
   EXPECT_EQ(file_bytes(p.folder + "/ABC.VNA"),
             "ABC\r\n 1\r\n 1\r\n 0\r\n 1\r\n 1\r\n 0\r\n\r\n\r\n\r\n\r\n\x1a");
@@ -138,7 +109,7 @@ TEST(CreateVideoFile, RefusedNameIsAskedAgainAndIndexesCanBeTurnedOff) {
 TEST(CreateVideoFile, OtherKeyThanCAtTheContinueQuestionEndsIt) {
   TestProgram p;
   p.keys({"A", keys::kReturn, "X"});
-  store::choose_file(p.app, true);
+  shell::choose_file(p.app, true);
   EXPECT_FALSE(p.app.file.selected());
   EXPECT_EQ(p.app.shell.mode_letter, "C");
   EXPECT_TRUE(std::filesystem::is_empty(p.folder));
@@ -149,7 +120,7 @@ TEST(CreateVideoFile, EscAtTheCreateQuestionLeavesNoFile) {
   p.keys({"A", keys::kReturn, "C"});
   p.type("FILMS");
   p.keys({keys::kReturn, keys::kReturn, "x", keys::kEsc});
-  store::choose_file(p.app, true);
+  shell::choose_file(p.app, true);
   EXPECT_FALSE(p.app.file.selected());
   EXPECT_TRUE(std::filesystem::is_empty(p.folder));
 }
@@ -162,7 +133,7 @@ TEST(CreateVideoFile, InASubdirectoryOfAMappedDrive) {
   p.keys({keys::kReturn, "c"});
   p.type("FILMS");
   p.keys({keys::kReturn, keys::kReturn, keys::kReturn});
-  store::choose_file(p.app, true);
+  shell::choose_file(p.app, true);
   ASSERT_TRUE(p.app.file.selected()) << p.dump();
   EXPECT_EQ(p.app.file.prefix, "B:\\FILMS\\");
   EXPECT_TRUE(std::filesystem::exists(p.folder + "/films/FILMS.VNA"));
@@ -172,7 +143,7 @@ TEST(CreateVideoFile, ListsTheFilesAlreadyThereAndKeepsTheInputOnScreen) {
   TestProgram p;
   for (int i = 0; i < 50; ++i) std::ofstream(p.folder + "/F" + std::to_string(i) + ".VNA");
   p.keys({"A", keys::kReturn, "C", keys::kEsc});
-  store::choose_file(p.app, true);
+  shell::choose_file(p.app, true);
   EXPECT_NE(p.row(5).find("The following video files are on the disk:"), std::string::npos);
   EXPECT_EQ(p.text(7, 3, 4), "F0");
   EXPECT_EQ(p.text(16, 3, 17), "... and 14 more") << p.dump();

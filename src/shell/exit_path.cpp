@@ -4,8 +4,9 @@
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
 #include "screen/prompts.h"
-#include "store/choose_file.h"
+#include "shell/choose_file.h"
 #include "store/file_access.h"
+#include "store/selected_file.h"
 
 namespace shell {
 

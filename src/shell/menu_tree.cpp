@@ -7,9 +7,9 @@
 #include "entries/add_entries.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
+#include "shell/choose_file.h"
 #include "shell/exit_path.h"
 #include "shell/menus.h"
-#include "store/choose_file.h"
 
 namespace shell {
 namespace {
@@ -17,10 +17,10 @@ namespace {
 using Action = void (*)(App&);
 
 void select_file(App& app) {
-  store::choose_file(app, false);
+  shell::choose_file(app, false);
 }
 void create_file(App& app) {
-  store::choose_file(app, true);
+  shell::choose_file(app, true);
 }
 
 // What each choice runs. An empty action is a choice whose work is not there yet: it does

@@ -35,10 +35,10 @@ int link_at(const std::string& entries, int n, int pos) {
 
 }  // namespace
 
-void create_video_file(TestProgram& p, const std::string& title,
-                       const std::array<int, 7>& index_on) {
+void create_video_file(TestProgram& p, const std::string& title, const std::array<int, 7>& index_on,
+                       const std::string& prefix) {
   App& app = p.app;
-  store::name_file_set(app.file, "", store::file_stem(title));
+  store::name_file_set(app.file, prefix, store::file_stem(title));
   app.file.title = title;
   app.file.index_on = index_on;
   ASSERT_EQ(store::write_name_file(app), 0);

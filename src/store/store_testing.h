@@ -9,10 +9,14 @@
 
 namespace store_testing {
 
-// Creates the six-file set of the title in the working folder with the given index ON flags
-// and leaves the entry, pointer and available-entries files open, as after a creation.
+inline constexpr std::array<int, 7> kAllIndexesOn = {0, 1, 1, 1, 1, 1, 1};
+
+// Creates the name, entry, pointer and available-entries files of the title in the working
+// folder (known by the prefix, "A:" say, or by none) with the given index ON flags, and leaves
+// it selected with its three files open, as after a creation.
 void create_video_file(TestProgram& p, const std::string& title = "FILMS",
-                       const std::array<int, 7>& index_on = {0, 1, 1, 1, 1, 1, 1});
+                       const std::array<int, 7>& index_on = kAllIndexesOn,
+                       const std::string& prefix = "");
 
 struct Fields {
   std::string title, year, director, category, male, female;
