@@ -123,13 +123,13 @@ Result run(int count, bool keep_cache) {
   const long long reads0 = files.reads, writes0 = files.writes;
   auto start = std::chrono::steady_clock::now();
   for (int k = 0; k < count; ++k) {
-    gen.fill(app.buffer[1]);
+    gen.fill(app.current);
     int n = store::take_entry_number(app.file);
-    if (store::write_new_entry(app, n) != 0) std::exit(2);
+    if (store::write_new_entry(app, n, app.current) != 0) std::exit(2);
     store::count_new_entry(app.file, n);
     if (!keep_cache) store::forget_chain_cache(app);
     store::set_all_update_flags(app);
-    if (store::link_entry(app, n, true) != 0) std::exit(3);
+    if (store::link_entry(app, n, app.current, true) != 0) std::exit(3);
   }
   Result r;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -3,8 +3,6 @@
 // the real devices and by tests on their doubles. An App is the console its screens work on,
 // with the rest of the program's state around it.
 
-#include <array>
-
 #include "app/entries_state.h"
 #include "app/info_state.h"
 #include "app/print_state.h"
@@ -35,7 +33,8 @@ struct App : screen::Console {
   app::Tables tables;
   shell::State shell;
   store::VideoFile file;
-  std::array<store::RecordBuffer, 4> buffer;  // 1 current entry, 2 compared/criteria, 3 save area
+  store::RecordBuffer current;   // record buffer 1: the entry being worked on
+  store::RecordBuffer compared;  // record buffer 2: the entry compared with it, or the criteria
   entries::State entries;
   print::State print;
   info::State info;

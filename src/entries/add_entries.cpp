@@ -77,14 +77,14 @@ void link_batch(App& app) {
   store::set_all_update_flags(app);
   const int title_length = store::field_length(store::kTitle);
   bool any_linked = false;
-  for (int b : app.entries.batch) {
-    if (store::read_entry(app, b, app.buffer[1]) != 0) continue;
+  for (int n : app.entries.batch) {
+    if (store::read_entry(app, n, app.current) != 0) continue;
     screen::locate(s, 5, 1);
     // The number as cursor output writes it: one blank before and one after.
-    screen::print_line(s, "Adding entry number " + text::number(b) + "  -- " +
-                              text::fit(app.buffer[1].field[store::kTitle], title_length));
+    screen::print_line(s, "Adding entry number " + text::number(n) + "  -- " +
+                              text::fit(app.current.field[store::kTitle], title_length));
     screen::present(app);
-    if (store::link_entry(app, b, false) == 0) any_linked = true;
+    if (store::link_entry(app, n, app.current, false) == 0) any_linked = true;
   }
   app.entries.batch.clear();
   app.file.free_list[1] = app.entries.free_position;
@@ -113,7 +113,7 @@ void add_entries(App& app) {
     st.number_being_added = n;
     st.batch.push_back(n);
 
-    for (int field = 1; field <= store::kHotList; ++field) app.buffer[1].field[field].clear();
+    for (int field = 1; field <= store::kHotList; ++field) app.current.field[field].clear();
     form_screen(app);
     screen::editing_help_line(app, screen::EditingHelp::kCancelOnly);
     if (screen::numbered_line_editor(app, screen::EditorStart::kWalkAllLines, store::kTitle,
@@ -127,10 +127,10 @@ void add_entries(App& app) {
 
     screen::clear_prompt_rows(app);
     screen::locate(app.screen, 24, 26);
-    app.buffer[1].field[store::kHotList] = std::string(1, screen::yes_no(app, "Add to Hot List"));
+    app.current.field[store::kHotList] = std::string(1, screen::yes_no(app, "Add to Hot List"));
 
     store::set_all_update_flags(app);
-    int status = store::write_new_entry(app, n);
+    int status = store::write_new_entry(app, n, app.current);
     if (status != 0) {
       failed_addition(app, status);
       drop_last_and_link(app);

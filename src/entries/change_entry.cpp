@@ -45,7 +45,7 @@ DeleteAnswer delete_question(App& app) {
   screen::print(s, "Entry" + text::number(st.current_entry) + " deleted.  ");
   updating_notice(app, 24, s.cursor_col);
 
-  store::RecordBuffer& b = app.buffer[1];
+  store::RecordBuffer& b = app.current;
   store::RecordBuffer as_read = b;
   b.field[store::kHeader] = store::empty_header();
   if (store::write_entry(app, st.current_entry, b, false) != 0) {
@@ -57,7 +57,7 @@ DeleteAnswer delete_question(App& app) {
   b.next = as_read.next;
   b.prev = as_read.prev;
   store::set_all_update_flags(app);
-  store::unlink_entry(app, st.current_entry);
+  store::unlink_entry(app, st.current_entry, b);
 
   store::give_back_entry_number(app.file, st.current_entry);
   store::save_free_list(app);
@@ -69,13 +69,13 @@ DeleteAnswer delete_question(App& app) {
 }
 
 void write_back(App& app) {
-  store::write_entry(app, app.entries.current_entry, app.buffer[1], false);
+  store::write_entry(app, app.entries.current_entry, app.current, false);
   store::reopen_set(app);
 }
 
 void save_changed_entry(App& app) {
   State& st = app.entries;
-  store::RecordBuffer& b = app.buffer[1];
+  store::RecordBuffer& b = app.current;
   app.shell.mode_letter = mode::kEdited;
   std::array<std::string, 7> now{};
   for (int f = 1; f <= kKeyFields; ++f) now[f] = b.field[f] = text::trim_right(b.field[f]);
@@ -94,11 +94,9 @@ void save_changed_entry(App& app) {
   // The indexes know the entry by its old key fields: unlink with those, link with the new.
   std::array<int, 7> next_as_read = b.next;
   for (int f = 1; f <= kKeyFields; ++f) b.field[f] = st.kept_key_fields[f];
-  store::unlink_entry(app, st.current_entry);
+  store::unlink_entry(app, st.current_entry, b);
   for (int f = 1; f <= kKeyFields; ++f) b.field[f] = now[f];
-  store::RecordBuffer compared = app.buffer[2];
-  store::link_entry(app, st.current_entry, false);
-  app.buffer[2] = compared;
+  store::link_entry(app, st.current_entry, b, false);
   // A search walk follows the next links: it goes on from where the entry was before the change.
   b.next = next_as_read;
   store::reopen_set(app);

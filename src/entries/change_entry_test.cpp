@@ -18,10 +18,10 @@ using adding_testing::kRecord;
 
 // Puts entry n on view as the Entry view does: read into buffer 1, its key fields kept.
 void view(App& app, int n) {
-  ASSERT_EQ(store::read_entry(app, n, app.buffer[1]), 0);
+  ASSERT_EQ(store::read_entry(app, n, app.current), 0);
   app.entries.current_entry = n;
   for (int f = 1; f <= 6; ++f)
-    app.entries.kept_key_fields[f] = text::trim_right(app.buffer[1].field[f]);
+    app.entries.kept_key_fields[f] = text::trim_right(app.current.field[f]);
 }
 
 entries::DeleteAnswer delete_entry(Adding& a, int n, const std::string& key = "d") {
@@ -106,7 +106,7 @@ TEST(DeleteQuestion, ARecordThatCannotBeWrittenIsKept) {
   EXPECT_EQ(a.pointer_file(), pointers_before);
   EXPECT_EQ(a.available_file(), free_before);
   EXPECT_EQ(a.p.app.file.entry_count, 2);
-  EXPECT_EQ(a.p.app.buffer[1].field[store::kHeader][0], '1');
+  EXPECT_EQ(a.p.app.current.field[store::kHeader][0], '1');
 }
 
 // Three entries of one category, linked the way an addition links them.
@@ -143,8 +143,8 @@ TEST(SaveChangedEntry, RelinksOnlyTheIndexesOfTheChangedKeyFields) {
     Changing a;
     const std::string entries_before = a.entry_file(), pointers_before = a.pointer_file();
     view(a.p.app, 2);
-    const std::array<int, 7> next_as_read = a.p.app.buffer[1].next;
-    a.p.app.buffer[1].field[c.field] = c.value;
+    const std::array<int, 7> next_as_read = a.p.app.current.next;
+    a.p.app.current.field[c.field] = c.value;
     entries::save_changed_entry(a.p.app);
 
     EXPECT_EQ(a.p.app.shell.mode_letter, "E");
@@ -171,7 +171,7 @@ TEST(SaveChangedEntry, RelinksOnlyTheIndexesOfTheChangedKeyFields) {
     EXPECT_EQ(entries_after[(2 - 1) * kRecord], '1');
     EXPECT_EQ(pointers_after.substr(5768), pointers_before.substr(5768));  // the counters
     // A search walk goes on from where the entry was before the change.
-    EXPECT_EQ(a.p.app.buffer[1].next, next_as_read);
+    EXPECT_EQ(a.p.app.current.next, next_as_read);
   }
 }
 
@@ -179,7 +179,7 @@ TEST(WriteBack, WritesTheRecordWithItsHeaderAsItStands) {
   Changing a;
   const std::string before = a.record(2);
   view(a.p.app, 2);
-  a.p.app.buffer[1].field[store::kHotList] = "Y";
+  a.p.app.current.field[store::kHotList] = "Y";
   entries::write_back(a.p.app);
   std::string expected = before;
   expected[777] = 'Y';

@@ -16,7 +16,7 @@ const app::FieldInfo& place(const App& app, int field) {
   return app.tables.fields[field];
 }
 std::string& text_of(App& app, int field) {
-  return app.buffer[1].field[field];
+  return app.current.field[field];
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ std::string code_names(const App& app, int field, const std::string& codes) {
 
 void entry_display(App& app) {
   screen::Screen& s = app.screen;
-  const store::RecordBuffer& b = app.buffer[1];
+  const store::RecordBuffer& b = app.current;
   screen::show_cursor(s, false);
   screen::set_colour_role(s, screen::Role::kValue);
   for (int f = store::kTitle; f <= store::kLastDescription; ++f) {

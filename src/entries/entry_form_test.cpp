@@ -59,7 +59,7 @@ TEST(EntryDisplay, ShowsCodesAsNamesAndTheHotList) {
   TestProgram t;
   t.app.shell.mode_letter = "F";
   entries::form_screen(t.app);
-  auto& f = t.app.buffer[1].field;
+  auto& f = t.app.current.field;
   f[1] = "Jaws";
   f[4] = "A";
   f[7] = "12";

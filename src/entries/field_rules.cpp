@@ -20,7 +20,7 @@ const app::FieldInfo& place(const App& app, int line) {
   return app.tables.fields[line];
 }
 std::string& stored(App& app, int line) {
-  return app.buffer[1].field[line];
+  return app.current.field[line];
 }
 bool is_letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

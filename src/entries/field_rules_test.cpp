@@ -145,7 +145,7 @@ TEST(EntryFields, CtrlCEndsTheLine) {
   };
   for (const Case& c : cases) {
     Form f("A");
-    f.t.app.buffer[1].field[c.line] = "old";
+    f.t.app.current.field[c.line] = "old";
     std::string key = f.edit(c.line, c.typed);
     SCOPED_TRACE("line " + std::to_string(c.line));
     EXPECT_EQ(key, C);

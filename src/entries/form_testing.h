@@ -35,7 +35,7 @@ struct Form {
     left = t.keyboard.pending();
     return key;
   }
-  const std::string& field(int f) const { return t.app.buffer[1].field[f]; }
+  const std::string& field(int f) const { return t.app.current.field[f]; }
   int beeps() const { return t.terminal.beeps; }
 
   TestProgram t;

@@ -10,13 +10,6 @@
 namespace entries {
 namespace {
 
-// The value list is also kept in record buffer 3: items from field 1 on, the count in field 0.
-void load_value_list(App& app, const std::vector<std::string>& list) {
-  store::RecordBuffer& b = app.buffer[3];
-  b.field[0] = std::to_string(list.size());
-  for (std::size_t i = 0; i < list.size() && i + 1 < b.field.size(); ++i) b.field[i + 1] = list[i];
-}
-
 // "(code) name, " for each item; an item that would end past column 78 starts the next row, so
 // no choice is ever split between rows.
 void show_choices(App& app, const std::vector<std::string>& list, int row) {
@@ -47,7 +40,6 @@ int item_of_key(const std::string& key) {
 
 Choice pick_list(App& app, int field, int row, int col, int blank) {
   const std::vector<std::string>& list = app.tables.value_list(field);
-  load_value_list(app, list);
   show_choices(app, list, field == store::kCategory ? 21 : 22);
   blank_places(app, row, col, blank);
   screen::show_cursor(app.screen, true);

@@ -152,8 +152,8 @@ int write_header(App& app, int n, const RecordBuffer& b) {
   return 0;
 }
 
-int write_new_entry(App& app, int n) {
-  RecordBuffer fresh = app.buffer[1];
+int write_new_entry(App& app, int n, const RecordBuffer& b) {
+  RecordBuffer fresh = b;
   fresh.field[kHeader] = empty_header();
   return write_entry(app, n, fresh, false);
 }

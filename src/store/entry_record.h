@@ -40,7 +40,7 @@ int read_header(App& app, int n, RecordBuffer& b);
 int write_entry(App& app, int n, const RecordBuffer& b, bool encode);
 // Writes only the 61 header bytes, built from b's status digit and links.
 int write_header(App& app, int n, const RecordBuffer& b);
-// Writes buffer 1's fields as entry n with the empty record header.
-int write_new_entry(App& app, int n);
+// Writes b's fields 1..23 as entry n with the empty record header.
+int write_new_entry(App& app, int n, const RecordBuffer& b);
 
 }  // namespace store

@@ -79,7 +79,7 @@ TEST(FileSet, NamesFromTheTitle) {
 }
 
 TEST_F(EntryRecord, FieldsLieAtTheirOffsetsPaddedOrCut) {
-  store::RecordBuffer& b = app.buffer[1];
+  store::RecordBuffer& b = app.current;
   for (int f = 1; f < store::kFields; ++f) b.field[f] = std::string(1, static_cast<char>('@' + f));
   b.field[store::kTitle] = "Casablanca";
   b.field[store::kMinutes] = "10234";  // longer than its 3 characters
@@ -122,10 +122,10 @@ TEST_F(EntryRecord, FieldsLieAtTheirOffsetsPaddedOrCut) {
 }
 
 TEST_F(EntryRecord, NewEntriesAndHeadersTouchOnlyTheirBytes) {
-  app.buffer[1].field[store::kTitle] = "Alien";
-  app.buffer[1].status = 1;
-  app.buffer[1].next[1] = 9;
-  ASSERT_EQ(store::write_new_entry(app, 3), 0);
+  app.current.field[store::kTitle] = "Alien";
+  app.current.status = 1;
+  app.current.next[1] = 9;
+  ASSERT_EQ(store::write_new_entry(app, 3, app.current), 0);
   std::string bytes = entries();
   ASSERT_EQ(bytes.size(), 3u * 778);
   EXPECT_EQ(bytes.substr(2 * 778, 61), store::empty_header());
@@ -149,7 +149,7 @@ TEST_F(EntryRecord, NewEntriesAndHeadersTouchOnlyTheirBytes) {
 }
 
 TEST_F(EntryRecord, DeletedRecordsReadButDamagedOnesFailWith99) {
-  ASSERT_EQ(store::write_new_entry(app, 1), 0);
+  ASSERT_EQ(store::write_new_entry(app, 1, app.current), 0);
   store::RecordBuffer r;
   EXPECT_EQ(store::read_entry(app, 1, r), 0);  // status "0": deleted, not damaged
   EXPECT_EQ(r.status, 0);
@@ -176,16 +176,16 @@ TEST_F(EntryRecord, DeletedRecordsReadButDamagedOnesFailWith99) {
 }
 
 TEST_F(EntryRecord, WriteFailureShowsTheWindowAndRetries) {
-  app.buffer[1].field[store::kTitle] = "Brazil";
+  app.current.field[store::kTitle] = "Brazil";
   p.faults.fail(platform::FaultyFiles::kWrite, 1, 2);
   p.keys({keys::kReturn});
-  ASSERT_EQ(store::write_new_entry(app, 1), 0);
+  ASSERT_EQ(store::write_new_entry(app, 1, app.current), 0);
   EXPECT_EQ(trimmed(p.row(1)), "Error 2.  Unable to write FILMS.V.");
   EXPECT_EQ(entries().substr(61, 6), "Brazil");
 
   p.faults.fail(platform::FaultyFiles::kWrite, 1, 255);
   p.keys({keys::kEsc});
-  EXPECT_EQ(store::write_new_entry(app, 2), status::kWriteProtected);
+  EXPECT_EQ(store::write_new_entry(app, 2, app.current), status::kWriteProtected);
   EXPECT_EQ(entries().size(), 778u);
 }
 

@@ -39,11 +39,12 @@ RecordBuffer header_buffer(const ChainRecord& r) {
   return b;
 }
 
-// Entry n as linking sees it: from the cache, else by a validating read into buffer 2.
+// Entry n as linking sees it: from the cache, else by a validating read, which fills the cache.
 int fetch(App& app, int n, ChainRecord*& out) {
   out = cached_record(app, n);
   if (out) return 0;
-  int st = read_entry(app, n, app.buffer[2], true);
+  RecordBuffer neighbour;
+  int st = read_entry(app, n, neighbour, true);
   if (st != 0) return st;
   out = cached_record(app, n);
   return out ? 0 : status::kDamagedRecord;
@@ -176,8 +177,7 @@ void set_all_update_flags(App& app) {
   for (int i = 1; i <= kIndexes; ++i) app.file.update[i] = 1;
 }
 
-int link_entry(App& app, int n, bool read_first) {
-  RecordBuffer& nb = app.buffer[1];
+int link_entry(App& app, int n, RecordBuffer& nb, bool read_first) {
   if (read_first) {
     if (int st = read_entry(app, n, nb, true); st != 0) return st;
   }
@@ -197,8 +197,8 @@ int link_entry(App& app, int n, bool read_first) {
   return save_counters(app);
 }
 
-int unlink_entry(App& app, int e) {
-  const RecordBuffer eb = app.buffer[1];
+int unlink_entry(App& app, int e, const RecordBuffer& as_read) {
+  const RecordBuffer eb = as_read;  // set aside: every index is left with the same old values
   for (int i = 1; i <= kIndexes; ++i) {
     if (!index_in_use(app, i) || !index_holds(i, eb.field[index_field(i)])) continue;
     int st = with_damage_window(app, [&] { return take_out(app, i, e, eb); });

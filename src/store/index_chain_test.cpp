@@ -41,25 +41,25 @@ class Chains : public ::testing::Test {
   }
   // A deletion as the entry view does it: the record first, then the chains, then the numbers.
   void remove(int n) {
-    ASSERT_EQ(store::read_entry(app, n, app.buffer[1]), 0);
-    app.buffer[1].field[store::kHeader] = store::empty_header();
-    ASSERT_EQ(store::write_entry(app, n, app.buffer[1], false), 0);
+    ASSERT_EQ(store::read_entry(app, n, app.current), 0);
+    app.current.field[store::kHeader] = store::empty_header();
+    ASSERT_EQ(store::write_entry(app, n, app.current, false), 0);
     store::set_all_update_flags(app);
-    ASSERT_EQ(store::unlink_entry(app, n), 0);
+    ASSERT_EQ(store::unlink_entry(app, n, app.current), 0);
     store::give_back_entry_number(app.file, n);
     ASSERT_EQ(store::save_free_list(app), 0);
     ASSERT_EQ(store::save_counters(app), 0);
   }
   // A change of fields 1..6 as saving an edited entry does it.
   void change(int n, int field, const std::string& value) {
-    ASSERT_EQ(store::read_entry(app, n, app.buffer[1]), 0);
+    ASSERT_EQ(store::read_entry(app, n, app.current), 0);
     std::array<std::string, 7> before, after;
-    for (int f = 1; f <= 6; ++f) before[f] = after[f] = app.buffer[1].field[f];
+    for (int f = 1; f <= 6; ++f) before[f] = after[f] = app.current.field[f];
     after[field] = value;
     app.file.update = store::change_update_flags(before, after);
-    ASSERT_EQ(store::unlink_entry(app, n), 0);
-    app.buffer[1].field[field] = value;
-    ASSERT_EQ(store::link_entry(app, n, false), 0);
+    ASSERT_EQ(store::unlink_entry(app, n, app.current), 0);
+    app.current.field[field] = value;
+    ASSERT_EQ(store::link_entry(app, n, app.current, false), 0);
   }
   int slot(int index, const std::string& key) { return store::slot_of(index, key); }
   std::string entries() const { return file_bytes(p, "FILMS.V"); }
@@ -142,7 +142,7 @@ TEST_F(Chains, OrderInsideASlot) {
     store_testing::create_video_file(q);
     for (const auto& e : c.entries) ASSERT_NE(store_testing::add_entry(q.app, e), 0) << c.what;
     store_testing::fill_entry(q.app, c.entries[c.order[0] - 1]);
-    int s = store::slot_of(c.index, store::index_key(q.app.buffer[1], c.index));
+    int s = store::slot_of(c.index, store::index_key(q.app.current, c.index));
     EXPECT_EQ(disk_chain(q, c.index, s), c.order) << c.what;
   }
 }
@@ -225,11 +225,11 @@ TEST_F(Chains, KnownKeysWriteTheSameBytesAsReadingTheChain) {
       if (k % 10 == 9) {
         int n = k / 2;
         if (forget) store::forget_chain_cache(q.app);
-        ASSERT_EQ(store::read_entry(q.app, n, q.app.buffer[1]), 0);
-        q.app.buffer[1].field[0] = store::empty_header();
-        ASSERT_EQ(store::write_entry(q.app, n, q.app.buffer[1], false), 0);
+        ASSERT_EQ(store::read_entry(q.app, n, q.app.current), 0);
+        q.app.current.field[0] = store::empty_header();
+        ASSERT_EQ(store::write_entry(q.app, n, q.app.current, false), 0);
         store::set_all_update_flags(q.app);
-        ASSERT_EQ(store::unlink_entry(q.app, n), 0);
+        ASSERT_EQ(store::unlink_entry(q.app, n, q.app.current), 0);
         store::give_back_entry_number(q.app.file, n);
       }
     }
@@ -251,14 +251,14 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
     for (const char* t : {"Baa", "Bat"})
       store_testing::add_entry(q.app, Fields{t, "1980", "Lean", "2", "", ""});
     store_testing::fill_entry(q.app, Fields{"Bag", "1980", "Lean", "2", "", ""});
-    ASSERT_EQ(store::write_new_entry(q.app, 3), 0);
+    ASSERT_EQ(store::write_new_entry(q.app, 3, q.app.current), 0);
     store::count_new_entry(q.app.file, 3);
     store::set_all_update_flags(q.app);
   };
   TestProgram clean;
   prepare(clean);
   const int before = clean.faults.count(platform::FaultyFiles::kWrite);
-  ASSERT_EQ(store::link_entry(clean.app, 3, true), 0);
+  ASSERT_EQ(store::link_entry(clean.app, 3, clean.app.current, true), 0);
   const int writes = clean.faults.count(platform::FaultyFiles::kWrite) - before;
   // Title, Year and Category insert between two neighbours (2 headers each), Director at the
   // head (1 header, same name and year as both); then the record and the pointer file.
@@ -273,7 +273,7 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
       const std::string old_pointers = file_bytes(q, "FILMS.VPO");
       q.faults.fail(platform::FaultyFiles::kWrite, k, 2);
       q.keys({key});
-      const int st = store::link_entry(q.app, 3, true);
+      const int st = store::link_entry(q.app, 3, q.app.current, true);
       const std::string name = k == writes ? "FILMS.VPO" : "FILMS.V";
       EXPECT_EQ(trimmed(q.row(1)), "Error 2.  Unable to write " + name + ".") << k;
       if (key == keys::kReturn) {
@@ -301,13 +301,13 @@ TEST(ChainFaults, EveryWriteOfAnUnlinkFailsInTurn) {
     store_testing::create_video_file(q);
     for (const char* t : {"Baa", "Bag", "Bat"})
       store_testing::add_entry(q.app, Fields{t, "1980", "", "2", "", ""});
-    ASSERT_EQ(store::read_entry(q.app, 2, q.app.buffer[1]), 0);
+    ASSERT_EQ(store::read_entry(q.app, 2, q.app.current), 0);
     store::set_all_update_flags(q.app);
   };
   TestProgram clean;
   prepare(clean);
   const int before = clean.faults.count(platform::FaultyFiles::kWrite);
-  ASSERT_EQ(store::unlink_entry(clean.app, 2), 0);
+  ASSERT_EQ(store::unlink_entry(clean.app, 2, clean.app.current), 0);
   const int writes = clean.faults.count(platform::FaultyFiles::kWrite) - before;
   ASSERT_EQ(writes, 3 * 2);  // Title, Year, Category: both neighbours
   const std::string want = file_bytes(clean, "FILMS.V");
@@ -319,7 +319,7 @@ TEST(ChainFaults, EveryWriteOfAnUnlinkFailsInTurn) {
       prepare(q);
       q.faults.fail(platform::FaultyFiles::kWrite, k, 2);
       q.keys({key});
-      const int st = store::unlink_entry(q.app, 2);
+      const int st = store::unlink_entry(q.app, 2, q.app.current);
       EXPECT_EQ(trimmed(q.row(1)), "Error 2.  Unable to write FILMS.V.") << k;
       EXPECT_EQ(st, key == keys::kReturn ? 0 : 2) << k;
       if (key == keys::kReturn) {
@@ -352,11 +352,11 @@ TEST_F(DamagedChains, LoopsAndLinksOutOfRangeShowTheWindowInsteadOfHanging) {
     store_testing::patch_file(q, "FILMS.V", c.offset, c.bytes);
     store::forget_chain_cache(q.app);
     store_testing::fill_entry(q.app, Fields{"Baz", "", "", "", "", ""});
-    ASSERT_EQ(store::write_new_entry(q.app, 3), 0);
+    ASSERT_EQ(store::write_new_entry(q.app, 3, q.app.current), 0);
     const std::string before = file_bytes(q, "FILMS.V");
     store::set_all_update_flags(q.app);
     q.keys({keys::kReturn, keys::kEsc});  // the walk is tried again once, then given up
-    EXPECT_EQ(store::link_entry(q.app, 3, false), status::kDamagedRecord) << c.what;
+    EXPECT_EQ(store::link_entry(q.app, 3, q.app.current, false), status::kDamagedRecord) << c.what;
     EXPECT_EQ(trimmed(q.row(1)), "Error 99.  Unable to read FILMS.V.") << c.what;
     EXPECT_EQ(q.keyboard.pending(), 0u) << c.what;
     EXPECT_EQ(file_bytes(q, "FILMS.V"), before) << c.what;
@@ -369,17 +369,17 @@ TEST_F(DamagedChains, SlotsOutsideTheFileAndNeighboursThatAreNoRecords) {
   // A slot naming an entry past the end of the file.
   app.file.slots[slot(1, "CA")] = 500;
   store_testing::fill_entry(app, Fields{"Cat", "", "", "", "", ""});
-  ASSERT_EQ(store::write_new_entry(app, 3), 0);
+  ASSERT_EQ(store::write_new_entry(app, 3, app.current), 0);
   store::set_all_update_flags(app);
   p.keys({keys::kEsc});
-  EXPECT_EQ(store::link_entry(app, 3, false), status::kDamagedRecord);
+  EXPECT_EQ(store::link_entry(app, 3, app.current, false), status::kDamagedRecord);
 
   // Unlinking an entry whose neighbour lies past the end writes nothing there.
-  ASSERT_EQ(store::read_entry(app, 2, app.buffer[1]), 0);
-  app.buffer[1].next[1] = 700;
+  ASSERT_EQ(store::read_entry(app, 2, app.current), 0);
+  app.current.next[1] = 700;
   const auto size = entries().size();
   p.keys({keys::kEsc});
-  EXPECT_EQ(store::unlink_entry(app, 2), status::kDamagedRecord);
+  EXPECT_EQ(store::unlink_entry(app, 2, app.current), status::kDamagedRecord);
   EXPECT_EQ(entries().size(), size);
   EXPECT_EQ(trimmed(p.row(1)), "Error 99.  Unable to read FILMS.V.");
 }

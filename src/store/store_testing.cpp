@@ -54,7 +54,7 @@ void create_video_file(TestProgram& p, const std::string& title, const std::arra
 }
 
 void fill_entry(App& app, const Fields& f) {
-  store::RecordBuffer& b = app.buffer[1];
+  store::RecordBuffer& b = app.current;
   b = store::RecordBuffer{};
   b.field[store::kTitle] = f.title;
   b.field[store::kYear] = f.year;
@@ -68,10 +68,10 @@ void fill_entry(App& app, const Fields& f) {
 int add_entry(App& app, const Fields& f) {
   fill_entry(app, f);
   int n = store::take_entry_number(app.file);
-  if (store::write_new_entry(app, n) != 0) return 0;
+  if (store::write_new_entry(app, n, app.current) != 0) return 0;
   store::count_new_entry(app.file, n);
   store::set_all_update_flags(app);
-  if (store::link_entry(app, n, true) != 0) return 0;
+  if (store::link_entry(app, n, app.current, true) != 0) return 0;
   return n;
 }
 
