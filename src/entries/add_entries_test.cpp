@@ -5,12 +5,14 @@
 #include "entries/adding_testing.h"
 #include "platform/keys.h"
 #include "store/entry_record.h"
+#include "store/pointer_file.h"
+#include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/words.h"
 
 namespace {
 
 using adding_testing::Adding;
-using adding_testing::kRecord;
 
 std::string padded(const std::string& s, int n) {
   return text::fit(s, n);
@@ -44,7 +46,7 @@ TEST(AddEntries, CtrlCOnTheThirdLinksTheFirstTwoShowingEachOnRowFive) {
   EXPECT_TRUE(a.shown(1, "Updating sort and search indexes.", 1));
   EXPECT_TRUE(a.shown(5, "Adding entry number  1  -- " + padded("ALIEN", 37), 1));
   EXPECT_TRUE(a.shown(5, "Adding entry number  2  -- " + padded("BRAZIL", 37), 1));
-  ASSERT_EQ(a.entry_file().size(), 2u * kRecord);
+  ASSERT_EQ(a.entry_file().size(), 2u * store::kRecordLength);
   EXPECT_EQ(a.record(1)[0], '1');
   EXPECT_EQ(a.record(2)[0], '1');
   EXPECT_EQ(a.record(2)[777], 'Y');
@@ -82,7 +84,7 @@ TEST(AddEntries, TheConfirmedEntryIsOnDiskBeforeTheChoiceAndTheCountersAfterTheL
   EXPECT_TRUE(a.shown(24, "Add to Hot List? (Y/N): ", 26));
   EXPECT_EQ(a.p.text(25, 21, 50), "(A)dd new entry, (M)ain Menu: ");
   EXPECT_EQ(a.record(1), store::empty_header() + padded("ALIEN", 37) +
-                             std::string(kRecord - 61 - 37 - 1, ' ') + "Y");
+                             std::string(store::kRecordLength - 61 - 37 - 1, ' ') + "Y");
   EXPECT_EQ(a.count_on_disk(), 0);  // waiting in the batch: not yet linked
   EXPECT_EQ(a.p.app.file.entry_count, 1);
 
@@ -176,7 +178,7 @@ TEST_P(FailedAddition, DropsTheEntryShowsWhyAndLinksTheOnesBefore) {
 
   EXPECT_TRUE(a.shown(1, "Couldn't add the last entry.", 1));
   EXPECT_TRUE(a.shown(3, GetParam().reason, 1));
-  ASSERT_EQ(a.entry_file().size(), 2u * kRecord);
+  ASSERT_EQ(a.entry_file().size(), 2u * store::kRecordLength);
   EXPECT_EQ(a.record(1)[0], '1');
   EXPECT_EQ(a.record(2)[0], '1');
   EXPECT_EQ(a.count_on_disk(), 2);

@@ -11,12 +11,12 @@
 #include "app/test_program.h"
 #include "entries/add_entries.h"
 #include "platform/keys.h"
+#include "store/pointer_file.h"
 #include "store/store_testing.h"
+#include "store/words.h"
 #include "text/text.h"
 
 namespace adding_testing {
-
-inline constexpr int kRecord = 778;
 
 struct Adding {
   Adding() {
@@ -63,20 +63,12 @@ struct Adding {
   std::string pointer_file() const { return store_testing::file_bytes(p, "FILMS.VPO"); }
   std::string available_file() const { return store_testing::file_bytes(p, "FILMS.VAV"); }
   // Entry n's record on disk ("" when the file is shorter).
-  std::string record(int n) const {
-    std::string all = entry_file();
-    std::size_t at = static_cast<std::size_t>(n - 1) * kRecord;
-    return at + kRecord <= all.size() ? all.substr(at, kRecord) : std::string();
+  std::string record(int n) const { return store_testing::record(entry_file(), n); }
+  std::string title_on_disk(int n) const {
+    return store_testing::field_on_disk(entry_file(), n, store::kTitle);
   }
-  std::string title_on_disk(int n) const { return text::trim_right(record(n).substr(61, 37)); }
-  // Word w (from 1) of a file of 16-bit words.
-  static int word(const std::string& bytes, int w) {
-    std::size_t at = static_cast<std::size_t>(w - 1) * 2;
-    return static_cast<std::int16_t>(static_cast<unsigned char>(bytes.at(at)) |
-                                     (static_cast<unsigned char>(bytes.at(at + 1)) << 8));
-  }
-  int count_on_disk() const { return word(pointer_file(), 2885); }
-  int highest_on_disk() const { return word(pointer_file(), 2886); }
+  int count_on_disk() const { return store::get_word(pointer_file(), store::kCountWord); }
+  int highest_on_disk() const { return store::get_word(pointer_file(), store::kHighestWord); }
   // True when some frame shown had the text on row r (at column col, or anywhere for 0).
   bool shown(int r, const std::string& text, int col = 0) const {
     for (const auto& f : frames) {

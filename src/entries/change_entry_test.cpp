@@ -8,13 +8,14 @@
 #include "platform/keys.h"
 #include "store/entry_record.h"
 #include "store/index_slots.h"
+#include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/words.h"
 
 namespace {
 
 using adding_testing::Adding;
-using adding_testing::kRecord;
 
 // Puts entry n on view as the Entry view does: read into buffer 1, its key fields kept.
 void view(App& app, int n) {
@@ -54,16 +55,16 @@ TEST(DeleteQuestion, DeletedNumbersAreReusedMostRecentFirstThenTheNextNewOne) {
   EXPECT_TRUE(a.shown(24, "Entry 3 deleted.  Updating sort and search indexes.", 17));
   EXPECT_EQ(a.p.row(24), std::string(80, ' '));  // the screen is cleared afterwards
   // The record keeps its fields behind the empty header and is in no index.
-  EXPECT_EQ(a.record(3).substr(0, 61), store::empty_header());
+  EXPECT_EQ(a.record(3).substr(0, store::kHeaderLength), store::empty_header());
   EXPECT_EQ(a.title_on_disk(3), "AC");
   EXPECT_EQ(store_testing::disk_index(a.p, 1), (std::vector<int>{1, 5}));
   EXPECT_EQ(a.count_on_disk(), 2);
   EXPECT_EQ(a.highest_on_disk(), 5);
   const std::string free_list = a.available_file();
-  EXPECT_EQ(Adding::word(free_list, 1), 4);
-  EXPECT_EQ(Adding::word(free_list, 2), 2);
-  EXPECT_EQ(Adding::word(free_list, 3), 4);
-  EXPECT_EQ(Adding::word(free_list, 4), 3);
+  EXPECT_EQ(store::get_word(free_list, 1), 4);
+  EXPECT_EQ(store::get_word(free_list, 2), 2);
+  EXPECT_EQ(store::get_word(free_list, 3), 4);
+  EXPECT_EQ(store::get_word(free_list, 4), 3);
 
   a.add({"BA", "BB", "BC", "BD"});
   EXPECT_EQ(a.title_on_disk(3), "BA");
@@ -71,7 +72,7 @@ TEST(DeleteQuestion, DeletedNumbersAreReusedMostRecentFirstThenTheNextNewOne) {
   EXPECT_EQ(a.title_on_disk(2), "BC");
   EXPECT_EQ(a.title_on_disk(6), "BD");
   EXPECT_EQ(store_testing::disk_index(a.p, 1), (std::vector<int>{1, 5, 3, 4, 2, 6}));
-  EXPECT_EQ(Adding::word(a.available_file(), 1), 0);
+  EXPECT_EQ(store::get_word(a.available_file(), 1), 0);
   EXPECT_EQ(a.count_on_disk(), 6);
   EXPECT_EQ(a.highest_on_disk(), 6);
 }
@@ -82,13 +83,13 @@ TEST(DeleteQuestion, DeletingTheHighestEntryLowersItAndReusesItNext) {
   ASSERT_TRUE(delete_entry(a, 3).deleted);
   EXPECT_EQ(a.highest_on_disk(), 2);
   EXPECT_EQ(a.count_on_disk(), 2);
-  EXPECT_EQ(Adding::word(a.available_file(), 1), 2);
-  EXPECT_EQ(Adding::word(a.available_file(), 2), 3);
+  EXPECT_EQ(store::get_word(a.available_file(), 1), 2);
+  EXPECT_EQ(store::get_word(a.available_file(), 2), 3);
 
   a.add({"DUNE"});
   EXPECT_EQ(a.title_on_disk(3), "DUNE");
   EXPECT_EQ(a.highest_on_disk(), 3);
-  EXPECT_EQ(Adding::word(a.available_file(), 1), 0);
+  EXPECT_EQ(store::get_word(a.available_file(), 1), 0);
 }
 
 TEST(DeleteQuestion, ARecordThatCannotBeWrittenIsKept) {
@@ -159,17 +160,19 @@ TEST(SaveChangedEntry, RelinksOnlyTheIndexesOfTheChangedKeyFields) {
     for (int i = 1; i <= 6; ++i) {
       if (c.relinked.count(i)) continue;
       for (int n = 1; n <= 3; ++n) {
-        std::size_t at = (n - 1) * kRecord + 1 + 10 * (i - 1);
-        EXPECT_EQ(entries_after.substr(at, 10), entries_before.substr(at, 10))
+        std::size_t at = store_testing::record_at(n) + store::next_link_at(i);
+        std::size_t both_links = 2 * store::kLinkDigits;
+        EXPECT_EQ(entries_after.substr(at, both_links), entries_before.substr(at, both_links))
             << "entry " << n << " index " << i;
       }
-      std::size_t from = (store::index_region(i).first - 1) * 2,
-                  to = store::index_region(i).last * 2;
+      std::size_t from = store_testing::word_at(store::index_region(i).first),
+                  to = store_testing::word_at(store::index_region(i).last + 1);
       EXPECT_EQ(pointers_after.substr(from, to - from), pointers_before.substr(from, to - from))
           << "slots of index " << i;
     }
-    EXPECT_EQ(entries_after[(2 - 1) * kRecord], '1');
-    EXPECT_EQ(pointers_after.substr(5768), pointers_before.substr(5768));  // the counters
+    EXPECT_EQ(entries_after[store_testing::record_at(2)], '1');
+    const std::size_t counters = store_testing::word_at(store::kCountWord);
+    EXPECT_EQ(pointers_after.substr(counters), pointers_before.substr(counters));
     // A search walk goes on from where the entry was before the change.
     EXPECT_EQ(a.p.app.current.next, next_as_read);
   }

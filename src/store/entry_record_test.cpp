@@ -7,6 +7,7 @@
 #include "platform/status.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
+#include "store/record_layout.h"
 #include "store/store_testing.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST_F(EntryRecord, FieldsLieAtTheirOffsetsPaddedOrCut) {
   ASSERT_EQ(store::write_entry(app, 1, b, true), 0);
 
   const std::string bytes = entries();
-  ASSERT_EQ(bytes.size(), 778u);
+  ASSERT_EQ(bytes.size(), std::size_t{store::kRecordLength});
   EXPECT_EQ(bytes.substr(0, 61), "1" + std::string(10, '0') + "00042" + std::string(45, '0'));
   EXPECT_EQ(bytes.substr(61, 37), "Casablanca" + std::string(27, ' '));
   struct Place {
@@ -127,9 +128,9 @@ TEST_F(EntryRecord, NewEntriesAndHeadersTouchOnlyTheirBytes) {
   app.current.next[1] = 9;
   ASSERT_EQ(store::write_new_entry(app, 3, app.current), 0);
   std::string bytes = entries();
-  ASSERT_EQ(bytes.size(), 3u * 778);
-  EXPECT_EQ(bytes.substr(2 * 778, 61), store::empty_header());
-  EXPECT_EQ(bytes.substr(2 * 778 + 61, 5), "Alien");
+  ASSERT_EQ(bytes.size(), store_testing::record_at(4));
+  EXPECT_EQ(bytes.substr(store_testing::record_at(3), store::kHeaderLength), store::empty_header());
+  EXPECT_EQ(bytes.substr(store_testing::field_at(3, store::kTitle), 5), "Alien");
 
   store::RecordBuffer h;
   h.status = 1;
@@ -137,8 +138,9 @@ TEST_F(EntryRecord, NewEntriesAndHeadersTouchOnlyTheirBytes) {
   h.field[store::kTitle] = "not written";
   ASSERT_EQ(store::write_header(app, 3, h), 0);
   bytes = entries();
-  EXPECT_EQ(bytes.substr(2 * 778, 61), "1" + std::string(55, '0') + "12345");
-  EXPECT_EQ(bytes.substr(2 * 778 + 61, 5), "Alien");
+  EXPECT_EQ(bytes.substr(store_testing::record_at(3), store::kHeaderLength),
+            "1" + std::string(55, '0') + "12345");
+  EXPECT_EQ(bytes.substr(store_testing::field_at(3, store::kTitle), 5), "Alien");
 
   // Reading the header alone leaves the other fields of the buffer.
   store::RecordBuffer r;
@@ -162,7 +164,8 @@ TEST_F(EntryRecord, DeletedRecordsReadButDamagedOnesFailWith99) {
   const Case cases[] = {{"past the end", 5, ""}, {"blank record", 2, " "}, {"garbage", 2, "x"}};
   for (const auto& c : cases) {
     if (!c.first.empty()) {
-      patch_file(p, "FILMS.V", 778, c.first + std::string(777, 'z'));
+      patch_file(p, "FILMS.V", store_testing::record_at(2),
+                 c.first + std::string(store::kRecordLength - 1, 'z'));
     }
     p.keys({keys::kReturn, keys::kEsc});  // read again once, then give up
     EXPECT_EQ(store::read_entry(app, c.n, r), status::kDamagedRecord) << c.what;
@@ -186,7 +189,7 @@ TEST_F(EntryRecord, WriteFailureShowsTheWindowAndRetries) {
   p.faults.fail(platform::FaultyFiles::kWrite, 1, 255);
   p.keys({keys::kEsc});
   EXPECT_EQ(store::write_new_entry(app, 2, app.current), status::kWriteProtected);
-  EXPECT_EQ(entries().size(), 778u);
+  EXPECT_EQ(entries().size(), std::size_t{store::kRecordLength});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "store/free_entries.h"
 #include "store/index_slots.h"
 #include "store/pointer_file.h"
+#include "store/record_layout.h"
 #include "store/store_testing.h"
 
 namespace {
@@ -63,7 +64,9 @@ class Chains : public ::testing::Test {
   }
   int slot(int index, const std::string& key) { return store::slot_of(index, key); }
   std::string entries() const { return file_bytes(p, "FILMS.V"); }
-  std::string header(int n) const { return entries().substr((n - 1) * 778, 61); }
+  std::string header(int n) const {
+    return entries().substr(store_testing::record_at(n), store::kHeaderLength);
+  }
 
   TestProgram p;
   App& app = p.app;
@@ -80,7 +83,8 @@ TEST_F(Chains, FirstEntryOfASlotAndTheIndexesItIsLeftOutOf) {
   EXPECT_EQ(word(2842), n);
   EXPECT_TRUE(disk_index(p, 2).empty());  // "\" keeps it out of the Director index
   EXPECT_TRUE(disk_index(p, 4).empty());  // so does a blank name
-  EXPECT_EQ(slots.substr(5768), std::string("\x01\x00\x01\x00", 4));
+  EXPECT_EQ(slots.substr(store_testing::word_at(store::kCountWord)),
+            std::string("\x01\x00\x01\x00", 4));
 
   // Deleting it takes it out of the indexes that hold it and leaves the others alone.
   int other = add(Fields{"Brazil", "1985", "Gilliam", "3", "Pryce", "Greist"});
@@ -165,7 +169,7 @@ TEST_F(Chains, LinkAndUnlinkAtHeadMiddleAndTail) {
   EXPECT_EQ(file_bytes(p, "FILMS.VPO"), std::string(5772, '\0'));
   // The deleted records keep their fields behind an empty header.
   EXPECT_EQ(header(bag), store::empty_header());
-  EXPECT_EQ(entries().substr((bag - 1) * 778 + 61, 3), "Bag");
+  EXPECT_EQ(entries().substr(store_testing::field_at(bag, store::kTitle), 3), "Bag");
 }
 
 TEST_F(Chains, UpdateFlagsOfAChange) {
@@ -286,11 +290,14 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
       const std::string entries = file_bytes(q, "FILMS.V");
       // The new record was not written (still the empty header) unless only the pointer file
       // failed; the pointer file keeps what was saved last.
-      EXPECT_EQ(entries.substr(2 * 778, 1), k == writes ? "1" : "0") << k;
+      EXPECT_EQ(entries.substr(store_testing::record_at(3), 1), k == writes ? "1" : "0") << k;
       EXPECT_EQ(file_bytes(q, "FILMS.VPO"), old_pointers) << k;
       // The headers written before the failure are there.
       if (k >= 2) {
-        EXPECT_EQ(entries.substr(1 * 778 + 6, 5), "00003") << k;
+        EXPECT_EQ(entries.substr(store_testing::record_at(2) + store::previous_link_at(1),
+                                 store::kLinkDigits),
+                  "00003")
+            << k;
       }
     }
   }
@@ -338,11 +345,13 @@ TEST_F(DamagedChains, LoopsAndLinksOutOfRangeShowTheWindowInsteadOfHanging) {
     std::string bytes;  // written there
   };
   const Case cases[] = {
-      {"a loop back to the first", 1 * 778 + 1, "00001"},  // entry 2's next link: entry 1
-      {"a link to itself", 1 * 778 + 1, "00002"},
-      {"a link beyond 32767", 1 * 778 + 1, "40000"},
-      {"a link past the end of the file", 1 * 778 + 1, "00300"},
-      {"a garbage record in the chain", 1 * 778, "x"},
+      {"a loop back to the first", store_testing::record_at(2) + store::next_link_at(1),
+       "00001"},  // entry 2's next link: entry 1
+      {"a link to itself", store_testing::record_at(2) + store::next_link_at(1), "00002"},
+      {"a link beyond 32767", store_testing::record_at(2) + store::next_link_at(1), "40000"},
+      {"a link past the end of the file", store_testing::record_at(2) + store::next_link_at(1),
+       "00300"},
+      {"a garbage record in the chain", store_testing::record_at(2), "x"},
   };
   for (const auto& c : cases) {
     TestProgram q;

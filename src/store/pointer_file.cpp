@@ -9,9 +9,6 @@
 namespace store {
 namespace {
 
-constexpr int kCountWord = 2885;
-constexpr int kHighestWord = 2886;
-
 int at_least_zero(int v) {
   return v < 0 ? 0 : v;
 }

@@ -11,7 +11,9 @@ struct App;
 
 namespace store {
 
-inline constexpr int kPointerWords = 2886;
+inline constexpr int kCountWord = kSlots + 1;
+inline constexpr int kHighestWord = kSlots + 2;
+inline constexpr int kPointerWords = kHighestWord;
 inline constexpr int kPointerBytes = kPointerWords * 2;
 
 std::string pointer_bytes(const VideoFile& file);

@@ -14,26 +14,43 @@
 #include "store/index_chain.h"
 #include "store/index_slots.h"
 #include "store/name_file.h"
+#include "store/record_layout.h"
+#include "store/words.h"
+#include "text/text.h"
 
 namespace store_testing {
-namespace {
 
-constexpr int kRecord = 778;
-
-int word_at(const std::string& bytes, int word) {
-  std::size_t at = static_cast<std::size_t>(word - 1) * 2;
-  if (at + 1 >= bytes.size()) return 0;
-  return static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) |
-                                   (static_cast<unsigned char>(bytes[at + 1]) << 8));
+std::size_t record_at(int n) {
+  return static_cast<std::size_t>(n - 1) * store::kRecordLength;
 }
 
-int link_at(const std::string& entries, int n, int pos) {
-  std::size_t at = static_cast<std::size_t>(n - 1) * kRecord + pos;
-  if (at + 5 > entries.size()) return -1;
-  return std::stoi(entries.substr(at, 5));
+std::size_t field_at(int n, int field) {
+  return record_at(n) + store::field_offset(field);
 }
 
-}  // namespace
+std::size_t word_at(int w) {
+  return static_cast<std::size_t>(w - 1) * 2;
+}
+
+std::string record(const std::string& entry_file, int n) {
+  std::size_t at = record_at(n);
+  return at + store::kRecordLength <= entry_file.size()
+             ? entry_file.substr(at, store::kRecordLength)
+             : std::string();
+}
+
+std::string field_on_disk(const std::string& entry_file, int n, int field) {
+  std::string r = record(entry_file, n);
+  if (r.empty()) return r;
+  return text::trim_right(r.substr(store::field_offset(field), store::field_length(field)));
+}
+
+int link_on_disk(const std::string& entry_file, int n, int index, bool next) {
+  std::size_t at =
+      record_at(n) + (next ? store::next_link_at(index) : store::previous_link_at(index));
+  if (at + store::kLinkDigits > entry_file.size()) return -1;
+  return std::stoi(entry_file.substr(at, store::kLinkDigits));
+}
 
 void create_video_file(TestProgram& p, const std::string& title, const std::array<int, 7>& index_on,
                        const std::string& prefix) {
@@ -93,12 +110,12 @@ std::vector<int> chain_of(const std::string& pointers, const std::string& entrie
                           int slot) {
   std::vector<int> chain;
   int prev = 0;
-  for (int n = word_at(pointers, slot); n != 0 && chain.size() < 1000;) {
+  for (int n = store::get_word(pointers, slot); n != 0 && chain.size() < 1000;) {
     chain.push_back(n);
-    EXPECT_EQ(link_at(entries, n, 6 + 10 * (index - 1)), prev)
+    EXPECT_EQ(link_on_disk(entries, n, index, false), prev)
         << "previous link of entry " << n << " in index " << index;
     prev = n;
-    n = link_at(entries, n, 1 + 10 * (index - 1));
+    n = link_on_disk(entries, n, index);
     if (n < 0) break;
   }
   return chain;

@@ -1,6 +1,7 @@
 #pragma once
 // Test support for the storage code: an empty video file set in the TestProgram's folder,
-// entries made from a few fields, and the files and chains read back from the disk.
+// entries made from a few fields, and the files and chains read back from the disk. Places in
+// the files come from the production layout, never from retyped numbers.
 
 #include <string>
 #include <vector>
@@ -26,6 +27,18 @@ void fill_entry(App& app, const Fields& f);
 // Adds an entry the way an addition does: a number, the new record, the counters, then the
 // link with all update flags set. Returns the number, or 0 when a step failed.
 int add_entry(App& app, const Fields& f);
+
+// The byte where entry n's record starts in the entry file, and where its field f starts.
+std::size_t record_at(int n);
+std::size_t field_at(int n, int field);
+// The byte where word w (from 1) starts in a file of 16-bit words.
+std::size_t word_at(int w);
+// Entry n's record in the entry file's bytes ("" when the file is shorter).
+std::string record(const std::string& entry_file, int n);
+// Field f of entry n as stored, trailing blanks cut ("" when the file is shorter).
+std::string field_on_disk(const std::string& entry_file, int n, int field);
+// Entry n's next link (or previous link) in index 1..6; -1 when the file is shorter.
+int link_on_disk(const std::string& entry_file, int n, int index, bool next = true);
 
 // The bytes of a file in the working folder ("" when missing).
 std::string file_bytes(const TestProgram& p, const std::string& name);
