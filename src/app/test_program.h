@@ -20,7 +20,7 @@
 #include "screen/screen_testing.h"
 
 // What a headless run showed and how it ended.
-struct Run {
+struct HeadlessRun {
   bool script_ended = false;                 // the keys ran out before the part returned
   std::vector<platform::ShownFrame> frames;  // every frame shown, in order
 
@@ -33,8 +33,8 @@ class TestProgram : public screen_testing::ConsoleDoubles {
   explicit TestProgram(bool monochrome = false);
   ~TestProgram() override;
 
-  // Runs part (of the program) with the keys added to the script; see Run.
-  Run run(const std::function<void(App&)>& part, const std::vector<std::string>& keys = {});
+  // Runs part (of the program) with the keys added to the script; see HeadlessRun.
+  HeadlessRun run(const std::function<void(App&)>& part, const std::vector<std::string>& keys = {});
 
   // Points drive letter at another folder (every drive is the working folder until then).
   void map_drive(char letter, const std::string& path) { disk().map_drive(letter, path); }

@@ -14,14 +14,8 @@ std::string make_folder() {
 
 }  // namespace
 
-bool Run::showed(int r, const std::string& text, int col) const {
-  for (const platform::ShownFrame& f : frames) {
-    std::string row = screen_testing::text(f.frame(), r, 1, 80);
-    if (col == 0 ? row.find(text) != std::string::npos
-                 : row.compare(col - 1, text.size(), text) == 0)
-      return true;
-  }
-  return false;
+bool HeadlessRun::showed(int r, const std::string& text, int col) const {
+  return screen_testing::shown_in(frames, r, text, col);
 }
 
 TestProgram::TestProgram(bool monochrome)
@@ -35,18 +29,22 @@ TestProgram::~TestProgram() {
   if (!folder.empty()) std::filesystem::remove_all(folder, ec);
 }
 
-Run TestProgram::run(const std::function<void(App&)>& part, const std::vector<std::string>& k) {
+HeadlessRun TestProgram::run(const std::function<void(App&)>& part,
+                             const std::vector<std::string>& k) {
   keys(k);
-  terminal.kept.clear();
+  const bool keeping = terminal.keep_frames;
+  const std::size_t first = terminal.kept.size();
   terminal.keep_frames = true;
-  Run run;
+  HeadlessRun run;
   try {
     part(app);
   } catch (const platform::ScriptEnded&) {
     run.script_ended = true;
   }
-  terminal.keep_frames = false;
-  run.frames = std::move(terminal.kept);
-  terminal.kept.clear();
+  run.frames.assign(terminal.kept.begin() + static_cast<std::ptrdiff_t>(first),
+                    terminal.kept.end());
+  // A terminal that was keeping frames before goes on keeping them all.
+  if (!keeping) terminal.kept.resize(first);
+  terminal.keep_frames = keeping;
   return run;
 }

@@ -32,6 +32,7 @@ TEST(AddEntries, CtrlCOnTheFirstEntryWritesNothingAndOffersTheNumberAgain) {
   // The next add loop offers entry 1 again.
   EXPECT_TRUE(a.add_until_keys_end());
   EXPECT_NE(a.p.row(1).find("Entry # 1 in FILMS.V"), std::string::npos) << a.p.dump();
+  a.p.expect_golden("entries/new_entry_form");
 }
 
 TEST(AddEntries, CtrlCOnTheThirdLinksTheFirstTwoShowingEachOnRowFive) {
@@ -41,9 +42,12 @@ TEST(AddEntries, CtrlCOnTheThirdLinksTheFirstTwoShowingEachOnRowFive) {
   a.entry("BRAZIL", "Y");
   a.p.keys({"a"});
   a.p.keys({keys::kCtrlC});
-  entries::add_entries(a.p.app);
+  HeadlessRun run = a.p.run(entries::add_entries);
 
-  EXPECT_TRUE(a.shown(1, "Updating sort and search indexes.", 1));
+  EXPECT_FALSE(run.script_ended);
+  EXPECT_TRUE(run.showed(1, "Updating sort and search indexes.", 1));
+  // The second of the two linked is the last frame the link shows.
+  screen_testing::expect_golden(run.frames.back().frame(), "entries/linking_the_batch");
   EXPECT_TRUE(a.shown(5, "Adding entry number  1  -- " + padded("ALIEN", 37), 1));
   EXPECT_TRUE(a.shown(5, "Adding entry number  2  -- " + padded("BRAZIL", 37), 1));
   ASSERT_EQ(a.entry_file().size(), 2u * store::kRecordLength);
@@ -83,6 +87,7 @@ TEST(AddEntries, TheConfirmedEntryIsOnDiskBeforeTheChoiceAndTheCountersAfterTheL
 
   EXPECT_TRUE(a.shown(24, "Add to Hot List? (Y/N): ", 26));
   EXPECT_EQ(a.p.text(25, 21, 50), "(A)dd new entry, (M)ain Menu: ");
+  a.p.expect_golden("entries/choice_after_an_entry");
   EXPECT_EQ(a.record(1), store::empty_header() + padded("ALIEN", 37) +
                              std::string(store::kRecordLength - 61 - 37 - 1, ' ') + "Y");
   EXPECT_EQ(a.count_on_disk(), 0);  // waiting in the batch: not yet linked

@@ -1,13 +1,14 @@
 #pragma once
-// Test support for adding and changing entries: a new video file made through the create
-// screens, key scripts that fill the entry form, the files read back from the disk and the rows
-// of every frame the program showed (linking and deleting move on without waiting for a key).
+// Test support for adding and changing entries: a new video file as a creation leaves it, key
+// scripts that fill the entry form, runs of the add loop through the headless driver, the files
+// read back from the disk and every frame the program showed.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/mode_letters.h"
 #include "app/test_program.h"
 #include "entries/add_entries.h"
 #include "platform/keys.h"
@@ -22,17 +23,9 @@ struct Adding {
   Adding() {
     // A new FILMS on drive A (the working folder), all indexes on, as a creation leaves it.
     store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");
-    p.app.shell.mode_letter = "A";
-    p.terminal.on_show = [this](const platform::FakeTerminal& t) {
-      std::vector<std::string> rows(26);
-      for (int r = 1; r <= 25; ++r) {
-        std::string bytes;
-        for (int c = 0; c < 80; ++c)
-          bytes += static_cast<char>(t.last.cells[(r - 1) * 160 + 2 * c]);
-        rows[r] = text::cp437_to_utf8(bytes);
-      }
-      frames.push_back(rows);
-    };
+    p.app.shell.mode_letter = mode::kAdd;
+    // Linking and deleting move on without waiting for a key: every frame is kept to be seen.
+    p.terminal.keep_frames = true;
   }
 
   // Fills the form of one new entry: the title on line 1, Esc on line 2 ends the first pass,
@@ -47,17 +40,10 @@ struct Adding {
       entry(titles[i]);
       p.keys({i + 1 < titles.size() ? "A" : "M"});
     }
-    entries::add_entries(p.app);
+    EXPECT_FALSE(p.run(entries::add_entries).script_ended) << p.dump();
   }
   // Runs the add loop until the key script runs dry; true when it did.
-  bool add_until_keys_end() {
-    try {
-      entries::add_entries(p.app);
-    } catch (const platform::ScriptEnded&) {
-      return true;
-    }
-    return false;
-  }
+  bool add_until_keys_end() { return p.run(entries::add_entries).script_ended; }
 
   std::string entry_file() const { return store_testing::file_bytes(p, "FILMS.V"); }
   std::string pointer_file() const { return store_testing::file_bytes(p, "FILMS.VPO"); }
@@ -71,16 +57,10 @@ struct Adding {
   int highest_on_disk() const { return store::get_word(pointer_file(), store::kHighestWord); }
   // True when some frame shown had the text on row r (at column col, or anywhere for 0).
   bool shown(int r, const std::string& text, int col = 0) const {
-    for (const auto& f : frames) {
-      if (col == 0 ? f[r].find(text) != std::string::npos
-                   : f[r].compare(col - 1, text.size(), text) == 0)
-        return true;
-    }
-    return false;
+    return screen_testing::shown_in(p.terminal.kept, r, text, col);
   }
 
   TestProgram p;
-  std::vector<std::vector<std::string>> frames;  // rows 1..25 of every frame shown
 };
 
 }  // namespace adding_testing

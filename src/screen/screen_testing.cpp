@@ -93,6 +93,16 @@ std::string dump(const platform::Frame& frame) {
   return out;
 }
 
+bool shown_in(const std::vector<platform::ShownFrame>& frames, int r, const std::string& t,
+              int col) {
+  for (const platform::ShownFrame& f : frames) {
+    std::string from = text(f.frame(), r, col == 0 ? 1 : col, screen::kCols);
+    if (col == 0 ? from.find(t) != std::string::npos : from.compare(0, t.size(), t) == 0)
+      return true;
+  }
+  return false;
+}
+
 std::string golden_text(const platform::Frame& frame) {
   std::string rows;
   for (int r = 1; r <= screen::kRows; ++r)

@@ -29,6 +29,10 @@ std::string text(const platform::Frame& frame, int r, int from, int to);
 // Every row joined by line ends, for failure messages.
 std::string dump(const platform::Frame& frame);
 
+// True when one of the frames had the text on row r (at column col, or anywhere for 0).
+bool shown_in(const std::vector<platform::ShownFrame>& frames, int r, const std::string& text,
+              int col = 0);
+
 // The whole frame in the golden form.
 std::string golden_text(const platform::Frame& frame);
 // Compares the frame with golden "<area>/<name>" (src/<area>/goldens/<name>.txt), or writes

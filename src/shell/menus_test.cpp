@@ -63,6 +63,7 @@ TEST(RunMenu, DrawsTheMenuScreenOnceAndThenOnlyTheBox) {
   EXPECT_EQ(p.text(9, 20, 20), "┌");
   EXPECT_EQ(p.attr(9 + 9 + 2, 22), role(3));
   EXPECT_EQ(p.attr(10, 22), role(3));  // the title band again after the choice
+  p.expect_golden("shell/print_menu_without_entries");
 
   // The box is still up: only the bar runs, starting where the caller says.
   screen::direct_write(p.app.screen, "#", 0, 9, 20);

@@ -248,4 +248,21 @@ INSTANTIATE_TEST_SUITE_P(Answers, StartUp,
                                   info.param.answer;
                          });
 
+// The whole program headless: the title, the publisher and the colour question pass, the
+// Access menu comes up, and the exit path ends the run with the farewell on the screen.
+TEST(WholeProgram, StartsUpToTheAccessMenuAndLeavesThroughTheExitPath) {
+  TestProgram p;
+  HeadlessRun start = p.run(shell::run_program, {"Y"});
+  EXPECT_TRUE(start.script_ended);
+  EXPECT_TRUE(start.showed(7, " Z O R N I X ", 16));
+  EXPECT_TRUE(start.showed(6, "Published by", 35));
+  EXPECT_TRUE(start.showed(22, " Do you want color? (Y/N): ", 28));
+  p.expect_golden("shell/access_menu_after_start_up");
+
+  TestProgram q;
+  HeadlessRun whole = q.run(shell::run_program, {"Y", keys::kEsc, keys::kReturn, "N"});
+  EXPECT_FALSE(whole.script_ended);
+  screen_testing::expect_golden(whole.frames.back().frame(), "shell/farewell");
+}
+
 }  // namespace
