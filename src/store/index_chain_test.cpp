@@ -341,8 +341,8 @@ class DamagedChains : public Chains {};
 TEST_F(DamagedChains, LoopsAndLinksOutOfRangeShowTheWindowInsteadOfHanging) {
   struct Case {
     const char* what;
-    long offset;        // in the entry file
-    std::string bytes;  // written there
+    std::size_t offset;  // in the entry file
+    std::string bytes;   // written there
   };
   const Case cases[] = {
       {"a loop back to the first", store_testing::record_at(2) + store::next_link_at(1),

@@ -97,10 +97,10 @@ std::string file_bytes(const TestProgram& p, const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void patch_file(const TestProgram& p, const std::string& name, long offset,
+void patch_file(const TestProgram& p, const std::string& name, std::size_t offset,
                 const std::string& bytes) {
   std::fstream io(p.folder + "/" + name, std::ios::binary | std::ios::in | std::ios::out);
-  io.seekp(offset);
+  io.seekp(static_cast<std::streamoff>(offset));
   io.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 

@@ -43,7 +43,7 @@ int link_on_disk(const std::string& entry_file, int n, int index, bool next = tr
 // The bytes of a file in the working folder ("" when missing).
 std::string file_bytes(const TestProgram& p, const std::string& name);
 // Overwrites bytes of a file in the working folder at an offset.
-void patch_file(const TestProgram& p, const std::string& name, long offset,
+void patch_file(const TestProgram& p, const std::string& name, std::size_t offset,
                 const std::string& bytes);
 
 // The entry numbers of a slot's chain, from the slot table on disk and the headers on disk,
