@@ -173,6 +173,15 @@ std::map<char, std::string> DiskFiles::drives_from_environment() {
 
 std::string DiskFiles::installed_data_folder() {
   if (const char* home = std::getenv("ZORNIX_HOME"); home && *home) return home;
+#ifdef ZORNIX_DATA_FROM_PROGRAM
+  // An installed program has its data folder beside it (bin/../share/zornix).
+  std::error_code ec;
+  fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    fs::path beside = program.parent_path() / ZORNIX_DATA_FROM_PROGRAM;
+    if (fs::is_directory(beside, ec)) return beside.lexically_normal().string();
+  }
+#endif
 #ifdef ZORNIX_DATA_DIR
   return ZORNIX_DATA_DIR;
 #else
