@@ -14,7 +14,7 @@ namespace entries {
 // Criteria are typed for the search by fields ("S") and for printing by fields ("P").
 bool criteria_mode(const App& app);
 
-// Edits line 1..22 of the entry form into record buffer 1; returns the ending key. Other lines
+// Edits line 1..22 of the entry form into app.current; returns the ending key. Other lines
 // are not edited.
 std::string entry_line_edit(App& app, int line);
 

@@ -10,23 +10,6 @@
 namespace screen {
 namespace {
 
-// The area each erasable menu covers. A bottom of 0 means the box's own last row (top + N + 3);
-// the Index area reaches one row below its box.
-struct EraseArea {
-  std::string_view title;
-  int top;
-  int bottom;
-  int left;
-  int right;
-};
-
-const EraseArea kEraseAreas[] = {
-    {" MAIN - <Esc> to Access ", 7, 14, 14, 39}, {"FILE MAINT-<Esc> to Main", 7, 16, 20, 49},
-    {"INDEX - <Esc> to Main", 13, 22, 26, 53},   {"SEARCH - <Esc> to Main", 10, 18, 20, 47},
-    {"PRINT - <Esc> to Main", 9, 0, 20, 47},     {"VIEW - <Esc> back", 13, 0, 28, 56},
-    {"SEARCH - <Esc> to Print", 15, 0, 28, 56},
-};
-
 int item_count(const MenuTexts& texts) {
   return texts.empty() ? 0 : int(texts.size()) - 1;
 }
@@ -85,18 +68,12 @@ MenuArea box_area(const MenuTexts& texts, const MenuPlace& p) {
   return {p.top, p.top + item_count(texts) + 3, p.left, p.left + p.width - 1};
 }
 
-MenuArea erase_menu_box(Console& c, const MenuTexts& texts) {
-  if (texts.empty()) return {};
-  for (const EraseArea& a : kEraseAreas) {
-    if (a.title != texts[0]) continue;
-    Screen& s = c.screen;
-    std::uint8_t attr = set_colour_role(s, Role::kOrdinary);
-    MenuArea area{a.top, a.bottom ? a.bottom : a.top + item_count(texts) + 3, a.left, a.right};
-    std::string blanks(a.right - a.left + 1, ' ');
-    for (int r = area.top; r <= area.bottom; ++r) coloured_write(s, blanks, 0, r, a.left, attr);
-    return area;
-  }
-  return {};
+void erase_menu_area(Console& c, const MenuArea& area) {
+  if (!area.bottom) return;
+  Screen& s = c.screen;
+  std::uint8_t attr = set_colour_role(s, Role::kOrdinary);
+  std::string blanks(area.right - area.left + 1, ' ');
+  for (int r = area.top; r <= area.bottom; ++r) coloured_write(s, blanks, 0, r, area.left, attr);
 }
 
 }  // namespace screen

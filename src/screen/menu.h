@@ -42,9 +42,8 @@ struct MenuArea {
 // The rectangle a menu box of these texts covers at this place.
 MenuArea box_area(const MenuTexts& texts, const MenuPlace& place);
 
-// Blanks the area a menu box covers, looked up by the menu's title, and returns it; a menu
-// without an erase area (the Access menu is never erased) leaves the screen as it is and gives
-// an empty area.
-MenuArea erase_menu_box(Console& c, const MenuTexts& texts);
+// Blanks the area a menu box covered, in the ordinary colour; an empty area leaves the screen
+// as it is.
+void erase_menu_area(Console& c, const MenuArea& area);
 
 }  // namespace screen

@@ -89,45 +89,20 @@ TEST(MenuSelection, RunsOnABoxAlreadyShownWithoutRedrawingIt) {
   EXPECT_EQ(p.attr(10, 16), role(6));
 }
 
-struct EraseCase {
-  screen::MenuTexts texts;
-  int top, bottom, left, right;
-};
-
-TEST(EraseMenuBox, BlanksTheAreaOfEachMenu) {
-  const EraseCase cases[] = {
-      {kFour, 7, 14, 14, 39},
-      {{"FILE MAINT-<Esc> to Main", "1", "2", "3", "4", "5", "6"}, 7, 16, 20, 49},
-      {{"INDEX - <Esc> to Main", "1", "2", "3", "4", "5"}, 13, 22, 26, 53},
-      {{"SEARCH - <Esc> to Main", "1", "2", "3", "4", "5"}, 10, 18, 20, 47},
-      {{"PRINT - <Esc> to Main", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 9, 22, 20, 47},
-      {{"VIEW - <Esc> back", "1", "2"}, 13, 18, 28, 56},
-      {{"SEARCH - <Esc> to Print", "1", "2", "3"}, 15, 21, 28, 56},
-  };
-  for (const EraseCase& c : cases) {
-    SCOPED_TRACE(c.texts[0]);
-    screen_testing::TestConsole p;
-    for (int r = 1; r <= 25; ++r)
-      screen::coloured_write(p.console.screen, std::string(80, 'X'), 0, r, 1, 0);
-    screen::MenuArea area = screen::erase_menu_box(p.console, c.texts);
-    EXPECT_EQ(area.top, c.top);
-    EXPECT_EQ(area.bottom, c.bottom);
-    for (int r = 1; r <= 25; ++r) {
-      bool inside_rows = r >= c.top && r <= c.bottom;
-      std::string expected(80, 'X');
-      if (inside_rows)
-        expected.replace(c.left - 1, c.right - c.left + 1, c.right - c.left + 1, ' ');
-      EXPECT_EQ(p.row(r), expected) << "row " << r;
-    }
-    EXPECT_EQ(p.attr(c.top, c.left), role(6));
-  }
-}
-
-TEST(EraseMenuBox, AccessMenuIsNeverErased) {
+TEST(EraseMenuArea, BlanksExactlyTheAreaInTheOrdinaryColour) {
   screen_testing::TestConsole p;
-  screen::coloured_write(p.console.screen, std::string(80, 'X'), 0, 5, 1, 0);
-  EXPECT_EQ(screen::erase_menu_box(p.console, {"ACCESS MENU", " Main menu "}).bottom, 0);
-  EXPECT_EQ(p.row(5), std::string(80, 'X'));
+  for (int r = 1; r <= 25; ++r)
+    screen::coloured_write(p.console.screen, std::string(80, 'X'), 0, r, 1, 0);
+  screen::erase_menu_area(p.console, {7, 14, 14, 39});
+  for (int r = 1; r <= 25; ++r) {
+    std::string expected(80, 'X');
+    if (r >= 7 && r <= 14) expected.replace(13, 26, 26, ' ');
+    EXPECT_EQ(p.row(r), expected) << "row " << r;
+  }
+  EXPECT_EQ(p.attr(7, 14), role(6));
+
+  screen::erase_menu_area(p.console, {});  // an empty area: nothing happens
+  EXPECT_EQ(p.row(1), std::string(80, 'X'));
 }
 
 }  // namespace

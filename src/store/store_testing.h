@@ -22,7 +22,7 @@ void create_video_file(TestProgram& p, const std::string& title = "FILMS",
 struct Fields {
   std::string title, year, director, category, male, female;
 };
-// Empties buffer 1 and fills fields 1..6 (Hot List "N").
+// Empties app.current and fills fields 1..6 (Hot List "N").
 void fill_entry(App& app, const Fields& f);
 // Adds an entry the way an addition does: a number, the new record, the counters, then the
 // link with all update flags set. Returns the number, or 0 when a step failed.
