@@ -1,7 +1,5 @@
 #include "screen/menu.h"
 
-#include <string_view>
-
 #include "platform/keys.h"
 #include "screen/console.h"
 #include "screen/keyboard_input.h"
