@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "platform/capture_printer.h"
 #include "platform/disk_files.h"
 #include "platform/fake_clock.h"
 #include "platform/fake_terminal.h"
 #include "platform/script_keyboard.h"
-#include "shell/app.h"
 #include "store/chain_cache.h"
 #include "store/empty_indexes.h"
 #include "store/entry_record.h"
@@ -81,14 +81,14 @@ struct Generator {
     b = store::RecordBuffer{};
     std::string title = pick(kArticles) + pick(kWords);
     if (rng() % 2) title += " of the " + pick(kWords);
-    b.field[shell::kTitle] = title;
-    b.field[shell::kYear] = std::to_string(1920 + rng() % 106);
-    b.field[shell::kDirector] = name();
-    b.field[shell::kCategory] = std::string(1, shell::item_code(1 + rng() % 11));
-    b.field[shell::kMaleLead] = name();
-    b.field[shell::kFemaleLead] = rng() % 10 ? name() : "";
-    b.field[shell::kMinutes] = std::to_string(80 + rng() % 100);
-    b.field[shell::kHotList] = "N";
+    b.field[store::kTitle] = title;
+    b.field[store::kYear] = std::to_string(1920 + rng() % 106);
+    b.field[store::kDirector] = name();
+    b.field[store::kCategory] = std::string(1, app::item_code(1 + rng() % 11));
+    b.field[store::kMaleLead] = name();
+    b.field[store::kFemaleLead] = rng() % 10 ? name() : "";
+    b.field[store::kMinutes] = std::to_string(80 + rng() % 100);
+    b.field[store::kHotList] = "N";
   }
 };
 
@@ -123,13 +123,13 @@ Result run(int count, bool keep_cache) {
   const long long reads0 = files.reads, writes0 = files.writes;
   auto start = std::chrono::steady_clock::now();
   for (int k = 0; k < count; ++k) {
-    gen.fill(app.buffer[1]);
+    gen.fill(app.current);
     int n = store::take_entry_number(app.file);
-    if (store::write_new_entry(app, n) != 0) std::exit(2);
+    if (store::write_new_entry(app, n, app.current) != 0) std::exit(2);
     store::count_new_entry(app.file, n);
     if (!keep_cache) store::forget_chain_cache(app);
     store::set_all_update_flags(app);
-    if (store::link_entry(app, n, true) != 0) std::exit(3);
+    if (store::link_entry(app, n, app.current, true) != 0) std::exit(3);
   }
   Result r;
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

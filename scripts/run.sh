@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds ZORNIX (installing the Debian packages it needs when they are missing) and starts it.
+# Builds ZORNIX (installing the Debian packages it needs when they are missing) and starts it in
+# the folder this script was started from: drives without a ZORNIX_DRIVE_ variable and the
+# default printer file ZORNIX.PRN are there, not in the checkout.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source scripts/setup.sh
+source "$(dirname "$0")/setup.sh"
 
 need_build_packages
-build_tree build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build_program build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo
+program=$ZORNIX_ROOT/build-run/zornix
 
 if [ ! -t 0 ] || [ ! -t 1 ]; then
-  echo "Built build-run/zornix. Start it from a terminal: build-run/zornix"
+  echo "Built $program. Start it from a terminal: $program"
   exit 0
 fi
-exec build-run/zornix
+exec "$program"

@@ -1,5 +1,7 @@
 # Shared by run.sh and test.sh: install the Debian packages that are missing, then configure and
-# build a tree. Sourced, not run.
+# build a tree. Sourced, not run; works from whatever folder the caller is in.
+
+ZORNIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # need_packages PACKAGE...: installs what is not installed yet (apt-get update only then), as
 # root or through sudo; otherwise says exactly what to install and fails.
@@ -39,14 +41,50 @@ need_build_packages() {
     need_packages make || return 1
 }
 
-# build_tree DIR [CMAKE OPTION...]: configures (once) and builds the tree in DIR.
-build_tree() {
-  local dir=$1
+# configure_tree DIR [CMAKE OPTION...]: configures the tree in DIR (below the checkout), saying
+# nothing unless it fails. A tree made with another compiler than the one asked for is made
+# anew, since CMake cannot change the compiler of a tree.
+configure_tree() {
+  local dir=$ZORNIX_ROOT/$1 option compiler="" options=()
   shift
+  for option in "$@"; do
+    case $option in
+      -DCMAKE_CXX_COMPILER=*)
+        compiler=$(command -v "${option#*=}") || { echo "No ${option#*=} found" >&2; return 1; }
+        option=-DCMAKE_CXX_COMPILER=$compiler
+        ;;
+    esac
+    options+=("$option")
+  done
+  if [ -n "$compiler" ] && [ -f "$dir/CMakeCache.txt" ] &&
+     ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$compiler" "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
   local generator=()
   if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null 2>&1; then
     generator=(-G Ninja)
   fi
-  cmake -S . -B "$dir" "${generator[@]}" "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc 2>/dev/null || echo 2)"
+  local log
+  log=$(cmake -S "$ZORNIX_ROOT" -B "$dir" "${generator[@]}" "${options[@]}" 2>&1) || {
+    echo "$log" >&2
+    return 1
+  }
+}
+
+# build_tree DIR [CMAKE OPTION...]: configures the tree and builds all of it.
+build_tree() {
+  configure_tree "$@" || return 1
+  cmake --build "$ZORNIX_ROOT/$1" --parallel "$(nproc 2>/dev/null || echo 2)"
+}
+
+# build_program DIR [CMAKE OPTION...]: configures the tree and builds the program alone. A
+# build that has nothing to do prints nothing; one that does shows its lines.
+build_program() {
+  configure_tree "$@" || return 1
+  local idle='^\[0/[0-9]+\] Re-checking globbed directories|^ninja: no work to do|'
+  idle+='^\[ *[0-9]+%\] Built target |^Consolidate compiler generated dependencies'
+  local status=0
+  cmake --build "$ZORNIX_ROOT/$1" --target zornix --parallel "$(nproc 2>/dev/null || echo 2)" 2>&1 |
+    { grep --line-buffered -vE "$idle" || true; } || status=$?
+  return "$status"
 }

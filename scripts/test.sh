@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Builds ZORNIX and runs every test (unit and end-to-end), then does it all again in a tree
-# built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds ZORNIX and runs every test (unit and end-to-end) with g++, then does it all again with
+# clang++ in a tree built with AddressSanitizer and UndefinedBehaviorSanitizer; both builds
+# treat warnings as errors. First of all the includes must run down the floors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 
-need_build_packages tmux
+need_build_packages tmux clang libclang-rt-dev
 jobs=$(nproc 2>/dev/null || echo 2)
 
-build_tree build -DCMAKE_BUILD_TYPE=Debug
+bash scripts/check_layers.sh
+
+build_tree build -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ -DZORNIX_WERROR=ON
 ctest --test-dir build -j"$jobs" --output-on-failure
 
-build_tree build-sanitize -DCMAKE_BUILD_TYPE=Debug -DZORNIX_SANITIZE=ON
+build_tree build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+  -DZORNIX_SANITIZE=ON -DZORNIX_WERROR=ON
 ctest --test-dir build-sanitize -j"$jobs" --output-on-failure
-echo "All tests passed, also with the sanitizers."
+echo "All tests passed, with g++ and with clang++ and the sanitizers."

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "app/app.h"
 #include "platform/curses_console.h"
 #include "platform/disk_files.h"
 #include "platform/printer_stream.h"
 #include "platform/system_clock.h"
-#include "shell/app.h"
 #include "shell/startup.h"
 
 namespace {

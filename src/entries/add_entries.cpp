@@ -1,18 +1,20 @@
 #include "entries/add_entries.h"
 
+#include "app/app.h"
 #include "entries/entry_form.h"
-#include "entries/line_editor.h"
+#include "entries/field_rules.h"
 #include "entries/mark_entry.h"
+#include "platform/keys.h"
+#include "platform/status.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "screen/prompts.h"
-#include "screen/text.h"
-#include "shell/app.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
 #include "store/pointer_file.h"
+#include "store/record_layout.h"
+#include "text/text.h"
 
 namespace entries {
 namespace {
@@ -20,13 +22,12 @@ namespace {
 void failed_addition(App& app, int status) {
   screen::Screen& s = app.screen;
   screen::beep(app);
-  std::uint8_t attr = screen::set_colour_role(s, 6);
+  std::uint8_t attr = screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::coloured_write(s, "Couldn't add the last entry.", 0, 1, 1, attr);
   screen::coloured_write(s,
-                         status == store::kStatusWriteProtected
-                             ? "The disk is write protected."
-                             : "Drive not ready or disk is full.",
+                         status == status::kWriteProtected ? "The disk is write protected."
+                                                           : "Drive not ready or disk is full.",
                          0, 3, 1, attr);
   screen::present(app);
 }
@@ -44,7 +45,7 @@ Choice choice_prompt(App& app) {
   for (;;) {
     screen::clear_prompt_rows(app);
     screen::coloured_write(s, "(P)rint, Mar(K) for batch printing,", 0, 24, 21,
-                           screen::set_colour_role(s, 6));
+                           screen::set_colour_role(s, screen::Role::kOrdinary));
     for (;;) {
       screen::locate(s, 25, 21);
       screen::print(s, "(A)dd new entry, (M)ain Menu: ");
@@ -66,24 +67,24 @@ Choice choice_prompt(App& app) {
 
 void link_batch(App& app) {
   screen::Screen& s = app.screen;
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::show_cursor(s, false);
-  screen::set_colour_role(s, 5);
+  screen::set_colour_role(s, screen::Role::kPleaseWait);
   screen::print(s, "Updating sort and search indexes.");
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::print_line(s);
   store::set_all_update_flags(app);
-  const int title_length = app.tables.fields[shell::kTitle].length;
+  const int title_length = store::field_length(store::kTitle);
   bool any_linked = false;
-  for (int b : app.entries.batch) {
-    if (store::read_entry(app, b, app.buffer[1]) != 0) continue;
+  for (int n : app.entries.batch) {
+    if (store::read_entry(app, n, app.current) != 0) continue;
     screen::locate(s, 5, 1);
     // The number as cursor output writes it: one blank before and one after.
-    screen::print_line(s, "Adding entry number " + text::number(b) + "  -- " +
-                              text::fit(app.buffer[1].field[shell::kTitle], title_length));
+    screen::print_line(s, "Adding entry number " + text::number(n) + "  -- " +
+                              text::fit(app.current.field[store::kTitle], title_length));
     screen::present(app);
-    if (store::link_entry(app, b, false) == 0) any_linked = true;
+    if (store::link_entry(app, n, app.current, false) == 0) any_linked = true;
   }
   app.entries.batch.clear();
   app.file.free_list[1] = app.entries.free_position;
@@ -112,13 +113,13 @@ void add_entries(App& app) {
     st.number_being_added = n;
     st.batch.push_back(n);
 
-    st.first_line = 1;
-    st.last_line = 22;
-    for (int field = 1; field <= shell::kHotList; ++field) app.buffer[1].field[field].clear();
+    for (int field = 1; field <= store::kHotList; ++field) app.current.field[field].clear();
     form_screen(app);
-    screen::editing_help_line(app, 2);
-    if (numbered_line_editor(app, 1, 1, 22, "") == keys::kCtrlC) {
-      screen::set_colour_role(app.screen, 6);
+    screen::editing_help_line(app, screen::EditingHelp::kCancelOnly);
+    if (screen::numbered_line_editor(app, screen::EditorStart::kWalkAllLines, store::kTitle,
+                                     store::kLastDescription,
+                                     entry_form_lines(app)) == keys::kCtrlC) {
+      screen::set_colour_role(app.screen, screen::Role::kOrdinary);
       screen::clear_screen(app.screen);
       drop_last_and_link(app);
       return;
@@ -126,10 +127,10 @@ void add_entries(App& app) {
 
     screen::clear_prompt_rows(app);
     screen::locate(app.screen, 24, 26);
-    app.buffer[1].field[shell::kHotList] = std::string(1, screen::yes_no(app, "Add to Hot List"));
+    app.current.field[store::kHotList] = std::string(1, screen::yes_no(app, "Add to Hot List"));
 
     store::set_all_update_flags(app);
-    int status = store::write_new_entry(app, n);
+    int status = store::write_new_entry(app, n, app.current);
     if (status != 0) {
       failed_addition(app, status);
       drop_last_and_link(app);
@@ -143,7 +144,7 @@ void add_entries(App& app) {
       link_batch(app);
       return;
     }
-    if (static_cast<int>(st.batch.size()) >= shell::kBatchSize) link_batch(app);
+    if (static_cast<int>(st.batch.size()) >= kBatchSize) link_batch(app);
   }
 }
 

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "entries/adding_testing.h"
-#include "screen/keys.h"
+#include "platform/keys.h"
 #include "store/entry_record.h"
+#include "store/pointer_file.h"
+#include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/words.h"
 
 namespace {
 
 using adding_testing::Adding;
-using adding_testing::kRecord;
 
 std::string padded(const std::string& s, int n) {
   return text::fit(s, n);
@@ -30,6 +32,7 @@ TEST(AddEntries, CtrlCOnTheFirstEntryWritesNothingAndOffersTheNumberAgain) {
   // The next add loop offers entry 1 again.
   EXPECT_TRUE(a.add_until_keys_end());
   EXPECT_NE(a.p.row(1).find("Entry # 1 in FILMS.V"), std::string::npos) << a.p.dump();
+  a.p.expect_golden("entries/new_entry_form");
 }
 
 TEST(AddEntries, CtrlCOnTheThirdLinksTheFirstTwoShowingEachOnRowFive) {
@@ -39,12 +42,15 @@ TEST(AddEntries, CtrlCOnTheThirdLinksTheFirstTwoShowingEachOnRowFive) {
   a.entry("BRAZIL", "Y");
   a.p.keys({"a"});
   a.p.keys({keys::kCtrlC});
-  entries::add_entries(a.p.app);
+  HeadlessRun run = a.p.run(entries::add_entries);
 
-  EXPECT_TRUE(a.shown(1, "Updating sort and search indexes.", 1));
+  EXPECT_FALSE(run.script_ended);
+  EXPECT_TRUE(run.showed(1, "Updating sort and search indexes.", 1));
+  // The second of the two linked is the last frame the link shows.
+  screen_testing::expect_golden(run.frames.back().frame(), "entries/linking_the_batch");
   EXPECT_TRUE(a.shown(5, "Adding entry number  1  -- " + padded("ALIEN", 37), 1));
   EXPECT_TRUE(a.shown(5, "Adding entry number  2  -- " + padded("BRAZIL", 37), 1));
-  ASSERT_EQ(a.entry_file().size(), 2u * kRecord);
+  ASSERT_EQ(a.entry_file().size(), 2u * store::kRecordLength);
   EXPECT_EQ(a.record(1)[0], '1');
   EXPECT_EQ(a.record(2)[0], '1');
   EXPECT_EQ(a.record(2)[777], 'Y');
@@ -81,8 +87,9 @@ TEST(AddEntries, TheConfirmedEntryIsOnDiskBeforeTheChoiceAndTheCountersAfterTheL
 
   EXPECT_TRUE(a.shown(24, "Add to Hot List? (Y/N): ", 26));
   EXPECT_EQ(a.p.text(25, 21, 50), "(A)dd new entry, (M)ain Menu: ");
+  a.p.expect_golden("entries/choice_after_an_entry");
   EXPECT_EQ(a.record(1), store::empty_header() + padded("ALIEN", 37) +
-                             std::string(kRecord - 61 - 37 - 1, ' ') + "Y");
+                             std::string(store::kRecordLength - 61 - 37 - 1, ' ') + "Y");
   EXPECT_EQ(a.count_on_disk(), 0);  // waiting in the batch: not yet linked
   EXPECT_EQ(a.p.app.file.entry_count, 1);
 
@@ -101,7 +108,7 @@ TEST(AddEntries, OtherKeysAtTheChoiceOnlyAskAgainAndKMarksTheNewEntry) {
 
   EXPECT_EQ(a.p.terminal.beeps, 0);
   EXPECT_EQ(a.p.text(10, 70, 75), "Marked");
-  EXPECT_EQ(a.p.attr(10, 70), screen::role_attribute(a.p.app.screen.colour_flag, 8));
+  EXPECT_EQ(a.p.attr(10, 70), screen_testing::role(8, a.p.app.screen.colour_flag));
   EXPECT_EQ(a.p.app.entries.current_entry, 2);
   EXPECT_EQ(a.p.app.entries.marks, std::vector<int>{2});
   EXPECT_NE(a.p.row(24).find("(P)rint, Mar(K) for batch printing,"), std::string::npos);
@@ -176,7 +183,7 @@ TEST_P(FailedAddition, DropsTheEntryShowsWhyAndLinksTheOnesBefore) {
 
   EXPECT_TRUE(a.shown(1, "Couldn't add the last entry.", 1));
   EXPECT_TRUE(a.shown(3, GetParam().reason, 1));
-  ASSERT_EQ(a.entry_file().size(), 2u * kRecord);
+  ASSERT_EQ(a.entry_file().size(), 2u * store::kRecordLength);
   EXPECT_EQ(a.record(1)[0], '1');
   EXPECT_EQ(a.record(2)[0], '1');
   EXPECT_EQ(a.count_on_disk(), 2);
@@ -198,7 +205,7 @@ TEST_P(FailedAddition, OfTheFirstEntryLeavesTheReasonOnScreen) {
   entries::add_entries(a.p.app);
   EXPECT_EQ(a.p.text(1, 1, 28), "Couldn't add the last entry.");
   EXPECT_EQ(a.p.text(3, 1, static_cast<int>(GetParam().reason.size())), GetParam().reason);
-  EXPECT_EQ(a.p.attr(3, 1), screen::role_attribute(a.p.app.screen.colour_flag, 6));
+  EXPECT_EQ(a.p.attr(3, 1), screen_testing::role(6, a.p.app.screen.colour_flag));
   EXPECT_EQ(a.entry_file(), "");
   EXPECT_EQ(a.p.app.file.entry_count, 0);
 }

@@ -1,42 +1,31 @@
 #pragma once
-// Test support for adding and changing entries: a new video file made through the create
-// screens, key scripts that fill the entry form, the files read back from the disk and the rows
-// of every frame the program showed (linking and deleting move on without waiting for a key).
+// Test support for adding and changing entries: a new video file as a creation leaves it, key
+// scripts that fill the entry form, runs of the add loop through the headless driver, the files
+// read back from the disk and every frame the program showed.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "app/mode_letters.h"
+#include "app/test_program.h"
 #include "entries/add_entries.h"
-#include "screen/keys.h"
-#include "screen/text.h"
-#include "shell/test_program.h"
-#include "store/choose_file.h"
+#include "platform/keys.h"
+#include "store/pointer_file.h"
 #include "store/store_testing.h"
+#include "store/words.h"
+#include "text/text.h"
 
 namespace adding_testing {
 
-inline constexpr int kRecord = 778;
-
 struct Adding {
   Adding() {
-    // Drive A (the working folder), no subdirectory, continue, the name, all indexes, create.
-    p.keys({"A", keys::kReturn, "C"});
-    p.type("FILMS");
-    p.keys({keys::kReturn, keys::kReturn, keys::kReturn});
-    store::choose_file(p.app, true);
-    EXPECT_EQ(p.app.file.entry_file_name, "FILMS.V") << p.dump();
-    p.app.shell.mode_letter = "A";
-    p.terminal.on_show = [this](const platform::FakeTerminal& t) {
-      std::vector<std::string> rows(26);
-      for (int r = 1; r <= 25; ++r) {
-        std::string bytes;
-        for (int c = 0; c < 80; ++c) bytes += static_cast<char>(t.last[(r - 1) * 160 + 2 * c]);
-        rows[r] = text::cp437_to_utf8(bytes);
-      }
-      frames.push_back(rows);
-    };
+    // A new FILMS on drive A (the working folder), all indexes on, as a creation leaves it.
+    store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");
+    p.app.shell.mode_letter = mode::kAdd;
+    // Linking and deleting move on without waiting for a key: every frame is kept to be seen.
+    p.terminal.keep_frames = true;
   }
 
   // Fills the form of one new entry: the title on line 1, Esc on line 2 ends the first pass,
@@ -51,48 +40,27 @@ struct Adding {
       entry(titles[i]);
       p.keys({i + 1 < titles.size() ? "A" : "M"});
     }
-    entries::add_entries(p.app);
+    EXPECT_FALSE(p.run(entries::add_entries).script_ended) << p.dump();
   }
   // Runs the add loop until the key script runs dry; true when it did.
-  bool add_until_keys_end() {
-    try {
-      entries::add_entries(p.app);
-    } catch (const platform::ScriptEnded&) {
-      return true;
-    }
-    return false;
-  }
+  bool add_until_keys_end() { return p.run(entries::add_entries).script_ended; }
 
   std::string entry_file() const { return store_testing::file_bytes(p, "FILMS.V"); }
   std::string pointer_file() const { return store_testing::file_bytes(p, "FILMS.VPO"); }
   std::string available_file() const { return store_testing::file_bytes(p, "FILMS.VAV"); }
   // Entry n's record on disk ("" when the file is shorter).
-  std::string record(int n) const {
-    std::string all = entry_file();
-    std::size_t at = static_cast<std::size_t>(n - 1) * kRecord;
-    return at + kRecord <= all.size() ? all.substr(at, kRecord) : std::string();
+  std::string record(int n) const { return store_testing::record(entry_file(), n); }
+  std::string title_on_disk(int n) const {
+    return store_testing::field_on_disk(entry_file(), n, store::kTitle);
   }
-  std::string title_on_disk(int n) const { return text::trim_right(record(n).substr(61, 37)); }
-  // Word w (from 1) of a file of 16-bit words.
-  static int word(const std::string& bytes, int w) {
-    std::size_t at = static_cast<std::size_t>(w - 1) * 2;
-    return static_cast<std::int16_t>(static_cast<unsigned char>(bytes.at(at)) |
-                                     (static_cast<unsigned char>(bytes.at(at + 1)) << 8));
-  }
-  int count_on_disk() const { return word(pointer_file(), 2885); }
-  int highest_on_disk() const { return word(pointer_file(), 2886); }
+  int count_on_disk() const { return store::get_word(pointer_file(), store::kCountWord); }
+  int highest_on_disk() const { return store::get_word(pointer_file(), store::kHighestWord); }
   // True when some frame shown had the text on row r (at column col, or anywhere for 0).
   bool shown(int r, const std::string& text, int col = 0) const {
-    for (const auto& f : frames) {
-      if (col == 0 ? f[r].find(text) != std::string::npos
-                   : f[r].compare(col - 1, text.size(), text) == 0)
-        return true;
-    }
-    return false;
+    return screen_testing::shown_in(p.terminal.kept, r, text, col);
   }
 
   TestProgram p;
-  std::vector<std::vector<std::string>> frames;  // rows 1..25 of every frame shown
 };
 
 }  // namespace adding_testing

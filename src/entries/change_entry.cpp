@@ -1,14 +1,15 @@
 #include "entries/change_entry.h"
 
+#include "app/app.h"
+#include "app/mode_letters.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
-#include "screen/text.h"
-#include "shell/app.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
 #include "store/pointer_file.h"
+#include "text/text.h"
 
 namespace entries {
 namespace {
@@ -19,9 +20,9 @@ void updating_notice(App& app, int row, int col) {
   screen::Screen& s = app.screen;
   screen::show_cursor(s, false);
   screen::locate(s, row, col);
-  screen::set_colour_role(s, 5);
+  screen::set_colour_role(s, screen::Role::kPleaseWait);
   screen::print(s, "Updating sort and search indexes.");
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::present(app);
 }
 
@@ -39,14 +40,14 @@ DeleteAnswer delete_question(App& app) {
   if (key != "D") return DeleteAnswer{false, key};
 
   screen::clear_prompt_rows(app);
-  screen::set_colour_role(s, 5);
+  screen::set_colour_role(s, screen::Role::kPleaseWait);
   screen::locate(s, 24, 17);
   screen::print(s, "Entry" + text::number(st.current_entry) + " deleted.  ");
   updating_notice(app, 24, s.cursor_col);
 
-  store::RecordBuffer& b = app.buffer[1];
+  store::RecordBuffer& b = app.current;
   store::RecordBuffer as_read = b;
-  b.field[shell::kHeader] = store::empty_header();
+  b.field[store::kHeader] = store::empty_header();
   if (store::write_entry(app, st.current_entry, b, false) != 0) {
     b = as_read;
     return DeleteAnswer{false, ""};
@@ -56,26 +57,26 @@ DeleteAnswer delete_question(App& app) {
   b.next = as_read.next;
   b.prev = as_read.prev;
   store::set_all_update_flags(app);
-  store::unlink_entry(app, st.current_entry);
+  store::unlink_entry(app, st.current_entry, b);
 
   store::give_back_entry_number(app.file, st.current_entry);
   store::save_free_list(app);
   store::save_counters(app);
   store::reopen_set(app);
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   return DeleteAnswer{true, key};
 }
 
 void write_back(App& app) {
-  store::write_entry(app, app.entries.current_entry, app.buffer[1], false);
+  store::write_entry(app, app.entries.current_entry, app.current, false);
   store::reopen_set(app);
 }
 
 void save_changed_entry(App& app) {
   State& st = app.entries;
-  store::RecordBuffer& b = app.buffer[1];
-  app.shell.mode_letter = "E";
+  store::RecordBuffer& b = app.current;
+  app.shell.mode_letter = mode::kEdited;
   std::array<std::string, 7> now{};
   for (int f = 1; f <= kKeyFields; ++f) now[f] = b.field[f] = text::trim_right(b.field[f]);
 
@@ -93,11 +94,9 @@ void save_changed_entry(App& app) {
   // The indexes know the entry by its old key fields: unlink with those, link with the new.
   std::array<int, 7> next_as_read = b.next;
   for (int f = 1; f <= kKeyFields; ++f) b.field[f] = st.kept_key_fields[f];
-  store::unlink_entry(app, st.current_entry);
+  store::unlink_entry(app, st.current_entry, b);
   for (int f = 1; f <= kKeyFields; ++f) b.field[f] = now[f];
-  store::RecordBuffer compared = app.buffer[2];
-  store::link_entry(app, st.current_entry, false);
-  app.buffer[2] = compared;
+  store::link_entry(app, st.current_entry, b, false);
   // A search walk follows the next links: it goes on from where the entry was before the change.
   b.next = next_as_read;
   store::reopen_set(app);

@@ -12,14 +12,14 @@ struct DeleteAnswer {
   std::string key;  // the key that kept the entry, handed back to the caller
 };
 
-// "Type 'D' to delete entry," for the current entry, in buffer 1 with its links as read.
+// "Type 'D' to delete entry," for the current entry, in app.current with its links as read.
 DeleteAnswer delete_question(App& app);
 
 // After editing: writes the entry and relinks it in the indexes whose key fields changed
 // against the kept key fields.
 void save_changed_entry(App& app);
 
-// Writes buffer 1 as the current entry with its header as it stands.
+// Writes app.current as the current entry with its header as it stands.
 void write_back(App& app);
 
 }  // namespace entries

@@ -5,21 +5,24 @@
 #include <set>
 
 #include "entries/adding_testing.h"
-#include "screen/keys.h"
+#include "platform/keys.h"
 #include "store/entry_record.h"
+#include "store/index_slots.h"
+#include "store/pointer_file.h"
+#include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/words.h"
 
 namespace {
 
 using adding_testing::Adding;
-using adding_testing::kRecord;
 
 // Puts entry n on view as the Entry view does: read into buffer 1, its key fields kept.
 void view(App& app, int n) {
-  ASSERT_EQ(store::read_entry(app, n, app.buffer[1]), 0);
+  ASSERT_EQ(store::read_entry(app, n, app.current), 0);
   app.entries.current_entry = n;
   for (int f = 1; f <= 6; ++f)
-    app.entries.kept_key_fields[f] = text::trim_right(app.buffer[1].field[f]);
+    app.entries.kept_key_fields[f] = text::trim_right(app.current.field[f]);
 }
 
 entries::DeleteAnswer delete_entry(Adding& a, int n, const std::string& key = "d") {
@@ -52,16 +55,16 @@ TEST(DeleteQuestion, DeletedNumbersAreReusedMostRecentFirstThenTheNextNewOne) {
   EXPECT_TRUE(a.shown(24, "Entry 3 deleted.  Updating sort and search indexes.", 17));
   EXPECT_EQ(a.p.row(24), std::string(80, ' '));  // the screen is cleared afterwards
   // The record keeps its fields behind the empty header and is in no index.
-  EXPECT_EQ(a.record(3).substr(0, 61), store::empty_header());
+  EXPECT_EQ(a.record(3).substr(0, store::kHeaderLength), store::empty_header());
   EXPECT_EQ(a.title_on_disk(3), "AC");
   EXPECT_EQ(store_testing::disk_index(a.p, 1), (std::vector<int>{1, 5}));
   EXPECT_EQ(a.count_on_disk(), 2);
   EXPECT_EQ(a.highest_on_disk(), 5);
   const std::string free_list = a.available_file();
-  EXPECT_EQ(Adding::word(free_list, 1), 4);
-  EXPECT_EQ(Adding::word(free_list, 2), 2);
-  EXPECT_EQ(Adding::word(free_list, 3), 4);
-  EXPECT_EQ(Adding::word(free_list, 4), 3);
+  EXPECT_EQ(store::get_word(free_list, 1), 4);
+  EXPECT_EQ(store::get_word(free_list, 2), 2);
+  EXPECT_EQ(store::get_word(free_list, 3), 4);
+  EXPECT_EQ(store::get_word(free_list, 4), 3);
 
   a.add({"BA", "BB", "BC", "BD"});
   EXPECT_EQ(a.title_on_disk(3), "BA");
@@ -69,7 +72,7 @@ TEST(DeleteQuestion, DeletedNumbersAreReusedMostRecentFirstThenTheNextNewOne) {
   EXPECT_EQ(a.title_on_disk(2), "BC");
   EXPECT_EQ(a.title_on_disk(6), "BD");
   EXPECT_EQ(store_testing::disk_index(a.p, 1), (std::vector<int>{1, 5, 3, 4, 2, 6}));
-  EXPECT_EQ(Adding::word(a.available_file(), 1), 0);
+  EXPECT_EQ(store::get_word(a.available_file(), 1), 0);
   EXPECT_EQ(a.count_on_disk(), 6);
   EXPECT_EQ(a.highest_on_disk(), 6);
 }
@@ -80,13 +83,13 @@ TEST(DeleteQuestion, DeletingTheHighestEntryLowersItAndReusesItNext) {
   ASSERT_TRUE(delete_entry(a, 3).deleted);
   EXPECT_EQ(a.highest_on_disk(), 2);
   EXPECT_EQ(a.count_on_disk(), 2);
-  EXPECT_EQ(Adding::word(a.available_file(), 1), 2);
-  EXPECT_EQ(Adding::word(a.available_file(), 2), 3);
+  EXPECT_EQ(store::get_word(a.available_file(), 1), 2);
+  EXPECT_EQ(store::get_word(a.available_file(), 2), 3);
 
   a.add({"DUNE"});
   EXPECT_EQ(a.title_on_disk(3), "DUNE");
   EXPECT_EQ(a.highest_on_disk(), 3);
-  EXPECT_EQ(Adding::word(a.available_file(), 1), 0);
+  EXPECT_EQ(store::get_word(a.available_file(), 1), 0);
 }
 
 TEST(DeleteQuestion, ARecordThatCannotBeWrittenIsKept) {
@@ -104,7 +107,7 @@ TEST(DeleteQuestion, ARecordThatCannotBeWrittenIsKept) {
   EXPECT_EQ(a.pointer_file(), pointers_before);
   EXPECT_EQ(a.available_file(), free_before);
   EXPECT_EQ(a.p.app.file.entry_count, 2);
-  EXPECT_EQ(a.p.app.buffer[1].field[shell::kHeader][0], '1');
+  EXPECT_EQ(a.p.app.current.field[store::kHeader][0], '1');
 }
 
 // Three entries of one category, linked the way an addition links them.
@@ -128,27 +131,27 @@ struct Change {
 
 TEST(SaveChangedEntry, RelinksOnlyTheIndexesOfTheChangedKeyFields) {
   const Change cases[] = {
-      {shell::kMinutes, "117", {}, {{1, {3, 2, 1}}, {6, {3, 2, 1}}}},
-      {shell::kCategory, "5", {6}, {{1, {3, 2, 1}}, {6, {3, 1, 2}}}},
-      {shell::kTitle, "BUGSY", {1, 5, 6}, {{1, {3, 1, 2}}, {5, {2, 1, 3}}, {6, {3, 1, 2}}}},
-      {shell::kDirector, "ALLEN, WOODY", {2}, {{2, {2, 3, 1}}}},
+      {store::kMinutes, "117", {}, {{1, {3, 2, 1}}, {6, {3, 2, 1}}}},
+      {store::kCategory, "5", {6}, {{1, {3, 2, 1}}, {6, {3, 1, 2}}}},
+      {store::kTitle, "BUGSY", {1, 5, 6}, {{1, {3, 1, 2}}, {5, {2, 1, 3}}, {6, {3, 1, 2}}}},
+      {store::kDirector, "ALLEN, WOODY", {2}, {{2, {2, 3, 1}}}},
       // Out of the index it was in: the unlink must see the director it had.
-      {shell::kDirector, "", {2}, {{2, {3, 1}}}},
-      {shell::kYear, "1990", {2, 3, 4, 5}, {{5, {1, 3, 2}}, {1, {3, 2, 1}}}},
+      {store::kDirector, "", {2}, {{2, {3, 1}}}},
+      {store::kYear, "1990", {2, 3, 4, 5}, {{5, {1, 3, 2}}, {1, {3, 2, 1}}}},
   };
   for (const Change& c : cases) {
     SCOPED_TRACE("field " + std::to_string(c.field) + " = '" + c.value + "'");
     Changing a;
     const std::string entries_before = a.entry_file(), pointers_before = a.pointer_file();
     view(a.p.app, 2);
-    const std::array<int, 7> next_as_read = a.p.app.buffer[1].next;
-    a.p.app.buffer[1].field[c.field] = c.value;
+    const std::array<int, 7> next_as_read = a.p.app.current.next;
+    a.p.app.current.field[c.field] = c.value;
     entries::save_changed_entry(a.p.app);
 
     EXPECT_EQ(a.p.app.shell.mode_letter, "E");
     EXPECT_EQ(a.shown(24, "Updating sort and search indexes.", 21), !c.relinked.empty());
-    const auto& t = a.p.app.tables;
-    EXPECT_EQ(text::trim_right(a.record(2).substr(t.offset[c.field], t.fields[c.field].length)),
+    EXPECT_EQ(text::trim_right(
+                  a.record(2).substr(store::field_offset(c.field), store::field_length(c.field))),
               c.value);
     for (const auto& [index, order] : c.orders)
       EXPECT_EQ(store_testing::disk_index(a.p, index), order) << "index " << index;
@@ -157,18 +160,21 @@ TEST(SaveChangedEntry, RelinksOnlyTheIndexesOfTheChangedKeyFields) {
     for (int i = 1; i <= 6; ++i) {
       if (c.relinked.count(i)) continue;
       for (int n = 1; n <= 3; ++n) {
-        std::size_t at = (n - 1) * kRecord + 1 + 10 * (i - 1);
-        EXPECT_EQ(entries_after.substr(at, 10), entries_before.substr(at, 10))
+        std::size_t at = store_testing::record_at(n) + store::next_link_at(i);
+        std::size_t both_links = 2 * store::kLinkDigits;
+        EXPECT_EQ(entries_after.substr(at, both_links), entries_before.substr(at, both_links))
             << "entry " << n << " index " << i;
       }
-      std::size_t from = (t.first_slot[i] - 1) * 2, to = t.last_slot[i] * 2;
+      std::size_t from = store_testing::word_at(store::index_region(i).first),
+                  to = store_testing::word_at(store::index_region(i).last + 1);
       EXPECT_EQ(pointers_after.substr(from, to - from), pointers_before.substr(from, to - from))
           << "slots of index " << i;
     }
-    EXPECT_EQ(entries_after[(2 - 1) * kRecord], '1');
-    EXPECT_EQ(pointers_after.substr(5768), pointers_before.substr(5768));  // the counters
+    EXPECT_EQ(entries_after[store_testing::record_at(2)], '1');
+    const std::size_t counters = store_testing::word_at(store::kCountWord);
+    EXPECT_EQ(pointers_after.substr(counters), pointers_before.substr(counters));
     // A search walk goes on from where the entry was before the change.
-    EXPECT_EQ(a.p.app.buffer[1].next, next_as_read);
+    EXPECT_EQ(a.p.app.current.next, next_as_read);
   }
 }
 
@@ -176,7 +182,7 @@ TEST(WriteBack, WritesTheRecordWithItsHeaderAsItStands) {
   Changing a;
   const std::string before = a.record(2);
   view(a.p.app, 2);
-  a.p.app.buffer[1].field[shell::kHotList] = "Y";
+  a.p.app.current.field[store::kHotList] = "Y";
   entries::write_back(a.p.app);
   std::string expected = before;
   expected[777] = 'Y';

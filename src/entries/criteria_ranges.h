@@ -1,7 +1,7 @@
 #pragma once
 // The five range lines of the form in criteria mode: a low value, "to" and a high value for
 // Year, Rated, Star Rating, Minutes and Last Seen. Each sets its range in app.entries (0 and 0
-// when the line gives none) and the field's text in record buffer 1.
+// when the line gives none) and the field's text in app.current.
 
 #include <string>
 

@@ -75,8 +75,9 @@ TEST(CriteriaRanges, LowToHigh) {
     EXPECT_EQ(f.beeps(), c.beeps);
     EXPECT_EQ(f.left, 0u);
     int row = f.t.app.tables.fields[c.line].row;
-    if (c.col)
+    if (c.col) {
       EXPECT_EQ(f.t.text(row, c.col, c.col + static_cast<int>(c.shown.size()) - 1), c.shown);
+    }
   }
 }
 

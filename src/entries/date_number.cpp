@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace entries {
 namespace {

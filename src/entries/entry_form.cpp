@@ -1,8 +1,10 @@
 #include "entries/entry_form.h"
 
+#include "app/app.h"
+#include "app/mode_letters.h"
 #include "screen/centre.h"
-#include "screen/text.h"
-#include "shell/app.h"
+#include "store/record_layout.h"
+#include "text/text.h"
 
 namespace entries {
 namespace {
@@ -14,7 +16,7 @@ void write_at(screen::Screen& s, int row, int col, const std::string& t) {
   screen::print(s, t);
 }
 
-std::string label_text(const shell::FieldInfo& f, int field) {
+std::string label_text(const app::FieldInfo& f, int field) {
   std::string number = std::to_string(field);
   return (field < 10 ? " " : "") + number + ". " + f.label;
 }
@@ -22,38 +24,40 @@ std::string label_text(const shell::FieldInfo& f, int field) {
 }  // namespace
 
 std::string form_top_line(const App& app) {
-  const std::string& mode = app.shell.mode_letter;
+  const std::string& letter = app.shell.mode_letter;
   const std::string& name = app.file.entry_file_name;
-  if (mode == "A" || mode == "P")
+  if (letter == mode::kAdd || letter == mode::kPrint)
     return "Entry #" + text::number(app.entries.number_being_added) + " in " + name;
-  if (mode == "F") return "Entry" + text::number(app.entries.current_entry) + " in " + name;
-  if (mode == "EV") return "At a minimum fill in field 1.";
+  if (letter == mode::kCurrentEntry)
+    return "Entry" + text::number(app.entries.current_entry) + " in " + name;
+  if (letter == mode::kFieldOneAtLeast) return "At a minimum fill in field 1.";
   return "Search for entries in " + name;
 }
 
 void form_screen(App& app) {
   screen::Screen& s = app.screen;
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::show_cursor(s, false);
-  const std::uint8_t frame = screen::role_attribute(s.colour_flag, 11);
+  const std::uint8_t frame = screen::role_attribute(s, screen::Role::kFrame);
   screen::framed_panel(s, frame, 2, frame, 0, 1, 1, 20, 80);
   std::string separator = std::string(1, '\xC7') + std::string(78, '\xC4') + '\xB6';
   screen::coloured_write(s, separator, 0, kDescriptionRow, 1, frame);
   screen::centre_on_screen(s, " Description ", kDescriptionRow, frame);
-  screen::centre_on_screen(s, form_top_line(app), 1, screen::role_attribute(s.colour_flag, 8));
-  for (int f = shell::kTitle; f <= shell::kLastDescription; ++f) {
-    const shell::FieldInfo& info = app.tables.fields[f];
+  screen::centre_on_screen(s, form_top_line(app), 1,
+                           screen::role_attribute(s, screen::Role::kTopLine));
+  for (int f = store::kTitle; f <= store::kLastDescription; ++f) {
+    const app::FieldInfo& info = app.tables.fields[f];
     screen::coloured_write(s, label_text(info, f), 0, info.row, info.label_col, frame);
   }
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
 }
 
 std::string code_names(const App& app, int field, const std::string& codes) {
   const std::vector<std::string>& list = app.tables.value_list(field);
   std::string names;
   for (char c : codes) {
-    int item = shell::code_item(c);
+    int item = app::code_item(c);
     if (item < 1 || item > static_cast<int>(list.size())) continue;  // blank or unknown code
     if (!names.empty()) names += ", ";
     names += list[item - 1];
@@ -63,34 +67,34 @@ std::string code_names(const App& app, int field, const std::string& codes) {
 
 void entry_display(App& app) {
   screen::Screen& s = app.screen;
-  const store::RecordBuffer& b = app.buffer[1];
+  const store::RecordBuffer& b = app.current;
   screen::show_cursor(s, false);
-  screen::set_colour_role(s, 4);
-  for (int f = shell::kTitle; f <= shell::kLastDescription; ++f) {
-    const shell::FieldInfo& info = app.tables.fields[f];
+  screen::set_colour_role(s, screen::Role::kValue);
+  for (int f = store::kTitle; f <= store::kLastDescription; ++f) {
+    const app::FieldInfo& info = app.tables.fields[f];
     const std::string& value = b.field[f];
     std::string shown;
     switch (f) {
-      case shell::kCategory:
-      case shell::kAwards:
-      case shell::kRated:
+      case store::kCategory:
+      case store::kAwards:
+      case store::kRated:
         if (value.empty()) continue;
         shown = code_names(app, f, value);
         break;
-      case shell::kVideo: {
+      case store::kVideo: {
         std::string v = text::trim_right(value);
         shown = v == "Y" ? "Yes" : v == "N" ? "No" : "";
         break;
       }
       default:
-        shown = text::fit(value, info.length);
+        shown = text::fit(value, store::field_length(f));
     }
     write_at(s, info.row, info.value_col, shown);
   }
-  if (text::trim_right(b.field[shell::kHotList]) == "Y") {
+  if (text::trim_right(b.field[store::kHotList]) == "Y") {
     int fg = s.fg, bg = s.bg;
-    screen::set_colour_role(s, 3);
-    const shell::FieldInfo& hot = app.tables.fields[shell::kHotList];
+    screen::set_colour_role(s, screen::Role::kHighlight);
+    const app::FieldInfo& hot = app.tables.fields[store::kHotList];
     write_at(s, hot.row, hot.value_col, " Hot List ");
     s.fg = fg;
     s.bg = bg;

@@ -14,7 +14,7 @@ std::string form_top_line(const App& app);
 // Draws the empty form; colour role 6 is selected afterwards.
 void form_screen(App& app);
 
-// Writes the values of record buffer 1 onto the form.
+// Writes the values of app.current onto the form.
 void entry_display(App& app);
 
 // The names of the codes in a Category, Awards or Rated field, joined with ", ".

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/test_program.h"
 #include "screen/centre.h"
 #include "screen/screen.h"
-#include "shell/test_program.h"
 
 namespace {
 
 std::uint8_t role(const TestProgram& t, int r) {
-  return screen::role_attribute(t.app.screen.colour_flag, r);
+  return screen_testing::role(r, t.app.screen.colour_flag);
 }
 
 TEST(FormScreen, TopLineFollowsTheModeLetter) {
@@ -59,7 +59,7 @@ TEST(EntryDisplay, ShowsCodesAsNamesAndTheHotList) {
   TestProgram t;
   t.app.shell.mode_letter = "F";
   entries::form_screen(t.app);
-  auto& f = t.app.buffer[1].field;
+  auto& f = t.app.current.field;
   f[1] = "Jaws";
   f[4] = "A";
   f[7] = "12";

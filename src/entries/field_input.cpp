@@ -1,7 +1,7 @@
 #include "entries/field_input.h"
 
+#include "app/app.h"
 #include "screen/centre.h"
-#include "shell/app.h"
 
 namespace entries {
 
@@ -25,9 +25,8 @@ void write_at(App& app, int row, int col, std::string_view text) {
   screen::print(app.screen, text);
 }
 
-void show_hint(App& app, std::string_view hint, int role) {
-  screen::centre_on_screen(app.screen, hint, kHintRow,
-                           screen::role_attribute(app.screen.colour_flag, role));
+void show_hint(App& app, std::string_view hint, screen::Role role) {
+  screen::centre_on_screen(app.screen, hint, kHintRow, screen::role_attribute(app.screen, role));
 }
 
 void clear_rows_from(App& app, int row, int n) {

@@ -24,7 +24,7 @@ void blank_places(App& app, int row, int col, int n);
 void write_at(App& app, int row, int col, std::string_view text);
 
 // Shows a hint centred on the hint row in a colour role (the current colour stays).
-void show_hint(App& app, std::string_view hint, int role);
+void show_hint(App& app, std::string_view hint, screen::Role role);
 
 // Blanks n rows from row (the prompt row 24 up to column 79); colour role 6 is selected after.
 void clear_rows_from(App& app, int row, int n);

@@ -1,24 +1,26 @@
 #include "entries/field_rules.h"
 
+#include "app/app.h"
+#include "app/mode_letters.h"
 #include "entries/criteria_ranges.h"
 #include "entries/field_input.h"
 #include "entries/last_seen_date.h"
 #include "entries/pick_list.h"
+#include "platform/keys.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
-#include "screen/text.h"
-#include "shell/app.h"
+#include "store/record_layout.h"
+#include "text/text.h"
 
 namespace entries {
 namespace {
 
 using Edit = std::string (*)(App&, int line);
 
-const shell::FieldInfo& place(const App& app, int line) {
+const app::FieldInfo& place(const App& app, int line) {
   return app.tables.fields[line];
 }
 std::string& stored(App& app, int line) {
-  return app.buffer[1].field[line];
+  return app.current.field[line];
 }
 bool is_letter(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -34,12 +36,12 @@ bool name_shape(const std::string& t) {
 }
 
 std::string text_field(App& app, int line) {
-  const shell::FieldInfo& f = place(app, line);
+  const app::FieldInfo& f = place(app, line);
   for (;;) {
-    screen::LineInput in = type_value(app, f.row, f.value_col, f.length);
+    screen::LineInput in = type_value(app, f.row, f.value_col, store::field_length(line));
     if (in.text.empty()) {
       // A new or changed entry needs a title; Ctrl-C still cancels.
-      if (line == shell::kTitle && !criteria_mode(app) && in.ending_key != keys::kCtrlC) continue;
+      if (line == store::kTitle && !criteria_mode(app) && in.ending_key != keys::kCtrlC) continue;
       stored(app, line).clear();
       return in.ending_key;
     }
@@ -51,8 +53,8 @@ std::string text_field(App& app, int line) {
 
 // A line typed with the line input and taken as it is.
 std::string plain_field(App& app, int line) {
-  const shell::FieldInfo& f = place(app, line);
-  screen::LineInput in = type_value(app, f.row, f.value_col, f.length);
+  const app::FieldInfo& f = place(app, line);
+  screen::LineInput in = type_value(app, f.row, f.value_col, store::field_length(line));
   stored(app, line) = in.text;
   return in.ending_key;
 }
@@ -62,16 +64,16 @@ std::string year(App& app, int line) {
 }
 
 std::string pick(App& app, int line) {
-  if (line == shell::kRated && criteria_mode(app)) return rated_range(app);
-  const shell::FieldInfo& f = place(app, line);
+  if (line == store::kRated && criteria_mode(app)) return rated_range(app);
+  const app::FieldInfo& f = place(app, line);
   Choice c = pick_list(app, line, f.row, f.value_col, 12);
-  stored(app, line) = c.item ? std::string(1, shell::item_code(c.item)) : "";
+  stored(app, line) = c.item ? std::string(1, app::item_code(c.item)) : "";
   return c.key;
 }
 
 std::string star_rating(App& app, int line) {
   if (criteria_mode(app)) return star_rating_range(app);
-  const shell::FieldInfo& f = place(app, line);
+  const app::FieldInfo& f = place(app, line);
   for (;;) {
     screen::LineInput in = type_value(app, f.row, f.value_col, 1);
     if (in.text.empty() || (in.text[0] >= '1' && in.text[0] <= '5')) {
@@ -84,9 +86,9 @@ std::string star_rating(App& app, int line) {
 
 std::string minutes(App& app, int line) {
   if (criteria_mode(app)) return minutes_range(app);
-  const shell::FieldInfo& f = place(app, line);
+  const app::FieldInfo& f = place(app, line);
   for (;;) {
-    screen::LineInput in = type_value(app, f.row, f.value_col, f.length);
+    screen::LineInput in = type_value(app, f.row, f.value_col, store::field_length(line));
     if (in.text.empty() || text::value(in.text) >= 1) {
       stored(app, line) = in.text;
       return in.ending_key;
@@ -96,7 +98,7 @@ std::string minutes(App& app, int line) {
 }
 
 std::string video(App& app, int line) {
-  const shell::FieldInfo& f = place(app, line);
+  const app::FieldInfo& f = place(app, line);
   screen::locate(app.screen, f.row, f.value_col);
   screen::show_cursor(app.screen, true);
   for (;;) {
@@ -118,7 +120,7 @@ std::string video(App& app, int line) {
 
 std::string last_seen(App& app, int line) {
   if (criteria_mode(app)) return last_seen_range(app);
-  const shell::FieldInfo& f = place(app, line);
+  const app::FieldInfo& f = place(app, line);
   DateEntry d = last_seen_date(app, f.row, f.value_col);
   stored(app, line) = d.date;
   if (d.date.empty()) blank_places(app, f.row, f.value_col, 20);
@@ -128,45 +130,56 @@ std::string last_seen(App& app, int line) {
 struct LineRule {
   const char* entry_hint;  // nullptr: none
   const char* criteria_hint;
-  int hint_role;
+  screen::Role hint_role;
   Edit edit;
 };
 
 const char kSearchTime[] = "Entry in fields 1 - 6 greatly decreases search time.";
 
 // Lines 1..13; the description lines 14..22 are plain fields without a hint.
+using screen::Role;
+
 const LineRule kLines[] = {
-    {"Entry required", kSearchTime, 10, text_field},
-    {nullptr, kSearchTime, 10, year},
-    {"Director:  last name first", "Director:  last name first", 10, text_field},
-    {nullptr, nullptr, 0, pick},
-    {"Male lead:  last name first", "Male lead:  last name first", 10, text_field},
-    {"Female lead:  last name first", "Female lead:  last name first", 10, text_field},
-    {nullptr, nullptr, 0, pick},
-    {nullptr, nullptr, 0, pick},
-    {"Rating is from 1 to 5 stars", "Rating is from 1 to 5 stars", 4, star_rating},
-    {"Running time in minutes", "E.g., for running time less than 1-1/2 hrs. enter 0 to 90", 4,
-     minutes},
-    {"Enter (Y)es or (N)o", "Enter (Y)es or (N)o", 4, video},
-    {nullptr, nullptr, 0, last_seen},
-    {nullptr, nullptr, 0, plain_field},
+    {"Entry required", kSearchTime, Role::kHint, text_field},
+    {nullptr, kSearchTime, Role::kHint, year},
+    {"Director:  last name first", "Director:  last name first", Role::kHint, text_field},
+    {nullptr, nullptr, Role::kHint, pick},
+    {"Male lead:  last name first", "Male lead:  last name first", Role::kHint, text_field},
+    {"Female lead:  last name first", "Female lead:  last name first", Role::kHint, text_field},
+    {nullptr, nullptr, Role::kHint, pick},
+    {nullptr, nullptr, Role::kHint, pick},
+    {"Rating is from 1 to 5 stars", "Rating is from 1 to 5 stars", Role::kValue, star_rating},
+    {"Running time in minutes", "E.g., for running time less than 1-1/2 hrs. enter 0 to 90",
+     Role::kValue, minutes},
+    {"Enter (Y)es or (N)o", "Enter (Y)es or (N)o", Role::kValue, video},
+    {nullptr, nullptr, Role::kHint, last_seen},
+    {nullptr, nullptr, Role::kHint, plain_field},
 };
 
 }  // namespace
 
 bool criteria_mode(const App& app) {
-  return app.shell.mode_letter == "S" || app.shell.mode_letter == "P";
+  return app.shell.mode_letter == mode::kSearch || app.shell.mode_letter == mode::kPrint;
 }
 
 std::string entry_line_edit(App& app, int line) {
-  if (line < shell::kTitle || line > shell::kLastDescription) return keys::kReturn;
-  if (line >= shell::kFirstDescription) return plain_field(app, line);
+  if (line < store::kTitle || line > store::kLastDescription) return keys::kReturn;
+  if (line >= store::kFirstDescription) return plain_field(app, line);
   const LineRule& rule = kLines[line - 1];
   const char* hint = criteria_mode(app) ? rule.criteria_hint : rule.entry_hint;
   if (hint) show_hint(app, hint, rule.hint_role);
   std::string key = rule.edit(app, line);
-  if (line != shell::kId) clear_rows_from(app, kHintRow, 1);
+  if (line != store::kId) clear_rows_from(app, kHintRow, 1);
   return key;
+}
+
+screen::FormLines entry_form_lines(App& app) {
+  return {[&app](int line) { return entry_line_edit(app, line); },
+          [&app](int line) {
+            return app.shell.mode_letter == mode::kAdd && line == store::kTitle
+                       ? screen::EditingHelp::kCancelOnly
+                       : screen::EditingHelp::kDoneOrCancel;
+          }};
 }
 
 }  // namespace entries

@@ -79,11 +79,11 @@ TEST(EntryFields, ValuesShownAtTheirPlaces) {
   }
   f.edit(12, "123199" + R);
   EXPECT_EQ(f.t.text(9, 19, 26), "12/31/99");
-  EXPECT_EQ(f.t.app.shell.working_date, "12/31/99");
+  EXPECT_EQ(f.t.app.working_date, "12/31/99");
   EXPECT_EQ(f.t.row(22), std::string(80, ' '));
   f.edit(12, R);
   EXPECT_EQ(f.t.text(9, 19, 38), std::string(20, ' '));
-  EXPECT_EQ(f.t.app.shell.working_date, "");
+  EXPECT_EQ(f.t.app.working_date, "");
 }
 
 TEST(EntryFields, HintsWhileTyping) {
@@ -124,7 +124,7 @@ TEST(PickList, ChoicesUnderTheForm) {
   EXPECT_EQ(a.t.text(22, 1, 25), "(1) Oscar, (2) Nomination");
   EXPECT_EQ(a.t.text(21, 1, 5), "     ");
   a.t.keys({"2"});
-  entries::line_edit(a.t.app, 7, "");
+  entries::entry_line_edit(a.t.app, 7);
   EXPECT_EQ(a.t.text(7, 19, 28), "Nomination");
   for (int r = 21; r <= 25; ++r) EXPECT_EQ(a.t.text(r, 1, 79), std::string(79, ' ')) << r;
 }
@@ -145,7 +145,7 @@ TEST(EntryFields, CtrlCEndsTheLine) {
   };
   for (const Case& c : cases) {
     Form f("A");
-    f.t.app.buffer[1].field[c.line] = "old";
+    f.t.app.current.field[c.line] = "old";
     std::string key = f.edit(c.line, c.typed);
     SCOPED_TRACE("line " + std::to_string(c.line));
     EXPECT_EQ(key, C);

@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "entries/line_editor.h"
-#include "shell/test_program.h"
+#include "app/test_program.h"
+#include "entries/field_rules.h"
+#include "platform/keys.h"
 
 namespace entries_testing {
 
-inline const std::string R = "\r";    // Return
-inline const std::string E = "\x1b";  // Esc
-inline const std::string C = "\x03";  // Ctrl-C
-inline const std::string B = "\b";    // Backspace
+// Short names of the keys, for scripts written as text.
+inline const std::string& R = keys::kReturn;
+inline const std::string& E = keys::kEsc;
+inline const std::string& C = keys::kCtrlC;
+inline const std::string& B = keys::kBackspace;
 
 // Every character of the text is one key.
 inline std::vector<std::string> keys_of(const std::string& typed) {
@@ -29,11 +31,11 @@ struct Form {
   // Edits one line with the typed keys; the keys must all be used.
   std::string edit(int line, const std::string& typed) {
     t.keys(keys_of(typed));
-    std::string key = entries::line_edit(t.app, line, "");
+    std::string key = entries::entry_line_edit(t.app, line);
     left = t.keyboard.pending();
     return key;
   }
-  const std::string& field(int f) const { return t.app.buffer[1].field[f]; }
+  const std::string& field(int f) const { return t.app.current.field[f]; }
   int beeps() const { return t.terminal.beeps; }
 
   TestProgram t;

@@ -1,9 +1,9 @@
 #include "entries/last_seen_date.h"
 
+#include "app/app.h"
 #include "entries/field_input.h"
+#include "platform/keys.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
-#include "shell/app.h"
 
 namespace entries {
 namespace {
@@ -13,8 +13,8 @@ const char kAccept[] = "Press <Return> or <Esc> to continue, '<-- ' to change da
 
 void date_hint(App& app, const char* hint) {
   screen::coloured_write(app.screen, std::string(70, ' '), 0, kHintRow, 5,
-                         screen::role_attribute(app.screen.colour_flag, 6));
-  show_hint(app, hint, 6);
+                         screen::role_attribute(app.screen, screen::Role::kOrdinary));
+  show_hint(app, hint, screen::Role::kOrdinary);
 }
 
 void clear_hint(App& app) {
@@ -44,7 +44,7 @@ DateEntry last_seen_date(App& app, int row, int col) {
   screen::Screen& s = app.screen;
   for (;;) {
     blank_places(app, row, col, 8);
-    app.shell.working_date.clear();
+    app.working_date.clear();
     date_hint(app, kLeaveBlank);
     write_at(app, row, col, "**/**/**");
     screen::locate(s, row, col);
@@ -71,7 +71,7 @@ DateEntry last_seen_date(App& app, int row, int col) {
     if (again) continue;
 
     std::string date = digits.substr(0, 2) + "/" + digits.substr(2, 2) + "/" + digits.substr(4, 2);
-    app.shell.working_date = date;
+    app.working_date = date;
     date_hint(app, kAccept);
     std::string key = screen::read_key(app);
     if (is_enter(key)) {

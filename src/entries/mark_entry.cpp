@@ -1,15 +1,15 @@
 #include "entries/mark_entry.h"
 
+#include "app/app.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
-#include "shell/app.h"
 
 namespace entries {
 
 void mark_entry(App& app) {
   State& st = app.entries;
   screen::Screen& s = app.screen;
-  if (st.number_of_marks >= shell::kMaxMarks) {
+  if (st.number_of_marks >= kMaxMarks) {
     screen::locate(s, 22, 1);
     screen::clear_rows(app, 3);
     screen::locate(s, 22, 21);
@@ -22,8 +22,8 @@ void mark_entry(App& app) {
   ++st.number_of_marks;
   st.marks.resize(st.number_of_marks);
   st.marks[st.number_of_marks - 1] = st.current_entry;
-  screen::coloured_write(s, "Marked", 0, 10, 70, screen::role_attribute(s.colour_flag, 8));
-  screen::set_colour_role(s, 6);
+  screen::coloured_write(s, "Marked", 0, 10, 70, screen::role_attribute(s, screen::Role::kTopLine));
+  screen::set_colour_role(s, screen::Role::kOrdinary);
 }
 
 }  // namespace entries

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/test_program.h"
 #include "screen/screen.h"
-#include "shell/test_program.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ TEST(MarkEntry, TheSameEntryTwiceTakesTwoPlaces) {
   EXPECT_EQ(st.marks, (std::vector<int>{7, 3, 7}));
   EXPECT_EQ(st.number_of_marks, 3);
   EXPECT_EQ(p.text(10, 70, 75), "Marked");
-  EXPECT_EQ(p.attr(10, 70), screen::role_attribute(p.app.screen.colour_flag, 8));
+  EXPECT_EQ(p.attr(10, 70), screen_testing::role(8, p.app.screen.colour_flag));
 }
 
 TEST(MarkEntry, The201stMarkShowsTheLimitAndMarksNothing) {

@@ -2,20 +2,13 @@
 
 #include <vector>
 
+#include "app/app.h"
 #include "entries/field_input.h"
+#include "platform/keys.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
-#include "shell/app.h"
 
 namespace entries {
 namespace {
-
-// The value list is also kept in record buffer 3: items from field 1 on, the count in field 0.
-void load_value_list(App& app, const std::vector<std::string>& list) {
-  store::RecordBuffer& b = app.buffer[3];
-  b.field[0] = std::to_string(list.size());
-  for (std::size_t i = 0; i < list.size() && i + 1 < b.field.size(); ++i) b.field[i + 1] = list[i];
-}
 
 // "(code) name, " for each item; an item that would end past column 78 starts the next row, so
 // no choice is ever split between rows.
@@ -30,7 +23,7 @@ void show_choices(App& app, const std::vector<std::string>& list, int row) {
       screen::locate(s, s.cursor_row + 1, 1);
       width = places;
     }
-    screen::print(s, std::string("(") + shell::item_code(static_cast<int>(i) + 1) + ") " + list[i]);
+    screen::print(s, std::string("(") + app::item_code(static_cast<int>(i) + 1) + ") " + list[i]);
     if (i + 1 < list.size()) screen::print(s, ", ");
   }
 }
@@ -47,10 +40,8 @@ int item_of_key(const std::string& key) {
 
 Choice pick_list(App& app, int field, int row, int col, int blank) {
   const std::vector<std::string>& list = app.tables.value_list(field);
-  load_value_list(app, list);
-  show_choices(app, list, field == shell::kCategory ? 21 : 22);
+  show_choices(app, list, field == store::kCategory ? 21 : 22);
   blank_places(app, row, col, blank);
-  app.entries.blank_width = blank;
   screen::show_cursor(app.screen, true);
 
   Choice choice;

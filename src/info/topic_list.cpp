@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "screen/text.h"
-#include "shell/app.h"
+#include "app/app.h"
 #include "store/file_access.h"
+#include "text/text.h"
 
 namespace info {
 
@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::size_t kTopicListBytes = 1024;
 constexpr std::size_t kBiographyPointerBytes = 6144;
-constexpr double kMaxTopics = 20;        // the menu's table of topics
-constexpr double kMaxBiographies = 200;  // the biography table's names
 constexpr std::string_view kLineEnd = "\r\n";
 
 // The file's first bytes in one read; false when it cannot be opened or read. The loaders are
@@ -52,7 +50,7 @@ std::vector<std::string> read_topic_list(App& app, std::string_view dos_name) {
   if (!read_start(app, dos_name, kTopicListBytes, bytes)) return {};
   if (bytes.find(kLineEnd) == std::string::npos) return {};
   std::vector<std::string> lines = lines_of(bytes);
-  double announced = std::min(text::value(lines[0]), kMaxTopics);
+  double announced = std::min(text::value(lines[0]), double{kTopics});
   std::size_t count = announced > 0 ? static_cast<std::size_t>(announced) : 0;
   count = std::min(count, lines.size() - 1);
   return {lines.begin() + 1, lines.begin() + 1 + static_cast<std::ptrdiff_t>(count)};
@@ -69,7 +67,7 @@ void load_biography_table(App& app) {
   // A number cut short by the end of the read would be a wrong position.
   if (bytes.size() == kBiographyPointerBytes && !bytes.ends_with(kLineEnd)) lines.pop_back();
   if (lines.empty()) return;
-  double announced = std::min(text::value(lines[0]), kMaxBiographies);
+  double announced = std::min(text::value(lines[0]), double{kBiographies});
   if (announced < 1) return;
   std::size_t wanted = static_cast<std::size_t>(announced);
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <random>
 
+#include "app/test_program.h"
 #include "platform/faulty_files.h"
-#include "shell/test_program.h"
 
 namespace fs = std::filesystem;
 

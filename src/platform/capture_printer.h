@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/printer.h"
+#include "platform/status.h"
 
 namespace platform {
 
@@ -12,7 +13,7 @@ class CapturePrinter : public Printer {
   int write(std::string_view bytes) override {
     if (refusals > 0) {
       --refusals;
-      return kNotResponding;
+      return status::kNotReady;
     }
     bytes_.append(bytes);
     return 0;
@@ -23,7 +24,6 @@ class CapturePrinter : public Printer {
   }
   const std::string& bytes() const { return bytes_; }
 
-  static constexpr int kNotResponding = 2;
   int refusals = 0;  // how many of the next writes fail
   int jobs = 0;
 

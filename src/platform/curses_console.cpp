@@ -16,7 +16,7 @@
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace platform {
 namespace {

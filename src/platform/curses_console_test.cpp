@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "screen/keys.h"
-#include "screen/text.h"
+#include "platform/keys.h"
+#include "text/text.h"
 
 namespace {
 

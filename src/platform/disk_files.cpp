@@ -10,22 +10,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/status.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
 
 namespace {
 
-constexpr int kDriveNotReady = 2;
-constexpr int kWriteFault = 10;
-constexpr int kGeneralFailure = 12;
-constexpr int kBadMode = 1;
-constexpr int kNotFound = 258;
-constexpr int kPathNotFound = 259;
-constexpr int kAccessDenied = 261;
-constexpr int kBadHandle = 262;
-constexpr int kBadAccess = 268;
-constexpr int kNoMoreFiles = 274;
 constexpr int kFirstHandle = 5;
 
 struct ErrnoStatus {
@@ -36,27 +28,19 @@ struct ErrnoStatus {
 // A full disk is shown as a write fault: the user is told to check the disk, which is what
 // helps. Anything not in the table is a general failure.
 constexpr ErrnoStatus kErrnoStatus[] = {
-    {ENOENT, kNotFound},
-    {ENOTDIR, kPathNotFound},
-    {ENAMETOOLONG, kPathNotFound},
-    {ELOOP, kPathNotFound},
-    {EMFILE, 260},
-    {ENFILE, 260},
-    {EACCES, kAccessDenied},
-    {EPERM, kAccessDenied},
-    {EISDIR, kAccessDenied},
-    {ETXTBSY, kAccessDenied},
-    {EBADF, kBadHandle},
-    {EROFS, 255},
-    {ENOSPC, kWriteFault},
-    {EDQUOT, kWriteFault},
-    {EFBIG, kWriteFault},
-    {ENXIO, kDriveNotReady},
-    {ENODEV, kDriveNotReady},
+    {ENOENT, status::kFileNotFound},       {ENOTDIR, status::kPathNotFound},
+    {ENAMETOOLONG, status::kPathNotFound}, {ELOOP, status::kPathNotFound},
+    {EMFILE, status::kTooManyOpenFiles},   {ENFILE, status::kTooManyOpenFiles},
+    {EACCES, status::kAccessDenied},       {EPERM, status::kAccessDenied},
+    {EISDIR, status::kAccessDenied},       {ETXTBSY, status::kAccessDenied},
+    {EBADF, status::kInvalidHandle},       {EROFS, status::kWriteProtected},
+    {ENOSPC, status::kWriteFault},         {EDQUOT, status::kWriteFault},
+    {EFBIG, status::kWriteFault},          {ENXIO, status::kNotReady},
+    {ENODEV, status::kNotReady},
 #ifdef ENOMEDIUM
-    {ENOMEDIUM, kDriveNotReady},
+    {ENOMEDIUM, status::kNotReady},
 #endif
-    {EIO, kGeneralFailure},
+    {EIO, status::kGeneralFailure},
 };
 
 char upper(char c) {
@@ -153,7 +137,7 @@ int sync_folder(const std::string& folder) {
 int status_for_errno(int error_number) {
   for (const auto& row : kErrnoStatus)
     if (row.error_number == error_number) return row.status;
-  return kGeneralFailure;
+  return status::kGeneralFailure;
 }
 
 struct DiskFiles::Split {
@@ -189,6 +173,15 @@ std::map<char, std::string> DiskFiles::drives_from_environment() {
 
 std::string DiskFiles::installed_data_folder() {
   if (const char* home = std::getenv("ZORNIX_HOME"); home && *home) return home;
+#ifdef ZORNIX_DATA_FROM_PROGRAM
+  // An installed program has its data folder beside it (bin/../share/zornix).
+  std::error_code ec;
+  fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    fs::path beside = program.parent_path() / ZORNIX_DATA_FROM_PROGRAM;
+    if (fs::is_directory(beside, ec)) return beside.lexically_normal().string();
+  }
+#endif
 #ifdef ZORNIX_DATA_DIR
   return ZORNIX_DATA_DIR;
 #else
@@ -209,7 +202,7 @@ int DiskFiles::split(std::string_view dos_name, Split& out) const {
     if (mapped != drives_.end()) folder = mapped->second;
     dos_name.remove_prefix(2);
   }
-  if (folder.empty() || !is_directory(folder)) return kDriveNotReady;
+  if (folder.empty() || !is_directory(folder)) return status::kNotReady;
 
   std::vector<std::string> parts(1);
   for (char c : dos_name) {
@@ -228,13 +221,13 @@ int DiskFiles::split(std::string_view dos_name, Split& out) const {
   for (const auto& part : parts) {
     if (part.empty() || part == ".") continue;
     if (part == "..") {
-      if (walked.empty()) return kPathNotFound;
+      if (walked.empty()) return status::kPathNotFound;
       path = walked.back();
       walked.pop_back();
       continue;
     }
     std::string on_disk = match_entry(path, part);
-    if (on_disk.empty() || !is_directory((path / on_disk).string())) return kPathNotFound;
+    if (on_disk.empty() || !is_directory((path / on_disk).string())) return status::kPathNotFound;
     walked.push_back(path);
     path /= on_disk;
   }
@@ -266,8 +259,8 @@ DiskFiles::OpenFile* DiskFiles::find(int handle) {
 
 int DiskFiles::open(std::string_view dos_name, int mode, int access, int& handle) {
   handle = 0;
-  if (mode != kModeCreate && mode != kModeOpen) return kBadMode;
-  if (access < kAccessRead || access > kAccessReadWrite) return kBadAccess;
+  if (mode != kModeCreate && mode != kModeOpen) return status::kBadMode;
+  if (access < kAccessRead || access > kAccessReadWrite) return status::kInvalidAccess;
   Split s;
   int status = split(dos_name, s);
   if (status != 0) return status;
@@ -293,7 +286,7 @@ int DiskFiles::open(std::string_view dos_name, int mode, int access, int& handle
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return kAccessDenied;  // a folder or a device is not a file to the program
+    return status::kAccessDenied;  // a folder or a device is not a file to the program
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
@@ -308,7 +301,7 @@ int DiskFiles::open(std::string_view dos_name, int mode, int access, int& handle
 
 int DiskFiles::close(int handle) {
   OpenFile* f = find(handle);
-  if (!f) return kBadHandle;
+  if (!f) return status::kInvalidHandle;
   // The file stays open when it cannot be made durable, so that trying again can still do it.
   if (f->writable && ::fsync(f->fd) != 0 && errno != EINVAL) return status_for_errno(errno);
   if (f->created) {
@@ -326,7 +319,7 @@ int DiskFiles::read(int handle, std::int64_t offset, std::size_t count, char* bu
                     std::size_t& got) {
   got = 0;
   OpenFile* f = find(handle);
-  if (!f) return kBadHandle;
+  if (!f) return status::kInvalidHandle;
   while (got < count) {
     ssize_t n = ::pread(f->fd, buffer + got, count - got, static_cast<off_t>(offset + got));
     if (n < 0 && errno == EINTR) continue;
@@ -341,13 +334,13 @@ int DiskFiles::write(int handle, std::int64_t offset, std::string_view bytes,
                      std::size_t& written) {
   written = 0;
   OpenFile* f = find(handle);
-  if (!f) return kBadHandle;
+  if (!f) return status::kInvalidHandle;
   while (written < bytes.size()) {
     ssize_t n = ::pwrite(f->fd, bytes.data() + written, bytes.size() - written,
                          static_cast<off_t>(offset + written));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return status_for_errno(errno);
-    if (n == 0) return kWriteFault;
+    if (n == 0) return status::kWriteFault;
     written += static_cast<std::size_t>(n);
   }
   return 0;
@@ -356,7 +349,7 @@ int DiskFiles::write(int handle, std::int64_t offset, std::string_view bytes,
 int DiskFiles::size(int handle, std::int64_t& length) {
   length = 0;
   OpenFile* f = find(handle);
-  if (!f) return kBadHandle;
+  if (!f) return status::kInvalidHandle;
   struct stat st {};
   if (::fstat(f->fd, &st) != 0) return status_for_errno(errno);
   length = st.st_size;
@@ -394,7 +387,7 @@ int DiskFiles::find_first(std::string_view pattern, int attributes, std::string&
 int DiskFiles::find_next(std::string& name) {
   if (listed_ >= listing_.size()) {
     name.clear();
-    return kNoMoreFiles;
+    return status::kNoMoreFiles;
   }
   name = listing_[listed_++];
   return 0;

@@ -33,7 +33,8 @@ class DiskFiles : public Files {
   DiskFiles& operator=(const DiskFiles&) = delete;
 
   // The real program's disk: the current folder, ZORNIX_DRIVE_A..Z for the drive letters and
-  // the installed data folder (ZORNIX_HOME, else the one set at build time) as program folder.
+  // the installed data folder as program folder: ZORNIX_HOME, else the data folder installed
+  // beside the program, else the one set at build time (the source tree's).
   static std::unique_ptr<DiskFiles> from_environment();
   static std::map<char, std::string> drives_from_environment();
   static std::string installed_data_folder();

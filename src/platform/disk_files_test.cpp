@@ -34,18 +34,23 @@ std::string get(const fs::path& path) {
   return s.str();
 }
 
+}  // namespace
+
 // The same contract holds for the real disk and for the fault injector with no faults set.
-struct Plain {
-  explicit Plain(const std::string& folder) : disk(folder) {}
+// Outside the unnamed namespace the two keep their names short in the tests' names.
+struct RealDisk {
+  explicit RealDisk(const std::string& folder) : disk(folder) {}
   platform::Files& files() { return disk; }
   platform::DiskFiles disk;
 };
-struct Faulty {
-  explicit Faulty(const std::string& folder) : disk(folder), faults(disk) {}
+struct FaultyDisk {
+  explicit FaultyDisk(const std::string& folder) : disk(folder), faults(disk) {}
   platform::Files& files() { return faults; }
   platform::DiskFiles disk;
   platform::FaultyFiles faults;
 };
+
+namespace {
 
 template <typename T>
 class FilesContract : public ::testing::Test {
@@ -88,7 +93,7 @@ class FilesContract : public ::testing::Test {
   int last_handle = -1;
 };
 
-using Implementations = ::testing::Types<Plain, Faulty>;
+using Implementations = ::testing::Types<RealDisk, FaultyDisk>;
 TYPED_TEST_SUITE(FilesContract, Implementations);
 
 TYPED_TEST(FilesContract, NewFilesKeepTheProgramsSpellingAndOpenUnderAnyCase) {

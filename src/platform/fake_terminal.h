@@ -1,13 +1,25 @@
 #pragma once
-// Test double of the display: keeps the last frame shown and counts beeps; needs no tty.
+// Test double of the display: keeps the last frame shown (or every frame, when asked) and
+// counts beeps; needs no tty.
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/terminal.h"
 
 namespace platform {
+
+// A frame as it was shown: the cells of page 0 and the cursor.
+struct ShownFrame {
+  std::array<std::uint8_t, 4000> cells{};
+  int cursor_row = 1;
+  int cursor_col = 1;
+  bool cursor_visible = false;
+
+  Frame frame() const { return Frame{cells.data(), cursor_row, cursor_col, cursor_visible}; }
+};
 
 class FakeTerminal : public Terminal {
  public:
@@ -18,9 +30,12 @@ class FakeTerminal : public Terminal {
 
   int beeps = 0;
   int frames = 0;
-  std::array<std::uint8_t, 4000> last{};  // page 0 as last shown
-  Frame last_cursor;                      // cursor of the last frame (cells not kept)
-  // Called after every frame, for tests that must see screens the program moves past.
+  ShownFrame last;
+  // Every frame from the moment keep_frames is set, for tests that look at screens the program
+  // moved past.
+  bool keep_frames = false;
+  std::vector<ShownFrame> kept;
+  // Called after every frame.
   std::function<void(const FakeTerminal&)> on_show;
 
  private:

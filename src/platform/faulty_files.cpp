@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/status.h"
+
 namespace platform {
 
 namespace {
-
-constexpr int kDriveNotReady = 2;
 
 char upper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -41,7 +41,7 @@ void FaultyFiles::clear() {
 
 int FaultyFiles::strike(Operation op, char drive) {
   int at = ++counts_[op];
-  if (drive && not_ready_.count(drive)) return kDriveNotReady;
+  if (drive && not_ready_.count(drive)) return status::kNotReady;
   auto fault = std::find_if(faults_.begin(), faults_.end(),
                             [&](const Fault& f) { return f.op == op && f.at == at; });
   if (fault != faults_.end()) {

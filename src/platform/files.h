@@ -1,8 +1,7 @@
 #pragma once
 // The disk as the program knows it: DOS names ("A:\FILMS\FILMS.V", "TU1.V0"), small integer
-// handles and status numbers instead of exceptions. 0 is done; the other numbers are those of
-// the file-access layer (2 drive not ready, 255 write-protected, 258 file not found, 274 no
-// more files, ...). Handles 0..4 are the standard devices and never belong to a file.
+// handles and status numbers (platform/status.h) instead of exceptions. Handles 0..4 are the
+// standard devices and never belong to a file.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +29,7 @@ class Files {
                     std::size_t& written) = 0;
   virtual int size(int handle, std::int64_t& length) = 0;
   // Listing of the names matching a pattern with wild cards ("A:\FILMS\*.VNA"), sorted, 8.3
-  // names only, given as "NAME.EXT". Status 274 when there are no more.
+  // names only, given as "NAME.EXT". Status kNoMoreFiles when there are no more.
   virtual int find_first(std::string_view pattern, int attributes, std::string& name) = 0;
   virtual int find_next(std::string& name) = 0;
 };

@@ -9,7 +9,8 @@
 #include <cerrno>
 #include <utility>
 
-#include "screen/text.h"
+#include "platform/status.h"
+#include "text/text.h"
 
 namespace platform {
 namespace {
@@ -76,10 +77,10 @@ int PrinterStream::write(std::string_view bytes) {
       // Opened for every write, so that an empty write still finds out whether the printer
       // file can be written.
       int fd = ::open(where_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-      if (fd < 0) return kNotResponding;
+      if (fd < 0) return status::kNotReady;
       bool done = write_all(fd, bytes);
       if (::close(fd) != 0) done = false;
-      return done ? 0 : kNotResponding;
+      return done ? 0 : status::kNotReady;
     }
     case Kind::kPipe:
       return write_pipe(bytes);
@@ -87,7 +88,7 @@ int PrinterStream::write(std::string_view bytes) {
       job_.append(bytes);
       return 0;
   }
-  return kNotResponding;
+  return status::kNotReady;
 }
 
 int PrinterStream::end_job() {
@@ -111,14 +112,14 @@ int PrinterStream::end_job() {
 
 int PrinterStream::open_pipe() {
   pipe_ = popen(quiet(where_).c_str(), "w");
-  return pipe_ != nullptr ? 0 : kNotResponding;
+  return pipe_ != nullptr ? 0 : status::kNotReady;
 }
 
 int PrinterStream::close_pipe() {
   if (pipe_ == nullptr) return 0;
   int status = pclose(static_cast<FILE*>(pipe_));
   pipe_ = nullptr;
-  return exited_well(status) ? 0 : kNotResponding;
+  return exited_well(status) ? 0 : status::kNotReady;
 }
 
 // The command starts at the first byte of a job; if it died during the job, the next write
@@ -129,14 +130,14 @@ int PrinterStream::write_pipe(std::string_view bytes) {
   if (fresh && open_pipe() != 0) {
     write_failed_ = true;
     failed_write_ = bytes;
-    return kNotResponding;
+    return status::kNotReady;
   }
   int fd = fileno(static_cast<FILE*>(pipe_));
   if ((fresh && !write_all(fd, job_)) || !write_all(fd, bytes)) {
     close_pipe();
     write_failed_ = true;
     failed_write_ = bytes;
-    return kNotResponding;
+    return status::kNotReady;
   }
   job_.append(bytes);
   return 0;
@@ -147,9 +148,9 @@ int PrinterStream::spool() {
   std::string command = "lp -s";
   if (!where_.empty()) command += " -d " + shell_quoted(where_);
   FILE* lp = popen(quiet(command).c_str(), "w");
-  if (lp == nullptr) return kNotResponding;
+  if (lp == nullptr) return status::kNotReady;
   bool done = write_all(fileno(lp), spool_text(job_));
-  return exited_well(pclose(lp)) && done ? 0 : kNotResponding;
+  return exited_well(pclose(lp)) && done ? 0 : status::kNotReady;
 }
 
 std::string spool_text(std::string_view job) {

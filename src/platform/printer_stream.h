@@ -27,8 +27,6 @@ class PrinterStream : public Printer {
   // write again sends the job so far with it, anything else drops the job unprinted.
   int end_job() override;
 
-  static constexpr int kNotResponding = 2;
-
  private:
   enum class Kind { kFile, kPipe, kSpool };
   int open_pipe();

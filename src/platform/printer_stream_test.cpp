@@ -103,7 +103,9 @@ TEST_F(PrinterStreamTest, WriteAfterABrokenPipeIsItsRetryOrANewJob) {
     if (c.after == kRetried) {
       EXPECT_EQ(printer.write(long_write), 0);
     } else {
-      if (c.after == kGivenUpAndEnded) EXPECT_EQ(printer.end_job(), 0);
+      if (c.after == kGivenUpAndEnded) {
+        EXPECT_EQ(printer.end_job(), 0);
+      }
       EXPECT_EQ(printer.write("NEW"), 0);
     }
     EXPECT_EQ(printer.end_job(), 0);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "screen/text.h"
-#include "shell/app.h"
+#include "app/app.h"
 #include "store/file_access.h"
+#include "text/text.h"
 
 namespace print {
 namespace {

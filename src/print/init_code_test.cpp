@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/test_program.h"
+#include "platform/keys.h"
 #include "platform/printer_stream.h"
-#include "screen/keys.h"
-#include "shell/test_program.h"
 
 namespace print {
 namespace {

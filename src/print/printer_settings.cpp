@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "app/app.h"
 #include "platform/files.h"
 #include "print/init_code.h"
-#include "screen/text.h"
-#include "shell/app.h"
 #include "store/file_access.h"
+#include "text/text.h"
 
 namespace print {
 namespace {

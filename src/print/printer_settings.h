@@ -6,13 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "print/print_state.h"
+#include "app/print_state.h"
 
 struct App;
 
 namespace print {
-
-inline constexpr int kSettings = 12;
 
 // The label shown on the printer setup screen for setting n (1..12).
 const char* setting_label(int n);

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "screen/keys.h"
-#include "shell/test_program.h"
+#include "app/test_program.h"
+#include "platform/keys.h"
 
 namespace print {
 namespace {

@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
-#include "entries/line_editor.h"
+#include "app/app.h"
+#include "platform/keys.h"
 #include "print/init_code.h"
 #include "print/printer_settings.h"
+#include "print/setup_line.h"
 #include "screen/heading.h"
-#include "screen/keys.h"
 #include "screen/prompts.h"
-#include "shell/app.h"
 
 namespace print {
 namespace {
@@ -20,12 +20,12 @@ constexpr int kFrameBottom = 18;
 
 void draw_screen(App& app) {
   screen::Screen& s = app.screen;
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::screen_frame(app, kFrameBottom);
   screen::screen_heading(app, "PRINTER SETUP");
-  std::uint8_t label = screen::role_attribute(s.colour_flag, 11);
-  std::uint8_t value = screen::role_attribute(s.colour_flag, 4);
+  std::uint8_t label = screen::role_attribute(s, screen::Role::kFrame);
+  std::uint8_t value = screen::role_attribute(s, screen::Role::kValue);
   for (int n = 1; n <= kSettings; ++n) {
     screen::coloured_write(s, setting_label(n), 0, n + 4, kLabelColumn, label);
     screen::coloured_write(s, app.print.settings.text[n], 0, n + 4, kTextColumn, value);
@@ -37,8 +37,9 @@ void draw_screen(App& app) {
 SetupEnd printer_setup_screen(App& app) {
   draw_screen(app);
   const std::array<std::string, 13> snapshot = app.print.settings.text;
-  screen::editing_help_line(app, 1);
-  std::string key = entries::numbered_line_editor(app, 1, 1, kSettings, "PSETUP");
+  screen::editing_help_line(app, screen::EditingHelp::kDoneOrCancel);
+  std::string key = screen::numbered_line_editor(app, screen::EditorStart::kWalkAllLines, 1,
+                                                 kSettings, setup_lines(app));
   screen::clear_prompt_rows(app);
   if (key == keys::kCtrlC) return SetupEnd::kCancelled;
   if (send_init_code(app) != 0) return SetupEnd::kCancelled;

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/test_program.h"
+#include "platform/keys.h"
 #include "print/printer_settings.h"
-#include "screen/keys.h"
-#include "shell/test_program.h"
 
 namespace print {
 namespace {
@@ -31,7 +31,7 @@ struct SetupScreen : ::testing::Test {
     return s.str();
   }
   bool file_exists() const { return std::filesystem::exists(p.folder + "/FILMS.VPR"); }
-  std::uint8_t role(int r) const { return screen::role_attribute(p.app.screen.colour_flag, r); }
+  std::uint8_t role(int r) const { return screen_testing::role(r, p.app.screen.colour_flag); }
   TestProgram p;
 };
 

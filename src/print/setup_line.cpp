@@ -3,11 +3,11 @@
 
 #include "print/setup_line.h"
 
+#include "app/app.h"
+#include "platform/keys.h"
 #include "print/printer_settings.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "screen/prompts.h"
-#include "shell/app.h"
 
 namespace print {
 namespace {
@@ -25,7 +25,7 @@ std::string setup_line_edit(App& app, int n) {
   in.upper = true;
   in.text = s.text[n];
   in.start_mode = 2;
-  screen::set_colour_role(app.screen, 4);
+  screen::set_colour_role(app.screen, screen::Role::kValue);
   for (;;) {
     screen::locate(app.screen, in.row, kTextColumn + static_cast<int>(in.text.size()));
     screen::line_input(app, in);
@@ -38,6 +38,10 @@ std::string setup_line_edit(App& app, int n) {
     if (accepted || in.ending_key == keys::kCtrlC) return in.ending_key;
     screen::beep(app);
   }
+}
+
+screen::FormLines setup_lines(App& app) {
+  return {[&app](int n) { return setup_line_edit(app, n); }, nullptr};
 }
 
 }  // namespace print

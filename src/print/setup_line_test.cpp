@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/test_program.h"
+#include "platform/keys.h"
 #include "print/printer_settings.h"
-#include "screen/keys.h"
-#include "shell/test_program.h"
 
 namespace print {
 namespace {
@@ -111,7 +111,18 @@ TEST(SetupLine, TakesAtMostTheSettingLength) {
   setup_line_edit(p.app, 12);
   EXPECT_EQ(p.app.print.settings.text[12], "12");
   EXPECT_EQ(p.app.print.settings.top_label_spacing, 12);
-  EXPECT_EQ(p.attr(16, 67), screen::role_attribute(p.app.screen.colour_flag, 4));
+  EXPECT_EQ(p.attr(16, 67), screen_testing::role(4, p.app.screen.colour_flag));
+}
+
+// The setup screen's lines through the numbered-line editor: a number outside 1..12 beeps.
+TEST(SetupLine, TheEditorReachesTheSettingsByNumber) {
+  TestProgram p;
+  p.type("13\r12\r9\r\r");
+  EXPECT_EQ(screen::numbered_line_editor(p.app, screen::EditorStart::kLineNumbersOnly, 1, kSettings,
+                                         setup_lines(p.app)),
+            keys::kReturn);
+  EXPECT_EQ(p.terminal.beeps, 1);
+  EXPECT_EQ(p.app.print.settings.text[12], "9");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "screen/centre.h"
 
-#include "screen/text.h"
+#include "text/text.h"
 
 namespace screen {
 

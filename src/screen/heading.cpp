@@ -4,7 +4,7 @@
 #include <string>
 
 #include "screen/centre.h"
-#include "shell/app.h"
+#include "screen/console.h"
 
 namespace screen {
 namespace {
@@ -17,16 +17,16 @@ std::string two_digits(int n) {
 
 }  // namespace
 
-void screen_frame(App& app, int bottom) {
-  std::uint8_t attr = set_colour_role(app.screen, 11);
-  framed_panel(app.screen, attr, 2, attr, 0, 1, 1, bottom, 80);
+void screen_frame(Console& c, int bottom) {
+  std::uint8_t attr = set_colour_role(c.screen, Role::kFrame);
+  framed_panel(c.screen, attr, 2, attr, 0, 1, 1, bottom, 80);
 }
 
-void screen_heading(App& app, std::string_view title) {
-  Screen& s = app.screen;
-  std::uint8_t attr = set_colour_role(s, 11);
-  platform::DateTime now = app.io.clock.now();
-  std::string& date = app.shell.working_date;
+void screen_heading(Console& c, std::string_view title) {
+  Screen& s = c.screen;
+  std::uint8_t attr = set_colour_role(s, Role::kFrame);
+  platform::DateTime now = c.clock.now();
+  std::string& date = c.working_date;
   if (date.empty()) {
     char b[16];
     std::snprintf(b, sizeof b, "%02d-%02d-%04d", now.month % 100, now.day % 100, now.year % 10000);
@@ -45,9 +45,9 @@ void screen_heading(App& app, std::string_view title) {
   centre_on_screen(s, title, 2, attr);
 }
 
-void list_help_lines(App& app, std::string_view list_kind) {
-  Screen& s = app.screen;
-  std::uint8_t attr = set_colour_role(s, 7);
+void list_help_lines(Console& c, std::string_view list_kind) {
+  Screen& s = c.screen;
+  std::uint8_t attr = set_colour_role(s, Role::kKeyHelp);
   centre_on_screen(
       s, "\x18 \x19 to highlight, PgUp PgDn Home End to scroll, <Return> to view entry", 24, attr);
   std::string keys = "(P)rint screen, Print (A)ll, (C)hange search, <Esc> to main menu";
@@ -55,9 +55,9 @@ void list_help_lines(App& app, std::string_view list_kind) {
   centre_on_screen(s, keys, 25, attr);
 }
 
-void choice_help_lines(App& app) {
-  Screen& s = app.screen;
-  std::uint8_t attr = set_colour_role(s, 7);
+void choice_help_lines(Console& c) {
+  Screen& s = c.screen;
+  std::uint8_t attr = set_colour_role(s, Role::kKeyHelp);
   centre_on_screen(s, "Use \x18 \x19 \x1A \x1B  to highlight selection", 24, attr);
   centre_on_screen(s, "Press <Return> to select or <Esc> to cancel", 25, attr);
 }

@@ -5,18 +5,18 @@
 
 #include <string_view>
 
-struct App;
+#include "screen/console.h"
 
 namespace screen {
 
 // Clears nothing: draws the double-line frame in the frame colour over rows 1..bottom.
-void screen_frame(App& app, int bottom = 23);
+void screen_frame(Console& c, int bottom = 23);
 // Rows 1..3 over a frame: date, title centred, time of day. An empty working date becomes
 // today's date ("mm-dd-yyyy") first.
-void screen_heading(App& app, std::string_view title);
+void screen_heading(Console& c, std::string_view title);
 // The two help lines of the list screens; the kind "SORT" also offers the star-rating sort.
-void list_help_lines(App& app, std::string_view list_kind);
+void list_help_lines(Console& c, std::string_view list_kind);
 // The two help lines of the screens that choose with the arrow keys.
-void choice_help_lines(App& app);
+void choice_help_lines(Console& c);
 
 }  // namespace screen

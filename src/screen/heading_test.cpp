@@ -3,20 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "screen/centre.h"
-#include "shell/test_program.h"
+#include "screen/screen_testing.h"
 
 namespace {
 
-std::uint8_t role(int r) {
-  return screen::role_attribute('Y', r);
-}
+using screen_testing::role;
 
 TEST(ScreenHeading, DateTitleAndTimeInThreeCompartments) {
-  TestProgram p;
+  screen_testing::TestConsole p;
   p.clock.set({1993, 2, 7, 9, 5, 3, 0});
-  screen::screen_frame(p.app);
-  screen::screen_heading(p.app, "ABCDEFGHIJKLMNOPQRSTUVWX");  // 24 characters
-  EXPECT_EQ(p.app.shell.working_date, "02-07-1993");
+  screen::screen_frame(p.console);
+  screen::screen_heading(p.console, "ABCDEFGHIJKLMNOPQRSTUVWX");  // 24 characters
+  EXPECT_EQ(p.console.working_date, "02-07-1993");
   EXPECT_EQ(p.text(2, 4, 13), "02-07-1993");
   EXPECT_EQ(p.text(2, 70, 77), "09:05:03");
   EXPECT_EQ(p.text(2, 29, 52), "ABCDEFGHIJKLMNOPQRSTUVWX");
@@ -31,15 +29,15 @@ TEST(ScreenHeading, DateTitleAndTimeInThreeCompartments) {
 }
 
 TEST(ScreenHeading, KeepsAWorkingDateAlreadySet) {
-  TestProgram p;
-  p.app.shell.working_date = "12-25-1991";
-  screen::screen_heading(p.app, "X");
+  screen_testing::TestConsole p;
+  p.console.working_date = "12-25-1991";
+  screen::screen_heading(p.console, "X");
   EXPECT_EQ(p.text(2, 4, 13), "12-25-1991");
 }
 
 TEST(HelpLines, ListAndChoiceLines) {
-  TestProgram p;
-  screen::list_help_lines(p.app, "SORT");
+  screen_testing::TestConsole p;
+  screen::list_help_lines(p.console, "SORT");
   const std::string row24 =
       "↑ ↓ to highlight, PgUp PgDn Home End to scroll, <Return> to view entry";
   EXPECT_EQ(p.text(24, 6, 75), row24);  // 70 characters from column 6
@@ -48,12 +46,12 @@ TEST(HelpLines, ListAndChoiceLines) {
             " (S)ort rating, (P)rint screen, Print (A)ll, (C)hange search, <Esc> to main menu");
   EXPECT_EQ(p.attr(25, 2), role(7));
 
-  TestProgram q;
-  screen::list_help_lines(q.app, "FIELDS");
+  screen_testing::TestConsole q;
+  screen::list_help_lines(q.console, "FIELDS");
   EXPECT_EQ(q.text(25, 9, 72), "(P)rint screen, Print (A)ll, (C)hange search, <Esc> to main menu");
 
-  TestProgram c;
-  screen::choice_help_lines(c.app);
+  screen_testing::TestConsole c;
+  screen::choice_help_lines(c.console);
   EXPECT_EQ(c.text(24, 24, 58), "Use ↑ ↓ → ←  to highlight selection");
   EXPECT_EQ(c.text(25, 20, 62), "Press <Return> to select or <Esc> to cancel");
   EXPECT_EQ(c.attr(24, 24), role(7));
@@ -67,11 +65,11 @@ TEST(Centring, ColumnsRoundHalvesToEven) {
     EXPECT_EQ(screen::centre_column(c.length), c.screen_col) << c.length;
     EXPECT_EQ(screen::left_half_column(c.length), c.left_half_col) << c.length;
   }
-  TestProgram p;
-  screen::centre_on_screen(p.app.screen, std::string(80, 'A'), 5, role(6));
+  screen_testing::TestConsole p;
+  screen::centre_on_screen(p.console.screen, std::string(80, 'A'), 5, role(6));
   EXPECT_EQ(p.row(5), std::string(80, 'A'));
-  screen::coloured_write(p.app.screen, std::string(80, 'B'), 0, 6, 1, 0);
-  screen::centre_on_screen(p.app.screen, "", 6, role(6));
+  screen::coloured_write(p.console.screen, std::string(80, 'B'), 0, 6, 1, 0);
+  screen::centre_on_screen(p.console.screen, "", 6, role(6));
   EXPECT_EQ(p.row(6), std::string(80, 'B'));
   EXPECT_EQ(p.attr(6, 40), 0);
 }

@@ -1,28 +1,32 @@
 #include "screen/keyboard_input.h"
 
-#include "screen/keys.h"
-#include "shell/app.h"
+#include "platform/keys.h"
+#include "screen/console.h"
 
 namespace screen {
 
-void present(App& app) { app.io.terminal.show(app.screen.frame()); }
+void present(Console& c) {
+  c.terminal.show(c.screen.frame());
+}
 
-void beep(App& app) { app.io.terminal.beep(); }
+void beep(Console& c) {
+  c.terminal.beep();
+}
 
-std::string read_key(App& app) {
+std::string read_key(Console& c) {
   for (;;) {
-    present(app);
-    std::string key = app.io.keyboard.read_key(-1);
+    present(c);
+    std::string key = c.keyboard.read_key(-1);
     if (key.empty()) continue;
     if (keys::is_extended(key) && keys::scan_code(key) == 68) continue;  // F10
-    if (!app.input.line_input && key.size() == 1 && key[0] >= 'a' && key[0] <= 'z')
+    if (!c.input.line_input && key.size() == 1 && key[0] >= 'a' && key[0] <= 'z')
       key[0] = static_cast<char>(key[0] - 'a' + 'A');
     return key;
   }
 }
 
-void discard_typed_keys(App& app) {
-  while (!app.io.keyboard.read_key(0).empty()) {
+void discard_typed_keys(Console& c) {
+  while (!c.keyboard.read_key(0).empty()) {
   }
 }
 

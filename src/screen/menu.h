@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-struct App;
+#include "screen/console.h"
 
 namespace screen {
 
@@ -20,12 +20,12 @@ struct MenuPlace {
 
 // Draws the box with its title band, then runs the selection on it. Returns the chosen item
 // 1..N, or N + 1 for Esc.
-int menu_box(App& app, const MenuTexts& texts, const MenuPlace& place, int selection);
+int menu_box(Console& c, const MenuTexts& texts, const MenuPlace& place, int selection);
 // Runs the selection on a box already on the screen: Down or "2" and Up or "8" move the bar
 // (wrapping round), Return chooses, Esc gives N + 1, every other key beeps.
-int menu_selection(App& app, const MenuTexts& texts, const MenuPlace& place, int selection);
+int menu_selection(Console& c, const MenuTexts& texts, const MenuPlace& place, int selection);
 // The highlighted band on the box's first inner row with the title centred on it.
-void menu_title_band(App& app, const MenuTexts& texts, const MenuPlace& place);
+void menu_title_band(Console& c, const MenuTexts& texts, const MenuPlace& place);
 
 // A rectangle of the screen, rows and columns inclusive; empty when bottom is 0.
 struct MenuArea {
@@ -42,9 +42,8 @@ struct MenuArea {
 // The rectangle a menu box of these texts covers at this place.
 MenuArea box_area(const MenuTexts& texts, const MenuPlace& place);
 
-// Blanks the area a menu box covers, looked up by the menu's title, and returns it; a menu
-// without an erase area (the Access menu is never erased) leaves the screen as it is and gives
-// an empty area.
-MenuArea erase_menu_box(App& app, const MenuTexts& texts);
+// Blanks the area a menu box covered, in the ordinary colour; an empty area leaves the screen
+// as it is.
+void erase_menu_area(Console& c, const MenuArea& area);
 
 }  // namespace screen

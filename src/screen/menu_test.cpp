@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/keys.h"
-#include "shell/test_program.h"
+#include "platform/keys.h"
+#include "screen/screen_testing.h"
 
 namespace {
 
@@ -11,9 +11,7 @@ const screen::MenuTexts kFour = {" MAIN - <Esc> to Access ", " Search/edit/delet
                                  " Print ", " Supplementary info. "};
 const screen::MenuPlace kPlace{7, 14, 26};
 
-std::uint8_t role(int r) {
-  return screen::role_attribute('Y', r);
-}
+using screen_testing::role;
 
 std::string repeat(const std::string& glyph, int n) {
   std::string out;
@@ -22,9 +20,9 @@ std::string repeat(const std::string& glyph, int n) {
 }
 
 TEST(MenuBox, Geometry) {
-  TestProgram p;
+  screen_testing::TestConsole p;
   p.keys({keys::kReturn});
-  EXPECT_EQ(screen::menu_box(p.app, kFour, kPlace, 1), 1);
+  EXPECT_EQ(screen::menu_box(p.console, kFour, kPlace, 1), 1);
   // Rows 7..14, columns 14..39; separator on row 9; title band on row 8 from 16 to 37.
   EXPECT_EQ(p.text(7, 14, 39), "┌" + repeat("─", 24) + "┐");
   EXPECT_EQ(p.text(9, 14, 39), "├" + repeat("─", 24) + "┤");
@@ -68,9 +66,9 @@ const SelectionCase kSelectionCases[] = {
 TEST(MenuSelection, MovesTheBarAndChooses) {
   for (const SelectionCase& c : kSelectionCases) {
     SCOPED_TRACE(c.what);
-    TestProgram p;
+    screen_testing::TestConsole p;
     p.keys(c.keys);
-    EXPECT_EQ(screen::menu_box(p.app, kFour, kPlace, c.start), c.chosen);
+    EXPECT_EQ(screen::menu_box(p.console, kFour, kPlace, c.start), c.chosen);
     EXPECT_EQ(p.terminal.beeps, c.beeps);
     if (c.chosen <= 4) {
       for (int i = 1; i <= 4; ++i)
@@ -80,56 +78,31 @@ TEST(MenuSelection, MovesTheBarAndChooses) {
 }
 
 TEST(MenuSelection, RunsOnABoxAlreadyShownWithoutRedrawingIt) {
-  TestProgram p;
+  screen_testing::TestConsole p;
   p.keys({keys::kReturn});
-  screen::menu_box(p.app, kFour, kPlace, 1);
-  screen::direct_write(p.app.screen, "#", 0, 7, 14);
+  screen::menu_box(p.console, kFour, kPlace, 1);
+  screen::direct_write(p.console.screen, "#", 0, 7, 14);
   p.keys({keys::kDown, keys::kReturn});
-  EXPECT_EQ(screen::menu_selection(p.app, kFour, kPlace, 3), 4);
+  EXPECT_EQ(screen::menu_selection(p.console, kFour, kPlace, 3), 4);
   EXPECT_EQ(p.text(7, 14, 14), "#");
   EXPECT_EQ(p.attr(13, 16), role(3));
   EXPECT_EQ(p.attr(10, 16), role(6));
 }
 
-struct EraseCase {
-  screen::MenuTexts texts;
-  int top, bottom, left, right;
-};
-
-TEST(EraseMenuBox, BlanksTheAreaOfEachMenu) {
-  const EraseCase cases[] = {
-      {kFour, 7, 14, 14, 39},
-      {{"FILE MAINT-<Esc> to Main", "1", "2", "3", "4", "5", "6"}, 7, 16, 20, 49},
-      {{"INDEX - <Esc> to Main", "1", "2", "3", "4", "5"}, 13, 22, 26, 53},
-      {{"SEARCH - <Esc> to Main", "1", "2", "3", "4", "5"}, 10, 18, 20, 47},
-      {{"PRINT - <Esc> to Main", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 9, 22, 20, 47},
-      {{"VIEW - <Esc> back", "1", "2"}, 13, 18, 28, 56},
-      {{"SEARCH - <Esc> to Print", "1", "2", "3"}, 15, 21, 28, 56},
-  };
-  for (const EraseCase& c : cases) {
-    SCOPED_TRACE(c.texts[0]);
-    TestProgram p;
-    for (int r = 1; r <= 25; ++r)
-      screen::coloured_write(p.app.screen, std::string(80, 'X'), 0, r, 1, 0);
-    screen::MenuArea area = screen::erase_menu_box(p.app, c.texts);
-    EXPECT_EQ(area.top, c.top);
-    EXPECT_EQ(area.bottom, c.bottom);
-    for (int r = 1; r <= 25; ++r) {
-      bool inside_rows = r >= c.top && r <= c.bottom;
-      std::string expected(80, 'X');
-      if (inside_rows)
-        expected.replace(c.left - 1, c.right - c.left + 1, c.right - c.left + 1, ' ');
-      EXPECT_EQ(p.row(r), expected) << "row " << r;
-    }
-    EXPECT_EQ(p.attr(c.top, c.left), role(6));
+TEST(EraseMenuArea, BlanksExactlyTheAreaInTheOrdinaryColour) {
+  screen_testing::TestConsole p;
+  for (int r = 1; r <= 25; ++r)
+    screen::coloured_write(p.console.screen, std::string(80, 'X'), 0, r, 1, 0);
+  screen::erase_menu_area(p.console, {7, 14, 14, 39});
+  for (int r = 1; r <= 25; ++r) {
+    std::string expected(80, 'X');
+    if (r >= 7 && r <= 14) expected.replace(13, 26, 26, ' ');
+    EXPECT_EQ(p.row(r), expected) << "row " << r;
   }
-}
+  EXPECT_EQ(p.attr(7, 14), role(6));
 
-TEST(EraseMenuBox, AccessMenuIsNeverErased) {
-  TestProgram p;
-  screen::coloured_write(p.app.screen, std::string(80, 'X'), 0, 5, 1, 0);
-  EXPECT_EQ(screen::erase_menu_box(p.app, {"ACCESS MENU", " Main menu "}).bottom, 0);
-  EXPECT_EQ(p.row(5), std::string(80, 'X'));
+  screen::erase_menu_area(p.console, {});  // an empty area: nothing happens
+  EXPECT_EQ(p.row(1), std::string(80, 'X'));
 }
 
 }  // namespace

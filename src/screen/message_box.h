@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-struct App;
+#include "screen/console.h"
 
 namespace screen {
 
@@ -17,10 +17,10 @@ struct MessageBox {
 
 // Beeps, draws the lines in a double-line box ending at column 79 and leaves the cursor, shown,
 // behind the last line.
-MessageBox message_box(App& app, const std::vector<std::string>& lines);
+MessageBox message_box(Console& c, const std::vector<std::string>& lines);
 // Blanks what the box covered and hides the cursor.
-void erase_message_box(App& app, const MessageBox& box);
+void erase_message_box(Console& c, const MessageBox& box);
 // A box whose last line asks for any key; the box is removed after the key.
-void message_and_key(App& app, const std::vector<std::string>& lines);
+void message_and_key(Console& c, const std::vector<std::string>& lines);
 
 }  // namespace screen

@@ -4,35 +4,39 @@
 
 #include <string>
 
-struct App;
+#include "screen/console.h"
 
 namespace screen {
 
 // Shows prompt 1..7 and returns the key that answered it.
-std::string press_key_prompt(App& app, int kind);
+std::string press_key_prompt(Console& c, int kind);
 
 // Writes question + "? (Y/N): " and returns 'Y' or 'N'; other keys beep.
-char yes_no(App& app, const std::string& question);
+char yes_no(Console& c, const std::string& question);
 
 struct LineInput {
   int row = 1;
-  int start_col = 1;     // the field's first column (set by a fresh start)
+  int start_col = 1;  // the field's first column (set by a fresh start)
   int max_length = 1;
-  bool upper = false;    // letters become capitals
+  bool upper = false;  // letters become capitals
   std::string text;
   std::string ending_key;
-  int start_mode = 1;    // 2 continues editing text, anything else starts empty
+  int start_mode = 1;  // 2 continues editing text, anything else starts empty
 };
 
 // Edits one field; see LineInput. Ends with Return, Esc or Ctrl-C.
-void line_input(App& app, LineInput& in);
+void line_input(Console& c, LineInput& in);
 
-// Kind 1 "<ESC> when done, <Ctrl>C to cancel", kind 2 "Press <Ctrl>C to cancel", on row 24.
-void editing_help_line(App& app, int kind);
+// The editing help lines of row 24.
+enum class EditingHelp {
+  kDoneOrCancel = 1,  // "<ESC> when done, <Ctrl>C to cancel"
+  kCancelOnly = 2,    // "Press <Ctrl>C to cancel"
+};
+void editing_help_line(Console& c, EditingHelp kind);
 
 // Blanks n rows from the cursor's row (row 24 up to column 79 only); the cursor stays.
-void clear_rows(App& app, int n);
+void clear_rows(Console& c, int n);
 // Puts the cursor at row 24, column 1 and blanks the two prompt rows.
-void clear_prompt_rows(App& app);
+void clear_prompt_rows(Console& c);
 
 }  // namespace screen

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/keys.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
-#include "shell/test_program.h"
+#include "screen/screen_testing.h"
 
 namespace {
 
@@ -94,21 +94,21 @@ class LineInputTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(LineInputTest, EditsTheField) {
   const LineCase& c = GetParam();
-  TestProgram p;
-  screen::direct_write(p.app.screen, "X", 0, kRow, kCol + c.max_length);
+  screen_testing::TestConsole p;
+  screen::direct_write(p.console.screen, "X", 0, kRow, kCol + c.max_length);
   p.keys(c.keys);
-  screen::locate(p.app.screen, kRow, kCol);
+  screen::locate(p.console.screen, kRow, kCol);
   screen::LineInput in;
   in.row = kRow;
   in.max_length = c.max_length;
   in.upper = c.upper;
-  screen::line_input(p.app, in);
+  screen::line_input(p.console, in);
   EXPECT_EQ(in.text, c.text);
   EXPECT_EQ(in.ending_key, c.ending_key);
   EXPECT_EQ(in.start_col, kCol);
   EXPECT_EQ(p.text(kRow, kCol, kCol + c.max_length), c.field) << p.dump();
   EXPECT_EQ(p.terminal.beeps, c.beeps);
-  EXPECT_FALSE(p.app.input.line_input);
+  EXPECT_FALSE(p.console.input.line_input);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineInputTest, ::testing::ValuesIn(kLineCases),
@@ -120,41 +120,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineInputTest, ::testing::ValuesIn(kLineCases),
                          });
 
 TEST(LineInput, BackspaceLeavesTheCursorOnTheFreedPlace) {
-  TestProgram p;
+  screen_testing::TestConsole p;
   p.keys({"A", "B", keys::kBackspace, keys::kCtrlC});
-  screen::locate(p.app.screen, kRow, kCol);
+  screen::locate(p.console.screen, kRow, kCol);
   screen::LineInput in;
   in.row = kRow;
   in.max_length = 4;
-  screen::line_input(p.app, in);
-  EXPECT_EQ(p.app.screen.cursor_col, kCol + 1);
+  screen::line_input(p.console, in);
+  EXPECT_EQ(p.console.screen.cursor_col, kCol + 1);
 }
 
 TEST(LineInput, ContinuesTheTextItIsGiven) {
-  TestProgram p;
-  screen::locate(p.app.screen, kRow, kCol);
-  screen::print(p.app.screen, "AB**");
-  screen::locate(p.app.screen, kRow, kCol + 2);
+  screen_testing::TestConsole p;
+  screen::locate(p.console.screen, kRow, kCol);
+  screen::print(p.console.screen, "AB**");
+  screen::locate(p.console.screen, kRow, kCol + 2);
   p.keys({"C", keys::kReturn});
   screen::LineInput in{kRow, kCol, 4, false, "AB", "", 2};
-  screen::line_input(p.app, in);
+  screen::line_input(p.console, in);
   EXPECT_EQ(in.text, "ABC");
   EXPECT_EQ(p.text(kRow, kCol, kCol + 4), "ABC  ");
 }
 
 TEST(KeyReader, SwallowsF10AndUpperCasesLetters) {
-  TestProgram p;
+  screen_testing::TestConsole p;
   p.keys({keys::f(10), "x", keys::f(10), keys::f(9), "7"});
-  EXPECT_EQ(screen::read_key(p.app), "X");
-  EXPECT_EQ(screen::read_key(p.app), keys::f(9));
-  EXPECT_EQ(screen::read_key(p.app), "7");
+  EXPECT_EQ(screen::read_key(p.console), "X");
+  EXPECT_EQ(screen::read_key(p.console), keys::f(9));
+  EXPECT_EQ(screen::read_key(p.console), "7");
 }
 
 TEST(YesNo, TakesEitherCaseAndShowsTheCapital) {
-  TestProgram p;
-  screen::locate(p.app.screen, 10, 1);
+  screen_testing::TestConsole p;
+  screen::locate(p.console.screen, 10, 1);
   p.keys({"q", keys::kReturn, "y"});
-  EXPECT_EQ(screen::yes_no(p.app, "Go on"), 'Y');
+  EXPECT_EQ(screen::yes_no(p.console, "Go on"), 'Y');
   EXPECT_EQ(p.text(10, 1, 15), "Go on? (Y/N): Y");
   EXPECT_EQ(p.terminal.beeps, 2);
 }
@@ -179,55 +179,55 @@ const PromptCase kPromptCases[] = {
 TEST(PressKeyPrompt, PlacesColoursAndReturnsTheKey) {
   for (const PromptCase& c : kPromptCases) {
     SCOPED_TRACE(c.kind);
-    TestProgram p;
-    screen::Screen& s = p.app.screen;
-    screen::set_colour_role(s, 4);
+    screen_testing::TestConsole p;
+    screen::Screen& s = p.console.screen;
+    screen::set_colour_role(s, screen::Role::kValue);
     screen::locate(s, 10, 5);
     p.keys({"q"});
-    EXPECT_EQ(screen::press_key_prompt(p.app, c.kind), "Q");
+    EXPECT_EQ(screen::press_key_prompt(p.console, c.kind), "Q");
     std::string t = c.text;
     EXPECT_EQ(p.text(c.row, c.col, c.col + int(t.size()) - 1), t) << p.dump();
-    EXPECT_EQ(p.attr(c.row, c.col), screen::role_attribute('Y', c.role_shown ? c.role_shown : 4));
-    EXPECT_EQ(s.attribute(), screen::role_attribute('Y', c.role_after));
+    EXPECT_EQ(p.attr(c.row, c.col), screen_testing::role(c.role_shown ? c.role_shown : 4));
+    EXPECT_EQ(s.attribute(), screen_testing::role(c.role_after));
     EXPECT_FALSE(s.cursor_visible);
   }
 }
 
 TEST(PressKeyPrompt, KindFiveClearsTheScreenAfterTheKey) {
-  TestProgram p;
+  screen_testing::TestConsole p;
   p.keys({keys::kReturn});
-  EXPECT_EQ(screen::press_key_prompt(p.app, 5), keys::kReturn);
-  EXPECT_EQ(p.terminal.last[(24 * 80 + 20) * 2], 'P');  // shown at row 25, column 21
+  EXPECT_EQ(screen::press_key_prompt(p.console, 5), keys::kReturn);
+  EXPECT_EQ(p.terminal.last.cells[(24 * 80 + 20) * 2], 'P');  // shown at row 25, column 21
   EXPECT_EQ(p.row(25), std::string(80, ' '));
 }
 
 TEST(PressKeyPrompt, UnknownKindReadsNoKey) {
-  TestProgram p;
+  screen_testing::TestConsole p;
   p.keys({"A"});
-  EXPECT_EQ(screen::press_key_prompt(p.app, 8), "");
+  EXPECT_EQ(screen::press_key_prompt(p.console, 8), "");
   EXPECT_EQ(p.keyboard.pending(), 1u);
 }
 
 TEST(ClearRows, PromptRowsLeaveTheLastCellOfRow24) {
-  TestProgram p;
-  screen::Screen& s = p.app.screen;
+  screen_testing::TestConsole p;
+  screen::Screen& s = p.console.screen;
   for (int r = 23; r <= 25; ++r) screen::coloured_write(s, std::string(80, 'X'), 0, r, 1, 0);
   screen::locate(s, 24, 1);
-  screen::clear_rows(p.app, 2);
+  screen::clear_rows(p.console, 2);
   EXPECT_EQ(p.row(23), std::string(80, 'X'));
   EXPECT_EQ(p.row(24), std::string(79, ' ') + "X");
   EXPECT_EQ(p.row(25), std::string(80, ' '));
-  EXPECT_EQ(p.attr(25, 80), screen::role_attribute('Y', 6));
+  EXPECT_EQ(p.attr(25, 80), screen_testing::role(6));
   EXPECT_EQ(s.cursor_row, 24);
 }
 
 TEST(EditingHelpLine, CentredInThePromptColour) {
-  TestProgram p;
-  screen::editing_help_line(p.app, 1);
+  screen_testing::TestConsole p;
+  screen::editing_help_line(p.console, screen::EditingHelp::kDoneOrCancel);
   // 34 characters: (80 - 34) / 2 + 1 = 24.
   EXPECT_EQ(p.text(24, 24, 57), "<ESC> when done, <Ctrl>C to cancel");
-  EXPECT_EQ(p.attr(24, 24), screen::role_attribute('Y', 1));
-  EXPECT_EQ(p.app.screen.attribute(), screen::role_attribute('Y', 6));
+  EXPECT_EQ(p.attr(24, 24), screen_testing::role(1));
+  EXPECT_EQ(p.console.screen.attribute(), screen_testing::role(6));
 }
 
 }  // namespace

@@ -9,23 +9,24 @@ struct Pair {
   int fg;
   int bg;
 };
-struct Role {
+struct RolePairs {
   Pair colour;
   Pair mono;
 };
 
 // Index 0 is unused: an unknown role number behaves as role 1.
-const Role kRoles[16] = {
-    {{14, 1}, {15, 0}},                                                    // (0)
-    {{14, 1}, {15, 0}},  {{14, 1}, {0, 7}},  {{4, 7}, {0, 7}},  {{15, 1}, {15, 0}},  // 1-4
-    {{20, 1}, {31, 0}},  {{15, 1}, {7, 0}},  {{2, 1}, {7, 0}},  {{4, 7}, {7, 0}},    // 5-8
-    {{5, 1}, {7, 0}},    {{2, 7}, {7, 0}},   {{14, 1}, {7, 0}}, {{4, 15}, {7, 0}},   // 9-12
-    {{14, 4}, {7, 0}},   {{4, 1}, {7, 0}},   {{7, 4}, {0, 7}},                       // 13-15
+const RolePairs kRoles[16] = {
+    {{14, 1}, {15, 0}},                                                            // (0)
+    {{14, 1}, {15, 0}}, {{14, 1}, {0, 7}}, {{4, 7}, {0, 7}},  {{15, 1}, {15, 0}},  // 1-4
+    {{20, 1}, {31, 0}}, {{15, 1}, {7, 0}}, {{2, 1}, {7, 0}},  {{4, 7}, {7, 0}},    // 5-8
+    {{5, 1}, {7, 0}},   {{2, 7}, {7, 0}},  {{14, 1}, {7, 0}}, {{4, 15}, {7, 0}},   // 9-12
+    {{14, 4}, {7, 0}},  {{4, 1}, {7, 0}},  {{7, 4}, {0, 7}},                       // 13-15
 };
 
-Pair role_pair(char colour_flag, int role) {
-  if (role < 1 || role > 15) role = 1;
-  return colour_flag == 'Y' ? kRoles[role].colour : kRoles[role].mono;
+Pair role_pair(char colour_flag, Role role) {
+  int r = static_cast<int>(role);
+  if (r < 1 || r > 15) r = 1;
+  return colour_flag == 'Y' ? kRoles[r].colour : kRoles[r].mono;
 }
 
 std::uint8_t attribute_of(int fg, int bg) {
@@ -73,19 +74,21 @@ void write_cells(Screen& s, std::string_view text, int page, int row, int col, c
 
 }  // namespace
 
-std::uint8_t Screen::attribute() const { return attribute_of(fg, bg); }
+std::uint8_t Screen::attribute() const {
+  return attribute_of(fg, bg);
+}
 
 platform::Frame Screen::frame() const {
   return platform::Frame{memory.data(), cursor_row, cursor_col > kCols ? kCols : cursor_col,
                          cursor_visible};
 }
 
-std::uint8_t role_attribute(char colour_flag, int role) {
+std::uint8_t role_attribute(char colour_flag, Role role) {
   Pair p = role_pair(colour_flag, role);
   return attribute_of(p.fg, p.bg);
 }
 
-std::uint8_t set_colour_role(Screen& s, int role) {
+std::uint8_t set_colour_role(Screen& s, Role role) {
   Pair p = role_pair(s.colour_flag, role);
   s.fg = p.fg;
   s.bg = p.bg;
@@ -168,7 +171,9 @@ void clear_screen(Screen& s) {
   s.cursor_col = 1;
 }
 
-void show_cursor(Screen& s, bool visible) { s.cursor_visible = visible; }
+void show_cursor(Screen& s, bool visible) {
+  s.cursor_visible = visible;
+}
 
 void set_scroll_area(Screen& s, int top, int bottom) {
   if (top < 1 || bottom > kRows || top > bottom) {
@@ -177,11 +182,6 @@ void set_scroll_area(Screen& s, int top, int bottom) {
   }
   s.scroll_top = top;
   s.scroll_bottom = bottom;
-}
-
-void upper_case(std::string& text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 }
 
 }  // namespace screen

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/text.h"
+#include "screen/screen_testing.h"
+#include "text/text.h"
 
 namespace {
 
@@ -27,20 +28,20 @@ TEST(ColourRoles, AttributeBytes) {
       {0, 0x1E, 0x0F},  {16, 0x1E, 0x0F}, {99, 0x1E, 0x0F}, {255, 0x1E, 0x0F}, {-3, 0x1E, 0x0F},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(screen::role_attribute('Y', c.role), c.colour) << "role " << c.role;
-    EXPECT_EQ(screen::role_attribute('N', c.role), c.mono) << "role " << c.role;
+    EXPECT_EQ(screen_testing::role(c.role), c.colour) << "role " << c.role;
+    EXPECT_EQ(screen_testing::role(c.role, 'N'), c.mono) << "role " << c.role;
   }
 }
 
 TEST(ColourRoles, SelectingARoleSetsTheCurrentColour) {
   Screen s;
   s.colour_flag = 'Y';
-  EXPECT_EQ(screen::set_colour_role(s, 5), 148);
+  EXPECT_EQ(screen::set_colour_role(s, screen::Role::kPleaseWait), 148);
   EXPECT_EQ(s.fg, 20);
   EXPECT_EQ(s.bg, 1);
   EXPECT_EQ(s.attribute(), 148);
   s.colour_flag = 'N';
-  EXPECT_EQ(screen::set_colour_role(s, 3), 0x70);
+  EXPECT_EQ(screen::set_colour_role(s, screen::Role::kHighlight), 0x70);
   EXPECT_EQ(s.attribute(), 0x70);
 }
 
@@ -182,7 +183,7 @@ TEST(CursorOutput, ScrollsOnlyTheScrollArea) {
 
 TEST(CursorOutput, ClearScreenUsesTheCurrentColourAndHomesTheCursor) {
   Screen s;
-  screen::set_colour_role(s, 13);
+  screen::set_colour_role(s, screen::Role::kTitleWords);
   screen::locate(s, 12, 40);
   screen::clear_screen(s);
   EXPECT_EQ(s.cursor_row, 1);
@@ -191,27 +192,6 @@ TEST(CursorOutput, ClearScreenUsesTheCurrentColourAndHomesTheCursor) {
     EXPECT_EQ(row_text(s, r), std::string(80, ' '));
     EXPECT_EQ(s.attr_at(r, 80), 0x4E);
   }
-}
-
-TEST(UpperCase, OnlyLettersAToZ) {
-  std::string t = "abc xyz 019 {}\x82";
-  t += 'E';
-  screen::upper_case(t);
-  EXPECT_EQ(t,
-            "ABC XYZ 019 {}\x82"
-            "E");
-}
-
-TEST(Text, RoundHalfEven) {
-  EXPECT_EQ(text::round_half_even(63.5), 64);
-  EXPECT_EQ(text::round_half_even(62.5), 62);
-  EXPECT_EQ(text::round_half_even(2.4), 2);
-  EXPECT_EQ(text::round_half_even(-2.5), -2);
-  EXPECT_EQ(text::round_half_even(-1.5), -2);
-  // Numbers typed as long runs of digits stay whole numbers instead of overflowing.
-  EXPECT_EQ(text::round_half_even(1e30), 9000000000000000000LL);
-  EXPECT_EQ(text::round_half_even(-1e30), -9000000000000000000LL);
-  EXPECT_EQ(text::round_half_even(0.0 / 0.0), 0);
 }
 
 }  // namespace

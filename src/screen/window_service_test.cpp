@@ -75,7 +75,9 @@ TEST(WindowService, Initialise) {
     EXPECT_EQ(word(w.buffer, 2), c.slots);
     EXPECT_EQ(word(w.buffer, 4), 4 + 4 * c.slots);
     for (int k = 1; k <= c.slots; ++k) EXPECT_EQ(word(w.buffer, 4 * k + 2), 0);
-    if (c.slots > 1) EXPECT_EQ(word(w.buffer, 8), 0);
+    if (c.slots > 1) {
+      EXPECT_EQ(word(w.buffer, 8), 0);
+    }
   }
 }
 

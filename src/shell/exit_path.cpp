@@ -1,11 +1,12 @@
 #include "shell/exit_path.h"
 
+#include "app/app.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
 #include "screen/prompts.h"
-#include "shell/app.h"
-#include "store/choose_file.h"
+#include "shell/choose_file.h"
 #include "store/file_access.h"
+#include "store/selected_file.h"
 
 namespace shell {
 
@@ -19,7 +20,7 @@ bool exit_path(App& app) {
   }
   store::close_set(app);
   screen::Screen& s = app.screen;
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::locate(s, 1, 1);
   screen::print(s, "Happy viewing from Quillmark ...");

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "app/app.h"
+#include "app/mode_letters.h"
 #include "entries/add_entries.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
-#include "shell/app.h"
+#include "shell/choose_file.h"
 #include "shell/exit_path.h"
 #include "shell/menus.h"
-#include "store/choose_file.h"
 
 namespace shell {
 namespace {
@@ -16,10 +17,10 @@ namespace {
 using Action = void (*)(App&);
 
 void select_file(App& app) {
-  store::choose_file(app, false);
+  shell::choose_file(app, false);
 }
 void create_file(App& app) {
-  store::choose_file(app, true);
+  shell::choose_file(app, true);
 }
 
 // What each choice runs. An empty action is a choice whose work is not there yet: it does
@@ -54,7 +55,9 @@ const Action kFileMaintenanceActions[] = {
 // Choosing a video file, after the exit path's Y as after " Select a video file ".
 const Action kSelectFile = select_file;
 
-const char kModeLetters[] = "SAPXT";
+// The mode letter of each Main menu choice, Esc last.
+constexpr std::string_view kMainModes[] = {mode::kSearch, mode::kAdd, mode::kPrint,
+                                           mode::kSupplementary, mode::kBackToAccess};
 
 constexpr int kMainMenuItem = 3;
 constexpr int kFileMaintenanceItem = 5;
@@ -114,7 +117,7 @@ void main_menu_loop(App& app) {
   while (app.file.selected()) {
     for (Menu m : {kPrintMenu, kMainMenu, kIndexMenu, kSearchMenu}) app.shell.menu_drawn[m] = false;
     int choice = run_menu(app, MenuId::kMain);
-    app.shell.mode_letter = std::string(1, kModeLetters[choice - 1]);
+    app.shell.mode_letter = kMainModes[choice - 1];
     if (choice > 4) return;
     run(app, kMainActions[choice - 1]);
   }

@@ -2,20 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "app/test_program.h"
+#include "platform/keys.h"
 #include "platform/script_keyboard.h"
-#include "screen/keys.h"
-#include "shell/test_program.h"
 
 namespace {
 
-std::uint8_t role(int r) {
-  return screen::role_attribute('Y', r);
-}
+using screen_testing::role;
 
 // Runs the Access menu loop until the key script runs dry.
-void run_until_keys_end(TestProgram& p, const std::vector<std::string>& k) {
-  p.keys(k);
-  EXPECT_THROW(shell::access_menu_loop(p.app), platform::ScriptEnded);
+HeadlessRun run_until_keys_end(TestProgram& p, const std::vector<std::string>& k) {
+  HeadlessRun run = p.run(shell::access_menu_loop, k);
+  EXPECT_TRUE(run.script_ended);
+  return run;
 }
 
 void select_file(TestProgram& p, int entries = 5) {
@@ -35,6 +34,7 @@ int maint_row(int i) {
 TEST(AccessMenu, FirstScreen) {
   TestProgram p;
   run_until_keys_end(p, {});
+  p.expect_golden("shell/access_menu");
   EXPECT_EQ(p.text(2, 38, 43), "ZORNIX") << p.dump();
   EXPECT_EQ(p.text(4, 2, 2) + p.text(4, 35, 35), "┌┐");
   EXPECT_EQ(p.text(5, 14, 24), "ACCESS MENU");
@@ -81,6 +81,7 @@ TEST(AccessMenu, MustSelectAFileFirst) {
 TEST(ExitPath, AsksAboutADifferentFile) {
   TestProgram p;
   run_until_keys_end(p, {keys::kEsc, keys::kReturn});
+  p.expect_golden("shell/exit_question");
   EXPECT_EQ(p.text(6, 58, 76), "Do you want to work") << p.dump();
   EXPECT_EQ(p.text(7, 58, 73), "with a different");
   EXPECT_EQ(p.text(8, 58, 75), "data file? (Y/N): ");
@@ -89,15 +90,15 @@ TEST(ExitPath, AsksAboutADifferentFile) {
 
 TEST(ExitPath, NoClosesAndSaysFarewell) {
   TestProgram p;
-  p.keys({keys::kEsc, keys::kReturn, "q", "n"});
-  shell::access_menu_loop(p.app);
+  EXPECT_FALSE(p.run(shell::access_menu_loop, {keys::kEsc, keys::kReturn, "q", "n"}).script_ended);
+  p.expect_golden("shell/farewell");
   EXPECT_EQ(p.text(1, 1, 32), "Happy viewing from Quillmark ...");
   EXPECT_EQ(p.text(3, 40, 66), "Thank you for using ZORNIX.");
   EXPECT_EQ(p.text(2, 1, 80), std::string(80, ' '));
   EXPECT_EQ(p.attr(10, 10), role(6));
   EXPECT_EQ(p.app.screen.cursor_row, 12);
   EXPECT_EQ(p.app.screen.cursor_col, 1);
-  EXPECT_EQ(p.terminal.last_cursor.cursor_row, 12);  // the farewell has been shown
+  EXPECT_EQ(p.terminal.last.cursor_row, 12);  // the farewell has been shown
 }
 
 TEST(ExitPath, YesGivesTheFileUpAndComesBack) {

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/app.h"
 #include "screen/heading.h"
-#include "screen/status_panel.h"
-#include "shell/app.h"
+#include "shell/status_panel.h"
 
 namespace shell {
 namespace {
@@ -18,6 +18,9 @@ struct MenuSpec {
   std::vector<std::string_view> items;  // "@" stands for the file kind word
   Menu flag;
   Header header;
+  // What Esc blanks: rows top..bottom (0: the box's own last row), columns left..right; none
+  // for the Access menu, which is never erased.
+  screen::MenuArea erase;
 };
 
 // In MenuId order.
@@ -27,37 +30,48 @@ const MenuSpec kMenus[] = {
      {" Instructions & product info. ", " Select a @ file ", " Main menu ",
       " Instant scan of @ files ", " File maintenance ", " Create a new @ file ", " Exit to DOS "},
      kAccessMenu,
-     Header::kProduct},
+     Header::kProduct,
+     {}},
     {{7, 14, 26},
      " MAIN - <Esc> to Access ",
      {" Search/edit/delete ", " Add ", " Print ", " Supplementary info. "},
      kMainMenu,
-     Header::kShortTitle},
+     Header::kShortTitle,
+     {7, 14, 14, 39}},
     {{7, 20, 30},
      "FILE MAINT-<Esc> to Main",
      {" Recover lost data ", " Fix damaged file ", " Merge ", " Create a text file ",
       " Import a \\ text file ", " Import a std. text file "},
      kFileMaintMenu,
-     Header::kTitle},
+     Header::kTitle,
+     {7, 16, 20, 49}},
     {{10, 20, 28},
      "SEARCH - <Esc> to Main",
      {" By fields ", " Star search ", " Free-form ", " Index ", " By number "},
      kSearchMenu,
-     Header::kTitle},
+     Header::kTitle,
+     {10, 18, 20, 47}},
     {{9, 20, 28},
      "PRINT - <Esc> to Main",
      {" By title ", " By director ", " By male lead ", " By female lead ", " By year ",
       " By category ", " Marked entries ", " By number ", " Blank evaluation forms ",
       " Clear marked entries "},
      kPrintMenu,
-     Header::kTitle},
+     Header::kTitle,
+     {9, 0, 20, 47}},
     {{15, 28, 29},
      "SEARCH - <Esc> to Print",
      {" By fields ", " Star search ", " Free-form "},
      kViewMenu,
-     Header::kTitle},
-    {{13, 26, 28}, "INDEX - <Esc> to Main", {}, kIndexMenu, Header::kTitle},
-    {{13, 28, 29}, "VIEW - <Esc> back", {" Entry view ", " List view "}, kViewMenu, Header::kTitle},
+     Header::kTitle,
+     {15, 0, 28, 56}},
+    {{13, 26, 28}, "INDEX - <Esc> to Main", {}, kIndexMenu, Header::kTitle, {13, 22, 26, 53}},
+    {{13, 28, 29},
+     "VIEW - <Esc> back",
+     {" Entry view ", " List view "},
+     kViewMenu,
+     Header::kTitle,
+     {13, 0, 28, 56}},
 };
 
 const MenuSpec& spec_of(MenuId menu) {
@@ -119,12 +133,19 @@ Menu drawn_flag(MenuId menu) {
   return spec_of(menu).flag;
 }
 
+screen::MenuArea erase_area(const App& app, MenuId menu) {
+  screen::MenuArea a = spec_of(menu).erase;
+  if (a.top && !a.bottom)
+    a.bottom = screen::box_area(menu_texts(app, menu), menu_place(menu)).bottom;
+  return a;
+}
+
 void draw_menu_screen(App& app, MenuId menu) {
-  screen::set_colour_role(app.screen, 6);
+  screen::set_colour_role(app.screen, screen::Role::kOrdinary);
   screen::clear_screen(app.screen);
   screen::screen_frame(app);
   screen::screen_heading(app, header_text(app, menu));
-  screen::status_panel(app);
+  shell::status_panel(app);
   app.shell.screen_frame_drawn = true;
   app.shell.menu_drawn.fill(false);
 }
@@ -141,7 +162,8 @@ int run_menu(App& app, MenuId menu, int start_item) {
   screen::menu_title_band(app, texts, place);
   drawn = true;
   if (choice == static_cast<int>(texts.size())) {
-    screen::MenuArea erased = screen::erase_menu_box(app, texts);
+    screen::MenuArea erased = erase_area(app, menu);
+    screen::erase_menu_area(app, erased);
     drawn = false;
     // A box that lay under the erased one (the Search box under View or Index, the Print box
     // under Search from Print) is no longer whole: it is drawn again when it is next shown.

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "app/shell_state.h"
 #include "screen/menu.h"
-#include "shell/state.h"
 
 struct App;
 
@@ -33,6 +33,8 @@ std::string header_text(const App& app, MenuId menu);
 int starting_item(const App& app, MenuId menu);
 // The menu-drawn flag the menu uses (View and Search from Print share one).
 Menu drawn_flag(MenuId menu);
+// What Esc blanks of the menu's box; empty for the Access menu, which is never erased.
+screen::MenuArea erase_area(const App& app, MenuId menu);
 
 // Clears the screen and draws the frame, the heading with the menu's header text and the status
 // panel; every menu box is gone afterwards, so every menu-drawn flag is cleared.

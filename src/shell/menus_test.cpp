@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/keys.h"
-#include "shell/test_program.h"
+#include "app/test_program.h"
+#include "platform/keys.h"
 
 namespace {
 
 using shell::MenuId;
 
-std::uint8_t role(int r) {
-  return screen::role_attribute('Y', r);
-}
+using screen_testing::role;
 
 TEST(MenuTable, TextsFollowTheFileKindWordAndTheOrderNames) {
   TestProgram p;
@@ -52,6 +50,46 @@ TEST(MenuTable, StartingItems) {
   EXPECT_EQ(shell::starting_item(p.app, MenuId::kView), 1);
 }
 
+TEST(MenuTable, EscBlanksTheAreaOfEachMenu) {
+  struct {
+    MenuId menu;
+    int top, bottom, left, right;
+  } cases[] = {
+      {MenuId::kMain, 7, 14, 14, 39},
+      {MenuId::kFileMaintenance, 7, 16, 20, 49},
+      {MenuId::kIndex, 13, 22, 26, 53},
+      {MenuId::kSearch, 10, 18, 20, 47},
+      {MenuId::kPrint, 9, 22, 20, 47},
+      {MenuId::kView, 13, 18, 28, 56},
+      {MenuId::kSearchFromPrint, 15, 21, 28, 56},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(shell::menu_texts(TestProgram().app, c.menu)[0]);
+    TestProgram p;
+    for (int r = 1; r <= 25; ++r)
+      screen::coloured_write(p.app.screen, std::string(80, 'X'), 0, r, 1, 0);
+    screen::MenuArea area = shell::erase_area(p.app, c.menu);
+    screen::erase_menu_area(p.app, area);
+    EXPECT_EQ(area.top, c.top);
+    EXPECT_EQ(area.bottom, c.bottom);
+    for (int r = 1; r <= 25; ++r) {
+      std::string expected(80, 'X');
+      if (r >= c.top && r <= c.bottom)
+        expected.replace(c.left - 1, c.right - c.left + 1, c.right - c.left + 1, ' ');
+      EXPECT_EQ(p.row(r), expected) << "row " << r;
+    }
+    EXPECT_EQ(p.attr(c.top, c.left), role(6));
+  }
+}
+
+TEST(MenuTable, TheAccessMenuIsNeverErased) {
+  TestProgram p;
+  screen::coloured_write(p.app.screen, std::string(80, 'X'), 0, 5, 1, 0);
+  screen::erase_menu_area(p.app, shell::erase_area(p.app, MenuId::kAccess));
+  EXPECT_EQ(shell::erase_area(p.app, MenuId::kAccess).bottom, 0);
+  EXPECT_EQ(p.row(5), std::string(80, 'X'));
+}
+
 TEST(RunMenu, DrawsTheMenuScreenOnceAndThenOnlyTheBox) {
   TestProgram p;
   p.app.file.entry_file_name = "FILMS.V";
@@ -65,6 +103,7 @@ TEST(RunMenu, DrawsTheMenuScreenOnceAndThenOnlyTheBox) {
   EXPECT_EQ(p.text(9, 20, 20), "┌");
   EXPECT_EQ(p.attr(9 + 9 + 2, 22), role(3));
   EXPECT_EQ(p.attr(10, 22), role(3));  // the title band again after the choice
+  p.expect_golden("shell/print_menu_without_entries");
 
   // The box is still up: only the bar runs, starting where the caller says.
   screen::direct_write(p.app.screen, "#", 0, 9, 20);

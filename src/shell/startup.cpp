@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/app.h"
 #include "info/topic_list.h"
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
-#include "shell/app.h"
 #include "shell/menu_tree.h"
 
 namespace shell {
@@ -69,14 +69,15 @@ std::array<std::string, 15> cassette_picture() {
   return lines;
 }
 
-std::uint8_t role(App& app, int r) {
-  return screen::role_attribute(app.screen.colour_flag, r);
+std::uint8_t role(App& app, screen::Role r) {
+  return screen::role_attribute(app.screen, r);
 }
 
 void draw_title_screen(App& app) {
   screen::Screen& s = app.screen;
   screen::clear_screen(s);
-  screen::framed_panel(s, role(app, 11), 2, role(app, 11), 0, 2, 1, 24, 80);
+  screen::framed_panel(s, role(app, screen::Role::kFrame), 2, role(app, screen::Role::kFrame), 0, 2,
+                       1, 24, 80);
 
   std::uint8_t plain = s.attribute();
   screen::coloured_write(s, kDoubleTopLeft + times(kDoubleHorizontal, 35) + kDoubleTopRight, 0, 1,
@@ -85,7 +86,7 @@ void draw_title_screen(App& app) {
   screen::coloured_write(s, kDoubleBottomLeft + times(kDoubleHorizontal, 35) + kDoubleBottomRight,
                          0, 3, 22, plain);
 
-  std::uint8_t outline = role(app, 8);
+  std::uint8_t outline = role(app, screen::Role::kTopLine);
   screen::coloured_write(s, times(kLowerHalf, 76), 0, 4, 3, outline);
   for (int r = 5; r <= 21; ++r) {
     screen::coloured_write(s, std::string(1, kFullBlock), 0, r, 3, outline);
@@ -95,18 +96,21 @@ void draw_title_screen(App& app) {
   screen::coloured_write(s, times(kUpperHalf, 76), 0, 22, 3, outline);
 
   for (int r = 6; r <= 12; r += 2)
-    screen::centre_in_left_half(s, times(kSingleHorizontal, 30), r, role(app, 4));
+    screen::centre_in_left_half(s, times(kSingleHorizontal, 30), r,
+                                role(app, screen::Role::kValue));
   int word_row = 7;
   for (std::string_view word : kTitleWords) {
-    screen::centre_in_left_half(s, word, word_row, role(app, 13));
+    screen::centre_in_left_half(s, word, word_row, role(app, screen::Role::kTitleWords));
     word_row += 2;
   }
-  screen::centre_in_left_half(s, kVersion, 14, role(app, 4));
+  screen::centre_in_left_half(s, kVersion, 14, role(app, screen::Role::kValue));
   for (std::size_t i = 0; i < kNotice.size(); ++i)
-    screen::centre_in_left_half(s, kNotice[i], 16 + static_cast<int>(i), role(app, 14));
+    screen::centre_in_left_half(s, kNotice[i], 16 + static_cast<int>(i),
+                                role(app, screen::Role::kTitleNotice));
 
   std::array<std::string, 15> picture = cassette_picture();
-  for (int i = 0; i < 15; ++i) screen::coloured_write(s, picture[i], 0, 6 + i, 49, role(app, 4));
+  for (int i = 0; i < 15; ++i)
+    screen::coloured_write(s, picture[i], 0, 6 + i, 49, role(app, screen::Role::kValue));
 }
 
 // Seconds since midnight by the clock; the title screen measures its time with it.
@@ -183,7 +187,7 @@ void show_title_screen(App& app) {
 void show_publisher_screen(App& app) {
   screen::Screen& s = app.screen;
   screen::clear_screen(s);
-  std::uint8_t attribute = screen::set_colour_role(s, 6);
+  std::uint8_t attribute = screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::framed_panel(s, attribute, 2, attribute, 0, 4, 15, 12, 66);
   for (std::size_t i = 0; i < kPublisher.size(); ++i)
     screen::centre_on_screen(s, kPublisher[i], 6 + static_cast<int>(i), attribute);
@@ -218,7 +222,7 @@ void start_up(App& app) {
   show_title_screen(app);
   show_publisher_screen(app);
   ask_colour_question(app);
-  screen::set_colour_role(app.screen, 6);
+  screen::set_colour_role(app.screen, screen::Role::kOrdinary);
   screen::clear_screen(app.screen);
   app.shell.screen_frame_drawn = false;
 }

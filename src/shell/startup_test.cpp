@@ -5,8 +5,8 @@
 #include <fstream>
 #include <ostream>
 
-#include "screen/keys.h"
-#include "shell/test_program.h"
+#include "app/test_program.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -187,7 +187,7 @@ TEST_P(ColourQuestion, Answers) {
   EXPECT_EQ(p.app.screen.colour_flag, c.flag);
   EXPECT_EQ(p.terminal.beeps, c.beeps);
   EXPECT_EQ(p.keyboard.pending(), 0u);
-  EXPECT_TRUE(p.terminal.last_cursor.cursor_visible);
+  EXPECT_TRUE(p.terminal.last.cursor_visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,7 +231,7 @@ TEST_P(StartUp, EndsOnAClearedScreenInTheChosenAttributes) {
     EXPECT_EQ(p.text(r, 1, 80), std::string(80, ' ')) << "row " << r;
     EXPECT_EQ(p.attr(r, 80), c.ordinary);
   }
-  EXPECT_EQ(screen::set_colour_role(p.app.screen, 3), c.highlight);
+  EXPECT_EQ(screen::set_colour_role(p.app.screen, screen::Role::kHighlight), c.highlight);
   EXPECT_FALSE(p.app.shell.screen_frame_drawn);
   EXPECT_EQ(p.app.input.fill, '*');
   EXPECT_EQ(p.app.shell.file_kind_word, "video");
@@ -248,12 +248,21 @@ INSTANTIATE_TEST_SUITE_P(Answers, StartUp,
                                   info.param.answer;
                          });
 
-TEST(StartUp, RecordLengthIsTheSumOfTheFieldLengths) {
+// The whole program headless: the title, the publisher and the colour question pass, the
+// Access menu comes up, and the exit path ends the run with the farewell on the screen.
+TEST(WholeProgram, StartsUpToTheAccessMenuAndLeavesThroughTheExitPath) {
   TestProgram p;
-  EXPECT_EQ(p.app.tables.record_length, 778);
-  int sum = 0;
-  for (const auto& f : p.app.tables.fields) sum += f.length;
-  EXPECT_EQ(sum, 778);
+  HeadlessRun start = p.run(shell::run_program, {"Y"});
+  EXPECT_TRUE(start.script_ended);
+  EXPECT_TRUE(start.showed(7, " Z O R N I X ", 16));
+  EXPECT_TRUE(start.showed(6, "Published by", 35));
+  EXPECT_TRUE(start.showed(22, " Do you want color? (Y/N): ", 28));
+  p.expect_golden("shell/access_menu_after_start_up");
+
+  TestProgram q;
+  HeadlessRun whole = q.run(shell::run_program, {"Y", keys::kEsc, keys::kReturn, "N"});
+  EXPECT_FALSE(whole.script_ended);
+  screen_testing::expect_golden(whole.frames.back().frame(), "shell/farewell");
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "store/chain_cache.h"
 
-#include "screen/text.h"
-#include "shell/app.h"
+#include "app/app.h"
 #include "store/file_set.h"
 #include "store/index_slots.h"
+#include "text/text.h"
 
 namespace store {
 namespace {
@@ -33,8 +33,8 @@ ChainRecord chain_record(const RecordBuffer& b) {
   r.status = b.status;
   r.next = b.next;
   r.prev = b.prev;
-  for (int i = 1; i <= shell::kIndexes; ++i) r.key[i] = index_key(b, i);
-  r.year = text::value(b.field[shell::kYear]);
+  for (int i = 1; i <= kIndexes; ++i) r.key[i] = index_key(b, i);
+  r.year = text::value(b.field[kYear]);
   return r;
 }
 

@@ -7,29 +7,12 @@
 // entry, and selecting, creating or closing a file forgets it all. Code that writes records in
 // any other way must call forget_chain_cache.
 
-#include <array>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "store/record_buffer.h"
+#include "app/record_buffer.h"
+#include "app/video_file.h"
 
 struct App;
 
 namespace store {
-
-struct ChainRecord {
-  int status = 0;
-  std::array<int, 7> next{};  // indexes 1..6
-  std::array<int, 7> prev{};
-  std::array<std::string, 7> key;  // the value each index orders by (index_key)
-  double year = 0;                 // breaks ties between equal names
-};
-
-struct ChainCache {
-  std::string file;  // the entry file (prefix included) the records belong to
-  std::vector<std::unique_ptr<ChainRecord>> records;  // by entry number; empty when unknown
-};
 
 // The keys and links of an entry as a buffer holds it.
 ChainRecord chain_record(const RecordBuffer& b);

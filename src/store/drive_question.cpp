@@ -1,11 +1,11 @@
 #include "store/drive_question.h"
 
+#include "app/app.h"
+#include "platform/keys.h"
 #include "screen/centre.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "screen/prompts.h"
-#include "shell/app.h"
 
 namespace store {
 
@@ -22,14 +22,14 @@ std::string directory_prefix(char drive, const std::string& subdirectory) {
 DriveAnswer ask_for_drive(App& app) {
   screen::Screen& s = app.screen;
   for (;;) {
-    screen::set_colour_role(s, 6);
+    screen::set_colour_role(s, screen::Role::kOrdinary);
     screen::clear_screen(s);
     screen::screen_frame(app);
     screen::show_cursor(s, true);
     screen::centre_on_screen(s,
                              "Enter the disk drive for the " + app.shell.file_kind_word + " file",
-                             3, screen::role_attribute(s.colour_flag, 11));
-    screen::set_colour_role(s, 6);
+                             3, screen::role_attribute(s, screen::Role::kFrame));
+    screen::set_colour_role(s, screen::Role::kOrdinary);
     screen::locate(s, 5, 29);
     screen::print(s, "(or <ESC> to cancel): ");
     std::string key = screen::read_key(app);
@@ -40,7 +40,7 @@ DriveAnswer ask_for_drive(App& app) {
       continue;
     }
     screen::print(s, key);
-    std::uint8_t text = screen::role_attribute(s.colour_flag, 6);
+    std::uint8_t text = screen::role_attribute(s, screen::Role::kOrdinary);
     screen::centre_on_screen(s, "Subdirectory Selection", 8, text);
     for (int i = 0; i < 6; ++i)
       screen::coloured_write(s, app.tables.subdirectory_help[i], 0, 10 + i, 6, text);

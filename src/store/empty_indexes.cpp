@@ -1,7 +1,7 @@
 #include "store/empty_indexes.h"
 
-#include "screen/keys.h"
-#include "shell/app.h"
+#include "app/app.h"
+#include "platform/keys.h"
 #include "store/chain_cache.h"
 #include "store/file_access.h"
 #include "store/file_set.h"

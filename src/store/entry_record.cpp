@@ -1,26 +1,22 @@
 #include "store/entry_record.h"
 
-#include "screen/text.h"
-#include "shell/app.h"
+#include "app/app.h"
+#include "platform/status.h"
 #include "store/chain_cache.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
+#include "store/record_layout.h"
+#include "text/text.h"
 
 namespace store {
 namespace {
-
-constexpr int kLinkDigits = 5;
-
-int header_length(const shell::Tables& t) {
-  return t.fields[shell::kHeader].length;
-}
 
 bool valid_number(int n) {
   return n >= 1 && n <= kHighestEntryNumber;
 }
 
-std::int64_t record_offset(const App& app, int n) {
-  return static_cast<std::int64_t>(n - 1) * app.tables.record_length;
+std::int64_t record_offset(int n) {
+  return static_cast<std::int64_t>(n - 1) * kRecordLength;
 }
 
 void put_link(std::string& out, int link) {
@@ -37,27 +33,27 @@ int link_at(std::string_view header, std::size_t at) {
 
 // Reads the record bytes of entry n (short at the end of the file: padded later).
 int read_record_bytes(App& app, int n, std::string& bytes) {
-  if (!valid_number(n)) return kStatusDamaged;
-  return read_at(app, app.file.entry_handle, record_offset(app, n), kRecordReadSize, bytes);
+  if (!valid_number(n)) return status::kDamagedRecord;
+  return read_at(app, app.file.entry_handle, record_offset(n), kRecordReadSize, bytes);
 }
 
 // Writes bytes at the start of record n; numbers outside the layout are never written.
 int write_record_bytes(App& app, int n, std::string_view bytes) {
-  if (!valid_number(n)) return kStatusDamaged;
-  return write_at(app, app.file.entry_handle, record_offset(app, n), bytes);
+  if (!valid_number(n)) return status::kDamagedRecord;
+  return write_at(app, app.file.entry_handle, record_offset(n), bytes);
 }
 
 }  // namespace
 
 std::string empty_header() {
-  return std::string(61, '0');
+  return std::string(kHeaderLength, '0');
 }
 
 std::string encode_header(const RecordBuffer& b) {
   std::string h;
-  h.reserve(61);
+  h.reserve(kHeaderLength);
   h += static_cast<char>('0' + (b.status == 1 ? 1 : 0));
-  for (int i = 1; i <= shell::kIndexes; ++i) {
+  for (int i = 1; i <= kIndexes; ++i) {
     put_link(h, b.next[i]);
     put_link(h, b.prev[i]);
   }
@@ -65,33 +61,33 @@ std::string encode_header(const RecordBuffer& b) {
 }
 
 void decode_header(RecordBuffer& b) {
-  const std::string& h = b.field[shell::kHeader];
+  const std::string& h = b.field[kHeader];
   b.status = h.empty() ? 0 : static_cast<int>(text::value(h.substr(0, 1)));
-  for (int i = 1; i <= shell::kIndexes; ++i) {
-    b.next[i] = link_at(h, 1 + 10 * (i - 1));
-    b.prev[i] = link_at(h, 6 + 10 * (i - 1));
+  for (int i = 1; i <= kIndexes; ++i) {
+    b.next[i] = link_at(h, next_link_at(i));
+    b.prev[i] = link_at(h, previous_link_at(i));
   }
 }
 
-std::string record_text(const shell::Tables& t, const RecordBuffer& b, bool encode) {
+std::string record_text(const RecordBuffer& b, bool encode) {
   std::string out;
-  out.reserve(t.record_length);
-  out += text::fit(encode ? encode_header(b) : b.field[shell::kHeader], header_length(t));
-  for (int f = 1; f < shell::kFields; ++f) out += text::fit(b.field[f], t.fields[f].length);
+  out.reserve(kRecordLength);
+  out += text::fit(encode ? encode_header(b) : b.field[kHeader], kHeaderLength);
+  for (int f = 1; f < kFields; ++f) out += text::fit(b.field[f], field_length(f));
   return out;
 }
 
-void split_record(const shell::Tables& t, std::string_view bytes, RecordBuffer& b) {
-  for (int f = 0; f < shell::kFields; ++f) {
-    std::size_t at = t.offset[f];
-    std::string_view part = at < bytes.size() ? bytes.substr(at, t.fields[f].length) : "";
-    b.field[f] = text::fit(part, t.fields[f].length);
+void split_record(std::string_view bytes, RecordBuffer& b) {
+  for (int f = 0; f < kFields; ++f) {
+    std::size_t at = field_offset(f);
+    std::string_view part = at < bytes.size() ? bytes.substr(at, field_length(f)) : "";
+    b.field[f] = text::fit(part, field_length(f));
   }
   decode_header(b);
 }
 
 bool is_entry_record(const RecordBuffer& b) {
-  char c = b.field[shell::kHeader].empty() ? ' ' : b.field[shell::kHeader][0];
+  char c = b.field[kHeader].empty() ? ' ' : b.field[kHeader][0];
   return c == '0' || c == '1';
 }
 
@@ -100,10 +96,10 @@ int read_entry(App& app, int n, RecordBuffer& b, bool validating) {
     std::string bytes;
     int st = read_record_bytes(app, n, bytes);
     if (st != 0) return st;
-    split_record(app.tables, bytes, b);
+    split_record(bytes, b);
     if (!is_entry_record(b)) {
       drop_cached_record(app, n);
-      return validating ? kStatusDamaged : 0;
+      return validating ? status::kDamagedRecord : 0;
     }
     cache_record(app, n, b);
     return 0;
@@ -115,8 +111,7 @@ int read_header(App& app, int n, RecordBuffer& b) {
     std::string bytes;
     int st = read_record_bytes(app, n, bytes);
     if (st != 0) return st;
-    int len = header_length(app.tables);
-    b.field[shell::kHeader] = text::fit(std::string_view(bytes).substr(0, len), len);
+    b.field[kHeader] = text::fit(std::string_view(bytes).substr(0, kHeaderLength), kHeaderLength);
     decode_header(b);
     if (is_entry_record(b)) cache_header(app, n, b);
     return 0;
@@ -124,7 +119,7 @@ int read_header(App& app, int n, RecordBuffer& b) {
 }
 
 int write_entry(App& app, int n, const RecordBuffer& b, bool encode) {
-  std::string bytes = record_text(app.tables, b, encode);
+  std::string bytes = record_text(b, encode);
   int st = with_retry(app, "write", entry_file_path(app.file),
                       [&] { return write_record_bytes(app, n, bytes); });
   if (st != 0) {
@@ -133,7 +128,7 @@ int write_entry(App& app, int n, const RecordBuffer& b, bool encode) {
   }
   // The cache learns the record as a read would give it back.
   RecordBuffer written;
-  split_record(app.tables, bytes, written);
+  split_record(bytes, written);
   if (is_entry_record(written)) {
     cache_record(app, n, written);
   } else {
@@ -151,15 +146,15 @@ int write_header(App& app, int n, const RecordBuffer& b) {
     return st;
   }
   RecordBuffer written;
-  written.field[shell::kHeader] = header;
+  written.field[kHeader] = header;
   decode_header(written);
   cache_header(app, n, written);
   return 0;
 }
 
-int write_new_entry(App& app, int n) {
-  RecordBuffer fresh = app.buffer[1];
-  fresh.field[shell::kHeader] = empty_header();
+int write_new_entry(App& app, int n, const RecordBuffer& b) {
+  RecordBuffer fresh = b;
+  fresh.field[kHeader] = empty_header();
   return write_entry(app, n, fresh, false);
 }
 

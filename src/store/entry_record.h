@@ -1,8 +1,7 @@
 #pragma once
-// The entry file: records of 778 bytes (the sum of the field lengths), entry n at offset
-// (n - 1) x 778, each field padded with blanks or cut to its length. Field 0 is the record
-// header: the status digit ("1" linked into the indexes, "0" new or deleted) and per index a
-// next and a previous link of five digits.
+// The entry file: entry n is record n in the record layout (store/record_layout.h). The
+// header's status digit is "1" for an entry linked into the indexes, "0" for a new or deleted
+// one.
 //
 // Every operation here works on the selected video file, goes through the retry loop of the
 // error window ("read" or "write" with the entry file's name) and returns the last status.
@@ -10,8 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/tables.h"
-#include "store/record_buffer.h"
+#include "app/record_buffer.h"
 
 struct App;
 
@@ -28,9 +26,9 @@ std::string encode_header(const RecordBuffer& b);
 void decode_header(RecordBuffer& b);
 
 // The 778 bytes of b: field 0 encoded from the links or as it stands, then fields 1..23.
-std::string record_text(const shell::Tables& tables, const RecordBuffer& b, bool encode);
+std::string record_text(const RecordBuffer& b, bool encode);
 // Splits record bytes (blanks where they run short) into b's fields and decodes the header.
-void split_record(const shell::Tables& tables, std::string_view bytes, RecordBuffer& b);
+void split_record(std::string_view bytes, RecordBuffer& b);
 // True for a record whose first character is a status digit.
 bool is_entry_record(const RecordBuffer& b);
 
@@ -42,7 +40,7 @@ int read_header(App& app, int n, RecordBuffer& b);
 int write_entry(App& app, int n, const RecordBuffer& b, bool encode);
 // Writes only the 61 header bytes, built from b's status digit and links.
 int write_header(App& app, int n, const RecordBuffer& b);
-// Writes buffer 1's fields as entry n with the empty record header.
-int write_new_entry(App& app, int n);
+// Writes b's fields 1..23 as entry n with the empty record header.
+int write_new_entry(App& app, int n, const RecordBuffer& b);
 
 }  // namespace store

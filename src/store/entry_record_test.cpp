@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/keys.h"
-#include "shell/app.h"
+#include "app/app.h"
+#include "platform/keys.h"
+#include "platform/status.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
+#include "store/record_layout.h"
 #include "store/store_testing.h"
 
 namespace {
@@ -78,16 +80,16 @@ TEST(FileSet, NamesFromTheTitle) {
 }
 
 TEST_F(EntryRecord, FieldsLieAtTheirOffsetsPaddedOrCut) {
-  store::RecordBuffer& b = app.buffer[1];
-  for (int f = 1; f < shell::kFields; ++f) b.field[f] = std::string(1, static_cast<char>('@' + f));
-  b.field[shell::kTitle] = "Casablanca";
-  b.field[shell::kMinutes] = "10234";  // longer than its 3 characters
+  store::RecordBuffer& b = app.current;
+  for (int f = 1; f < store::kFields; ++f) b.field[f] = std::string(1, static_cast<char>('@' + f));
+  b.field[store::kTitle] = "Casablanca";
+  b.field[store::kMinutes] = "10234";  // longer than its 3 characters
   b.status = 1;
   b.next[2] = 42;
   ASSERT_EQ(store::write_entry(app, 1, b, true), 0);
 
   const std::string bytes = entries();
-  ASSERT_EQ(bytes.size(), 778u);
+  ASSERT_EQ(bytes.size(), std::size_t{store::kRecordLength});
   EXPECT_EQ(bytes.substr(0, 61), "1" + std::string(10, '0') + "00042" + std::string(45, '0'));
   EXPECT_EQ(bytes.substr(61, 37), "Casablanca" + std::string(27, ' '));
   struct Place {
@@ -114,41 +116,42 @@ TEST_F(EntryRecord, FieldsLieAtTheirOffsetsPaddedOrCut) {
 
   store::RecordBuffer r;
   ASSERT_EQ(store::read_entry(app, 1, r), 0);
-  EXPECT_EQ(r.field[shell::kTitle], "Casablanca" + std::string(27, ' '));
-  EXPECT_EQ(r.field[shell::kMinutes], "102");
+  EXPECT_EQ(r.field[store::kTitle], "Casablanca" + std::string(27, ' '));
+  EXPECT_EQ(r.field[store::kMinutes], "102");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.next[2], 42);
 }
 
 TEST_F(EntryRecord, NewEntriesAndHeadersTouchOnlyTheirBytes) {
-  app.buffer[1].field[shell::kTitle] = "Alien";
-  app.buffer[1].status = 1;
-  app.buffer[1].next[1] = 9;
-  ASSERT_EQ(store::write_new_entry(app, 3), 0);
+  app.current.field[store::kTitle] = "Alien";
+  app.current.status = 1;
+  app.current.next[1] = 9;
+  ASSERT_EQ(store::write_new_entry(app, 3, app.current), 0);
   std::string bytes = entries();
-  ASSERT_EQ(bytes.size(), 3u * 778);
-  EXPECT_EQ(bytes.substr(2 * 778, 61), store::empty_header());
-  EXPECT_EQ(bytes.substr(2 * 778 + 61, 5), "Alien");
+  ASSERT_EQ(bytes.size(), store_testing::record_at(4));
+  EXPECT_EQ(bytes.substr(store_testing::record_at(3), store::kHeaderLength), store::empty_header());
+  EXPECT_EQ(bytes.substr(store_testing::field_at(3, store::kTitle), 5), "Alien");
 
   store::RecordBuffer h;
   h.status = 1;
   h.prev[6] = 12345;
-  h.field[shell::kTitle] = "not written";
+  h.field[store::kTitle] = "not written";
   ASSERT_EQ(store::write_header(app, 3, h), 0);
   bytes = entries();
-  EXPECT_EQ(bytes.substr(2 * 778, 61), "1" + std::string(55, '0') + "12345");
-  EXPECT_EQ(bytes.substr(2 * 778 + 61, 5), "Alien");
+  EXPECT_EQ(bytes.substr(store_testing::record_at(3), store::kHeaderLength),
+            "1" + std::string(55, '0') + "12345");
+  EXPECT_EQ(bytes.substr(store_testing::field_at(3, store::kTitle), 5), "Alien");
 
   // Reading the header alone leaves the other fields of the buffer.
   store::RecordBuffer r;
-  r.field[shell::kTitle] = "kept";
+  r.field[store::kTitle] = "kept";
   ASSERT_EQ(store::read_header(app, 3, r), 0);
-  EXPECT_EQ(r.field[shell::kTitle], "kept");
+  EXPECT_EQ(r.field[store::kTitle], "kept");
   EXPECT_EQ(r.prev[6], 12345);
 }
 
 TEST_F(EntryRecord, DeletedRecordsReadButDamagedOnesFailWith99) {
-  ASSERT_EQ(store::write_new_entry(app, 1), 0);
+  ASSERT_EQ(store::write_new_entry(app, 1, app.current), 0);
   store::RecordBuffer r;
   EXPECT_EQ(store::read_entry(app, 1, r), 0);  // status "0": deleted, not damaged
   EXPECT_EQ(r.status, 0);
@@ -161,10 +164,11 @@ TEST_F(EntryRecord, DeletedRecordsReadButDamagedOnesFailWith99) {
   const Case cases[] = {{"past the end", 5, ""}, {"blank record", 2, " "}, {"garbage", 2, "x"}};
   for (const auto& c : cases) {
     if (!c.first.empty()) {
-      patch_file(p, "FILMS.V", 778, c.first + std::string(777, 'z'));
+      patch_file(p, "FILMS.V", store_testing::record_at(2),
+                 c.first + std::string(store::kRecordLength - 1, 'z'));
     }
     p.keys({keys::kReturn, keys::kEsc});  // read again once, then give up
-    EXPECT_EQ(store::read_entry(app, c.n, r), store::kStatusDamaged) << c.what;
+    EXPECT_EQ(store::read_entry(app, c.n, r), status::kDamagedRecord) << c.what;
     EXPECT_EQ(trimmed(p.row(1)), "Error 99.  Unable to read FILMS.V.") << c.what;
     EXPECT_EQ(p.keyboard.pending(), 0u) << c.what;
     // The instant scan reads without the check.
@@ -175,17 +179,17 @@ TEST_F(EntryRecord, DeletedRecordsReadButDamagedOnesFailWith99) {
 }
 
 TEST_F(EntryRecord, WriteFailureShowsTheWindowAndRetries) {
-  app.buffer[1].field[shell::kTitle] = "Brazil";
+  app.current.field[store::kTitle] = "Brazil";
   p.faults.fail(platform::FaultyFiles::kWrite, 1, 2);
   p.keys({keys::kReturn});
-  ASSERT_EQ(store::write_new_entry(app, 1), 0);
+  ASSERT_EQ(store::write_new_entry(app, 1, app.current), 0);
   EXPECT_EQ(trimmed(p.row(1)), "Error 2.  Unable to write FILMS.V.");
   EXPECT_EQ(entries().substr(61, 6), "Brazil");
 
   p.faults.fail(platform::FaultyFiles::kWrite, 1, 255);
   p.keys({keys::kEsc});
-  EXPECT_EQ(store::write_new_entry(app, 2), store::kStatusWriteProtected);
-  EXPECT_EQ(entries().size(), 778u);
+  EXPECT_EQ(store::write_new_entry(app, 2, app.current), status::kWriteProtected);
+  EXPECT_EQ(entries().size(), std::size_t{store::kRecordLength});
 }
 
 }  // namespace

@@ -2,18 +2,18 @@
 
 #include <array>
 
+#include "app/app.h"
+#include "platform/keys.h"
+#include "platform/status.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "screen/screen.h"
-#include "screen/text.h"
-#include "shell/app.h"
+#include "text/text.h"
 
 namespace store {
 
 namespace {
 
 constexpr int kPrinterHandle = 4;
-constexpr int kWriteFault = 10;
 
 int keep(App& app, int status) {
   app.file.status = status;
@@ -57,7 +57,7 @@ int write_at(App& app, int handle, std::int64_t offset, std::string_view bytes) 
   std::size_t written = 0;
   int status = app.io.files.write(handle, offset, bytes, written);
   // A write that stops short has not done what the caller asked.
-  if (status == 0 && written != bytes.size()) status = kWriteFault;
+  if (status == 0 && written != bytes.size()) status = status::kWriteFault;
   return keep(app, status);
 }
 
@@ -85,7 +85,7 @@ int write_whole_file(App& app, std::string_view name, std::string_view bytes) {
 std::string error_window(App& app, int status, std::string_view action, std::string_view name) {
   screen::Screen& s = app.screen;
   screen::beep(app);
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   app.shell.screen_frame_drawn = false;
   screen::locate(s, 1, 1);

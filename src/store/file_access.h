@@ -12,11 +12,6 @@ struct App;
 
 namespace store {
 
-inline constexpr int kStatusDamaged = 99;  // a record that is not an entry
-inline constexpr int kStatusWriteProtected = 255;
-inline constexpr int kStatusNotFound = 258;
-inline constexpr int kStatusNoMoreFiles = 274;
-
 // Layer operations (they show nothing).
 int open_file(App& app, std::string_view name, int mode, int access, int& handle);
 int close_file(App& app, int& handle);  // a closed handle becomes 0

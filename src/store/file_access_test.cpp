@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "screen/keys.h"
+#include "app/test_program.h"
+#include "platform/keys.h"
 #include "screen/screen.h"
-#include "shell/test_program.h"
 
 namespace fs = std::filesystem;
 
@@ -46,12 +46,12 @@ TEST(ErrorWindow, TextsForDiskAndPrinter) {
     EXPECT_EQ(trimmed(p.row(3)), c.row3) << p.dump();
     EXPECT_EQ(p.row(5), kRetryQuestion + std::string(80 - kRetryQuestion.size(), ' '));
     EXPECT_EQ(p.terminal.beeps, 3);  // the window's own beep and one for each other key
-    EXPECT_TRUE(p.terminal.last_cursor.cursor_visible);
-    EXPECT_EQ(p.terminal.last_cursor.cursor_row, 5);
-    EXPECT_EQ(p.terminal.last_cursor.cursor_col, static_cast<int>(kRetryQuestion.size()) + 1);
+    EXPECT_TRUE(p.terminal.last.cursor_visible);
+    EXPECT_EQ(p.terminal.last.cursor_row, 5);
+    EXPECT_EQ(p.terminal.last.cursor_col, static_cast<int>(kRetryQuestion.size()) + 1);
     EXPECT_FALSE(p.app.screen.cursor_visible);
     EXPECT_FALSE(p.app.shell.screen_frame_drawn);
-    const std::uint8_t role6 = screen::role_attribute('Y', 6);
+    const std::uint8_t role6 = screen_testing::role(6);
     EXPECT_EQ(p.attr(1, 1), role6);
     EXPECT_EQ(p.attr(20, 40), role6);
   }

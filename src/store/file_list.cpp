@@ -1,10 +1,11 @@
 #include "store/file_list.h"
 
+#include "app/app.h"
+#include "platform/keys.h"
+#include "platform/status.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "screen/prompts.h"
-#include "shell/app.h"
 #include "store/file_access.h"
 
 namespace store {
@@ -18,10 +19,10 @@ std::string stem_of(const std::string& listed) {
   return dot == std::string::npos ? n : n.substr(0, dot);
 }
 
-void write_name(App& app, const std::vector<std::string>& names, int k, int role) {
+void write_name(App& app, const std::vector<std::string>& names, int k, screen::Role role) {
   int row = 5 + (k - 1) / 4, col = 3 + 20 * ((k - 1) % 4);
   screen::coloured_write(app.screen, names[k - 1], 0, row, col,
-                         screen::role_attribute(app.screen.colour_flag, role));
+                         screen::role_attribute(app.screen, role));
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ NameList list_names(App& app, const std::string& prefix, const std::string& exte
   int status = find_first(app, prefix + "*" + extension, name);
   while (status == 0) {
     list.names.push_back(stem_of(name));
-    if (static_cast<int>(list.names.size()) >= shell::kFileListNames) break;
+    if (static_cast<int>(list.names.size()) >= kFileListNames) break;
     status = find_next(app, name);
   }
   list.status = status;
@@ -43,14 +44,14 @@ int grid_picker(App& app, const std::vector<std::string>& names, const std::stri
   screen::Screen& s = app.screen;
   int n = static_cast<int>(names.size());
   screen::show_cursor(s, false);
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::screen_frame(app);
   screen::screen_heading(app, title);
   screen::choice_help_lines(app);
-  for (int k = 1; k <= n; ++k) write_name(app, names, k, 11);
+  for (int k = 1; k <= n; ++k) write_name(app, names, k, screen::Role::kFrame);
   int current = 1;
-  write_name(app, names, current, 3);
+  write_name(app, names, current, screen::Role::kHighlight);
   for (;;) {
     std::string key = screen::read_key(app);
     int next = current;
@@ -68,9 +69,9 @@ int grid_picker(App& app, const std::vector<std::string>& names, const std::stri
       screen::beep(app);
       continue;
     }
-    write_name(app, names, current, 11);
+    write_name(app, names, current, screen::Role::kFrame);
     current = next;
-    write_name(app, names, current, 3);
+    write_name(app, names, current, screen::Role::kHighlight);
   }
 }
 
@@ -80,8 +81,8 @@ std::string pick_file(App& app, const std::string& prefix) {
   if (list.names.empty()) {
     screen::Screen& s = app.screen;
     screen::beep(app);
-    std::uint8_t attr = screen::set_colour_role(s, 6);
-    bool ended = list.status == 0 || list.status == kStatusNoMoreFiles;
+    std::uint8_t attr = screen::set_colour_role(s, screen::Role::kOrdinary);
+    bool ended = list.status == 0 || list.status == status::kNoMoreFiles;
     screen::coloured_write(
         s, ended ? "There are no " + w + " files on the disk." : "Having trouble reading the disk.",
         0, 20, 3, attr);

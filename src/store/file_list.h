@@ -8,8 +8,10 @@ struct App;
 
 namespace store {
 
+inline constexpr int kFileListNames = 50;  // names a listing keeps
+
 struct NameList {
-  std::vector<std::string> names;  // without their endings, at most 50
+  std::vector<std::string> names;  // without their endings, at most kFileListNames
   int status = 0;                  // of the last find: 274 when the listing simply ended
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/video_file.h"
+#include "app/video_file.h"
 
 namespace store {
 

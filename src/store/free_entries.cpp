@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/app.h"
+#include "app/app.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"

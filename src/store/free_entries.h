@@ -12,13 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "store/video_file.h"
+#include "app/video_file.h"
 
 struct App;
 
 namespace store {
 
-inline constexpr int kFreeListWords = 100;
 inline constexpr int kFreeListBytes = kFreeListWords * 2;
 
 std::string free_list_bytes(const VideoFile& file);

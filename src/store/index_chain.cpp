@@ -1,7 +1,8 @@
 #include "store/index_chain.h"
 
-#include "screen/keys.h"
-#include "shell/app.h"
+#include "app/app.h"
+#include "platform/keys.h"
+#include "platform/status.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
@@ -38,15 +39,15 @@ RecordBuffer header_buffer(const ChainRecord& r) {
   return b;
 }
 
-// Entry n as linking sees it: from the cache, else by a validating read into buffer 2.
+// Entry n as linking sees it: from the cache, else by a validating read, which fills the cache.
 int fetch(App& app, int n, ChainRecord*& out) {
   out = cached_record(app, n);
   if (out) return 0;
-  int st = read_entry(app, n, app.buffer[2], true);
+  RecordBuffer neighbour;
+  int st = read_entry(app, n, neighbour, true);
   if (st != 0) return st;
   out = cached_record(app, n);
-  if (out) app.buffer[2].title_key = out->key[1];
-  return out ? 0 : kStatusDamaged;
+  return out ? 0 : status::kDamagedRecord;
 }
 
 // Runs one index's step of a link or unlink; a damaged chain shows the error window, where
@@ -56,8 +57,9 @@ int with_damage_window(App& app, const Step& step) {
   for (;;) {
     int st = step();
     if (st != kDamagedChain) return st;
-    if (error_window(app, kStatusDamaged, "read", entry_file_path(app.file)) != keys::kReturn)
-      return kStatusDamaged;
+    if (error_window(app, status::kDamagedRecord, "read", entry_file_path(app.file)) !=
+        keys::kReturn)
+      return status::kDamagedRecord;
   }
 }
 
@@ -121,10 +123,10 @@ int set_neighbour_link(App& app, int i, int m, int e, bool next, int value) {
 // The slot that names e as its first entry: the slot of its value, or (when the value no
 // longer leads there) whichever slot of the region does.
 int* head_slot(App& app, int i, int e, const std::string& key) {
-  const shell::Tables& t = app.tables;
-  int& s = app.file.slots[slot_of(t, i, key)];
+  int& s = app.file.slots[slot_of(i, key)];
   if (s == e) return &s;
-  for (int x = t.first_slot[i]; x <= t.last_slot[i]; ++x)
+  const SlotRange region = index_region(i);
+  for (int x = region.first; x <= region.last; ++x)
     if (app.file.slots[x] == e) return &app.file.slots[x];
   return nullptr;
 }
@@ -172,23 +174,21 @@ std::array<int, 7> change_update_flags(const std::array<std::string, 7>& before,
 }
 
 void set_all_update_flags(App& app) {
-  for (int i = 1; i <= shell::kIndexes; ++i) app.file.update[i] = 1;
+  for (int i = 1; i <= kIndexes; ++i) app.file.update[i] = 1;
 }
 
-int link_entry(App& app, int n, bool read_first) {
-  RecordBuffer& nb = app.buffer[1];
+int link_entry(App& app, int n, RecordBuffer& nb, bool read_first) {
   if (read_first) {
     if (int st = read_entry(app, n, nb, true); st != 0) return st;
   }
   const ChainRecord nk = chain_record(nb);
-  nb.title_key = nk.key[1];
-  for (int i = 1; i <= shell::kIndexes; ++i) {
+  for (int i = 1; i <= kIndexes; ++i) {
     if (!index_in_use(app, i)) continue;
     if (!index_holds(i, nb.field[index_field(i)])) {
       nb.next[i] = nb.prev[i] = 0;
       continue;
     }
-    int& slot = app.file.slots[slot_of(app.tables, i, nk.key[i])];
+    int& slot = app.file.slots[slot_of(i, nk.key[i])];
     int st = with_damage_window(app, [&] { return place(app, i, n, nb, nk, slot); });
     if (st != 0) return st;
   }
@@ -197,9 +197,9 @@ int link_entry(App& app, int n, bool read_first) {
   return save_counters(app);
 }
 
-int unlink_entry(App& app, int e) {
-  const RecordBuffer eb = app.buffer[1];
-  for (int i = 1; i <= shell::kIndexes; ++i) {
+int unlink_entry(App& app, int e, const RecordBuffer& as_read) {
+  const RecordBuffer eb = as_read;  // set aside: every index is left with the same old values
+  for (int i = 1; i <= kIndexes; ++i) {
     if (!index_in_use(app, i) || !index_holds(i, eb.field[index_field(i)])) continue;
     int st = with_damage_window(app, [&] { return take_out(app, i, e, eb); });
     if (st != 0) return st;

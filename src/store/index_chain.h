@@ -11,8 +11,8 @@
 #include <array>
 #include <string>
 
+#include "app/record_buffer.h"
 #include "store/chain_cache.h"
-#include "store/record_buffer.h"
 
 struct App;
 
@@ -30,13 +30,14 @@ std::array<int, 7> change_update_flags(const std::array<std::string, 7>& before,
                                        const std::array<std::string, 7>& after);
 void set_all_update_flags(App& app);
 
-// Links entry n (read into buffer 1 first, or already there): its links for the flagged
+// Links entry n, held in b (read into it first, or already there): b's links for the flagged
 // indexes are set and its neighbours' headers written, then its status becomes 1, its whole
-// record is written and the pointer file saved. Returns the status (0 done).
-int link_entry(App& app, int n, bool read_first);
+// record is written and the pointer file saved. Returns the status (0 done). Neighbours are
+// read into a buffer of its own, so the compared entry or the criteria stay as they are.
+int link_entry(App& app, int n, RecordBuffer& b, bool read_first);
 
-// Takes entry e, in buffer 1 with the links read from its header, out of the flagged indexes.
-// Buffer 1 is left as it was, so that a change can link it again at once.
-int unlink_entry(App& app, int e);
+// Takes entry e out of the flagged indexes; as_read holds it with the links read from its
+// header, and is left as it is, so that a change can link it again at once.
+int unlink_entry(App& app, int e, const RecordBuffer& as_read);
 
 }  // namespace store

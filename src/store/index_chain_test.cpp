@@ -4,13 +4,15 @@
 
 #include <filesystem>
 
-#include "screen/keys.h"
-#include "shell/app.h"
+#include "app/app.h"
+#include "platform/keys.h"
+#include "platform/status.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/free_entries.h"
 #include "store/index_slots.h"
 #include "store/pointer_file.h"
+#include "store/record_layout.h"
 #include "store/store_testing.h"
 
 namespace {
@@ -40,29 +42,31 @@ class Chains : public ::testing::Test {
   }
   // A deletion as the entry view does it: the record first, then the chains, then the numbers.
   void remove(int n) {
-    ASSERT_EQ(store::read_entry(app, n, app.buffer[1]), 0);
-    app.buffer[1].field[shell::kHeader] = store::empty_header();
-    ASSERT_EQ(store::write_entry(app, n, app.buffer[1], false), 0);
+    ASSERT_EQ(store::read_entry(app, n, app.current), 0);
+    app.current.field[store::kHeader] = store::empty_header();
+    ASSERT_EQ(store::write_entry(app, n, app.current, false), 0);
     store::set_all_update_flags(app);
-    ASSERT_EQ(store::unlink_entry(app, n), 0);
+    ASSERT_EQ(store::unlink_entry(app, n, app.current), 0);
     store::give_back_entry_number(app.file, n);
     ASSERT_EQ(store::save_free_list(app), 0);
     ASSERT_EQ(store::save_counters(app), 0);
   }
   // A change of fields 1..6 as saving an edited entry does it.
   void change(int n, int field, const std::string& value) {
-    ASSERT_EQ(store::read_entry(app, n, app.buffer[1]), 0);
+    ASSERT_EQ(store::read_entry(app, n, app.current), 0);
     std::array<std::string, 7> before, after;
-    for (int f = 1; f <= 6; ++f) before[f] = after[f] = app.buffer[1].field[f];
+    for (int f = 1; f <= 6; ++f) before[f] = after[f] = app.current.field[f];
     after[field] = value;
     app.file.update = store::change_update_flags(before, after);
-    ASSERT_EQ(store::unlink_entry(app, n), 0);
-    app.buffer[1].field[field] = value;
-    ASSERT_EQ(store::link_entry(app, n, false), 0);
+    ASSERT_EQ(store::unlink_entry(app, n, app.current), 0);
+    app.current.field[field] = value;
+    ASSERT_EQ(store::link_entry(app, n, app.current, false), 0);
   }
-  int slot(int index, const std::string& key) { return store::slot_of(app.tables, index, key); }
+  int slot(int index, const std::string& key) { return store::slot_of(index, key); }
   std::string entries() const { return file_bytes(p, "FILMS.V"); }
-  std::string header(int n) const { return entries().substr((n - 1) * 778, 61); }
+  std::string header(int n) const {
+    return entries().substr(store_testing::record_at(n), store::kHeaderLength);
+  }
 
   TestProgram p;
   App& app = p.app;
@@ -79,7 +83,8 @@ TEST_F(Chains, FirstEntryOfASlotAndTheIndexesItIsLeftOutOf) {
   EXPECT_EQ(word(2842), n);
   EXPECT_TRUE(disk_index(p, 2).empty());  // "\" keeps it out of the Director index
   EXPECT_TRUE(disk_index(p, 4).empty());  // so does a blank name
-  EXPECT_EQ(slots.substr(5768), std::string("\x01\x00\x01\x00", 4));
+  EXPECT_EQ(slots.substr(store_testing::word_at(store::kCountWord)),
+            std::string("\x01\x00\x01\x00", 4));
 
   // Deleting it takes it out of the indexes that hold it and leaves the others alone.
   int other = add(Fields{"Brazil", "1985", "Gilliam", "3", "Pryce", "Greist"});
@@ -141,7 +146,7 @@ TEST_F(Chains, OrderInsideASlot) {
     store_testing::create_video_file(q);
     for (const auto& e : c.entries) ASSERT_NE(store_testing::add_entry(q.app, e), 0) << c.what;
     store_testing::fill_entry(q.app, c.entries[c.order[0] - 1]);
-    int s = store::slot_of(q.app.tables, c.index, store::index_key(q.app.buffer[1], c.index));
+    int s = store::slot_of(c.index, store::index_key(q.app.current, c.index));
     EXPECT_EQ(disk_chain(q, c.index, s), c.order) << c.what;
   }
 }
@@ -164,7 +169,7 @@ TEST_F(Chains, LinkAndUnlinkAtHeadMiddleAndTail) {
   EXPECT_EQ(file_bytes(p, "FILMS.VPO"), std::string(5772, '\0'));
   // The deleted records keep their fields behind an empty header.
   EXPECT_EQ(header(bag), store::empty_header());
-  EXPECT_EQ(entries().substr((bag - 1) * 778 + 61, 3), "Bag");
+  EXPECT_EQ(entries().substr(store_testing::field_at(bag, store::kTitle), 3), "Bag");
 }
 
 TEST_F(Chains, UpdateFlagsOfAChange) {
@@ -189,7 +194,7 @@ TEST_F(Chains, AChangeRelinksOnlyTheFlaggedIndexes) {
   add(Fields{"Abyss", "1989", "Cameron", "8", "Harris", "Mastrantonio"});
   const std::string old = header(e);
 
-  change(e, shell::kCategory, "1");
+  change(e, store::kCategory, "1");
   const std::string now = header(e);
   // Only the Category links (positions 51..60) may move; the rest stay as they were.
   EXPECT_EQ(now.substr(0, 51), old.substr(0, 51));
@@ -197,7 +202,7 @@ TEST_F(Chains, AChangeRelinksOnlyTheFlaggedIndexes) {
   EXPECT_EQ(disk_chain(p, 6, 2842), (Ints{4, 1, 3}));
   EXPECT_EQ(disk_chain(p, 4, slot(4, "WE")), (Ints{1, e, 3}));
 
-  change(e, shell::kYear, "1970");  // the woman's chain orders equal names by year
+  change(e, store::kYear, "1970");  // the woman's chain orders equal names by year
   EXPECT_EQ(disk_chain(p, 4, slot(4, "WE")), (Ints{e, 1, 3}));
   EXPECT_EQ(disk_chain(p, 2, slot(2, "CA")), (Ints{e, 4}));
   EXPECT_EQ(disk_chain(p, 5, 2705 + 70), (Ints{e}));
@@ -224,11 +229,11 @@ TEST_F(Chains, KnownKeysWriteTheSameBytesAsReadingTheChain) {
       if (k % 10 == 9) {
         int n = k / 2;
         if (forget) store::forget_chain_cache(q.app);
-        ASSERT_EQ(store::read_entry(q.app, n, q.app.buffer[1]), 0);
-        q.app.buffer[1].field[0] = store::empty_header();
-        ASSERT_EQ(store::write_entry(q.app, n, q.app.buffer[1], false), 0);
+        ASSERT_EQ(store::read_entry(q.app, n, q.app.current), 0);
+        q.app.current.field[0] = store::empty_header();
+        ASSERT_EQ(store::write_entry(q.app, n, q.app.current, false), 0);
         store::set_all_update_flags(q.app);
-        ASSERT_EQ(store::unlink_entry(q.app, n), 0);
+        ASSERT_EQ(store::unlink_entry(q.app, n, q.app.current), 0);
         store::give_back_entry_number(q.app.file, n);
       }
     }
@@ -250,14 +255,14 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
     for (const char* t : {"Baa", "Bat"})
       store_testing::add_entry(q.app, Fields{t, "1980", "Lean", "2", "", ""});
     store_testing::fill_entry(q.app, Fields{"Bag", "1980", "Lean", "2", "", ""});
-    ASSERT_EQ(store::write_new_entry(q.app, 3), 0);
+    ASSERT_EQ(store::write_new_entry(q.app, 3, q.app.current), 0);
     store::count_new_entry(q.app.file, 3);
     store::set_all_update_flags(q.app);
   };
   TestProgram clean;
   prepare(clean);
   const int before = clean.faults.count(platform::FaultyFiles::kWrite);
-  ASSERT_EQ(store::link_entry(clean.app, 3, true), 0);
+  ASSERT_EQ(store::link_entry(clean.app, 3, clean.app.current, true), 0);
   const int writes = clean.faults.count(platform::FaultyFiles::kWrite) - before;
   // Title, Year and Category insert between two neighbours (2 headers each), Director at the
   // head (1 header, same name and year as both); then the record and the pointer file.
@@ -272,7 +277,7 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
       const std::string old_pointers = file_bytes(q, "FILMS.VPO");
       q.faults.fail(platform::FaultyFiles::kWrite, k, 2);
       q.keys({key});
-      const int st = store::link_entry(q.app, 3, true);
+      const int st = store::link_entry(q.app, 3, q.app.current, true);
       const std::string name = k == writes ? "FILMS.VPO" : "FILMS.V";
       EXPECT_EQ(trimmed(q.row(1)), "Error 2.  Unable to write " + name + ".") << k;
       if (key == keys::kReturn) {
@@ -285,11 +290,14 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
       const std::string entries = file_bytes(q, "FILMS.V");
       // The new record was not written (still the empty header) unless only the pointer file
       // failed; the pointer file keeps what was saved last.
-      EXPECT_EQ(entries.substr(2 * 778, 1), k == writes ? "1" : "0") << k;
+      EXPECT_EQ(entries.substr(store_testing::record_at(3), 1), k == writes ? "1" : "0") << k;
       EXPECT_EQ(file_bytes(q, "FILMS.VPO"), old_pointers) << k;
       // The headers written before the failure are there.
       if (k >= 2) {
-        EXPECT_EQ(entries.substr(1 * 778 + 6, 5), "00003") << k;
+        EXPECT_EQ(entries.substr(store_testing::record_at(2) + store::previous_link_at(1),
+                                 store::kLinkDigits),
+                  "00003")
+            << k;
       }
     }
   }
@@ -300,13 +308,13 @@ TEST(ChainFaults, EveryWriteOfAnUnlinkFailsInTurn) {
     store_testing::create_video_file(q);
     for (const char* t : {"Baa", "Bag", "Bat"})
       store_testing::add_entry(q.app, Fields{t, "1980", "", "2", "", ""});
-    ASSERT_EQ(store::read_entry(q.app, 2, q.app.buffer[1]), 0);
+    ASSERT_EQ(store::read_entry(q.app, 2, q.app.current), 0);
     store::set_all_update_flags(q.app);
   };
   TestProgram clean;
   prepare(clean);
   const int before = clean.faults.count(platform::FaultyFiles::kWrite);
-  ASSERT_EQ(store::unlink_entry(clean.app, 2), 0);
+  ASSERT_EQ(store::unlink_entry(clean.app, 2, clean.app.current), 0);
   const int writes = clean.faults.count(platform::FaultyFiles::kWrite) - before;
   ASSERT_EQ(writes, 3 * 2);  // Title, Year, Category: both neighbours
   const std::string want = file_bytes(clean, "FILMS.V");
@@ -318,7 +326,7 @@ TEST(ChainFaults, EveryWriteOfAnUnlinkFailsInTurn) {
       prepare(q);
       q.faults.fail(platform::FaultyFiles::kWrite, k, 2);
       q.keys({key});
-      const int st = store::unlink_entry(q.app, 2);
+      const int st = store::unlink_entry(q.app, 2, q.app.current);
       EXPECT_EQ(trimmed(q.row(1)), "Error 2.  Unable to write FILMS.V.") << k;
       EXPECT_EQ(st, key == keys::kReturn ? 0 : 2) << k;
       if (key == keys::kReturn) {
@@ -333,15 +341,17 @@ class DamagedChains : public Chains {};
 TEST_F(DamagedChains, LoopsAndLinksOutOfRangeShowTheWindowInsteadOfHanging) {
   struct Case {
     const char* what;
-    long offset;        // in the entry file
-    std::string bytes;  // written there
+    std::size_t offset;  // in the entry file
+    std::string bytes;   // written there
   };
   const Case cases[] = {
-      {"a loop back to the first", 1 * 778 + 1, "00001"},  // entry 2's next link: entry 1
-      {"a link to itself", 1 * 778 + 1, "00002"},
-      {"a link beyond 32767", 1 * 778 + 1, "40000"},
-      {"a link past the end of the file", 1 * 778 + 1, "00300"},
-      {"a garbage record in the chain", 1 * 778, "x"},
+      {"a loop back to the first", store_testing::record_at(2) + store::next_link_at(1),
+       "00001"},  // entry 2's next link: entry 1
+      {"a link to itself", store_testing::record_at(2) + store::next_link_at(1), "00002"},
+      {"a link beyond 32767", store_testing::record_at(2) + store::next_link_at(1), "40000"},
+      {"a link past the end of the file", store_testing::record_at(2) + store::next_link_at(1),
+       "00300"},
+      {"a garbage record in the chain", store_testing::record_at(2), "x"},
   };
   for (const auto& c : cases) {
     TestProgram q;
@@ -351,11 +361,11 @@ TEST_F(DamagedChains, LoopsAndLinksOutOfRangeShowTheWindowInsteadOfHanging) {
     store_testing::patch_file(q, "FILMS.V", c.offset, c.bytes);
     store::forget_chain_cache(q.app);
     store_testing::fill_entry(q.app, Fields{"Baz", "", "", "", "", ""});
-    ASSERT_EQ(store::write_new_entry(q.app, 3), 0);
+    ASSERT_EQ(store::write_new_entry(q.app, 3, q.app.current), 0);
     const std::string before = file_bytes(q, "FILMS.V");
     store::set_all_update_flags(q.app);
     q.keys({keys::kReturn, keys::kEsc});  // the walk is tried again once, then given up
-    EXPECT_EQ(store::link_entry(q.app, 3, false), store::kStatusDamaged) << c.what;
+    EXPECT_EQ(store::link_entry(q.app, 3, q.app.current, false), status::kDamagedRecord) << c.what;
     EXPECT_EQ(trimmed(q.row(1)), "Error 99.  Unable to read FILMS.V.") << c.what;
     EXPECT_EQ(q.keyboard.pending(), 0u) << c.what;
     EXPECT_EQ(file_bytes(q, "FILMS.V"), before) << c.what;
@@ -368,17 +378,17 @@ TEST_F(DamagedChains, SlotsOutsideTheFileAndNeighboursThatAreNoRecords) {
   // A slot naming an entry past the end of the file.
   app.file.slots[slot(1, "CA")] = 500;
   store_testing::fill_entry(app, Fields{"Cat", "", "", "", "", ""});
-  ASSERT_EQ(store::write_new_entry(app, 3), 0);
+  ASSERT_EQ(store::write_new_entry(app, 3, app.current), 0);
   store::set_all_update_flags(app);
   p.keys({keys::kEsc});
-  EXPECT_EQ(store::link_entry(app, 3, false), store::kStatusDamaged);
+  EXPECT_EQ(store::link_entry(app, 3, app.current, false), status::kDamagedRecord);
 
   // Unlinking an entry whose neighbour lies past the end writes nothing there.
-  ASSERT_EQ(store::read_entry(app, 2, app.buffer[1]), 0);
-  app.buffer[1].next[1] = 700;
+  ASSERT_EQ(store::read_entry(app, 2, app.current), 0);
+  app.current.next[1] = 700;
   const auto size = entries().size();
   p.keys({keys::kEsc});
-  EXPECT_EQ(store::unlink_entry(app, 2), store::kStatusDamaged);
+  EXPECT_EQ(store::unlink_entry(app, 2, app.current), status::kDamagedRecord);
   EXPECT_EQ(entries().size(), size);
   EXPECT_EQ(trimmed(p.row(1)), "Error 99.  Unable to read FILMS.V.");
 }

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "app/app.h"
+#include "platform/keys.h"
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
-#include "screen/keys.h"
 #include "screen/message_box.h"
-#include "shell/app.h"
 
 namespace store {
 namespace {
@@ -24,16 +24,17 @@ void write_at(App& app, int row, int col, const std::string& text) {
 
 void index_selection(App& app) {
   screen::Screen& s = app.screen;
-  screen::set_colour_role(s, 6);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::show_cursor(s, false);
-  screen::centre_on_screen(s, "INDEX SELECTION", 1, screen::role_attribute(s.colour_flag, 2));
-  screen::set_colour_role(s, 6);
-  for (int i = 1; i <= shell::kIndexes; ++i) app.file.index_on[i] = 1;
+  screen::centre_on_screen(s, "INDEX SELECTION", 1,
+                           screen::role_attribute(s, screen::Role::kNotice));
+  screen::set_colour_role(s, screen::Role::kOrdinary);
+  for (int i = 1; i <= kIndexes; ++i) app.file.index_on[i] = 1;
 
   write_at(app, 4, 17, "Index");
   write_at(app, 4, 58, "Status");
-  for (int k = 1; k <= shell::kIndexes; ++k) {
+  for (int k = 1; k <= kIndexes; ++k) {
     write_at(app, status_row(k), 10, std::to_string(k) + ".");
     write_at(app, status_row(k), 15, app.tables.order_names[k]);
     write_at(app, status_row(k), 60, "ON");

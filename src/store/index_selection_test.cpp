@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/keys.h"
-#include "shell/test_program.h"
+#include "app/test_program.h"
+#include "platform/keys.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST(IndexSelection, TheScreenAndItsToggles) {
   store::index_selection(p.app);
 
   EXPECT_EQ(trimmed(p.row(1)), std::string(33, ' ') + "INDEX SELECTION") << p.dump();
-  EXPECT_EQ(p.attr(1, 34), screen::role_attribute('Y', 2));
+  EXPECT_EQ(p.attr(1, 34), screen_testing::role(2));
   EXPECT_EQ(p.text(4, 17, 21), "Index");
   EXPECT_EQ(p.text(4, 58, 63), "Status");
   const char* names[] = {"Title", "Director", "Male lead", "Female lead", "Year", "Category"};
@@ -48,7 +48,7 @@ TEST(IndexOffMessage, NamesTheIndexAndWaitsForAKey) {
   std::string shown;
   for (int r = 6; r <= 9; ++r) {
     for (int c = 1; c <= 80; ++c)
-      shown += static_cast<char>(p.terminal.last[(r - 1) * 160 + (c - 1) * 2]);
+      shown += static_cast<char>(p.terminal.last.cells[(r - 1) * 160 + (c - 1) * 2]);
     shown += '|';
   }
   for (const char* line :

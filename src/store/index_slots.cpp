@@ -2,22 +2,19 @@
 
 #include <algorithm>
 
-#include "screen/screen.h"
-#include "screen/text.h"
+#include "app/video_file.h"
 #include "store/title_key.h"
+#include "text/text.h"
 
 namespace store {
 namespace {
 
 constexpr int kLetters = 26;
 constexpr int kFirstYear = 1900;
-constexpr int kIndexField[shell::kIndexes + 1] = {0,
-                                                  shell::kTitle,
-                                                  shell::kDirector,
-                                                  shell::kMaleLead,
-                                                  shell::kFemaleLead,
-                                                  shell::kYear,
-                                                  shell::kCategory};
+// The first slot of each index's region; each region ends where the next begins.
+constexpr int kRegionStart[kIndexes + 2] = {0, 1, 677, 1353, 2029, 2705, 2835, kSlots + 1};
+constexpr int kIndexField[kIndexes + 1] = {0,           kTitle, kDirector, kMaleLead,
+                                           kFemaleLead, kYear,  kCategory};
 
 bool is_separator(unsigned char c, int index) {
   return c == ' ' || c == '\'' || c == '.' || (index > 1 && c == '/');
@@ -48,16 +45,16 @@ int name_slot(int first, int index, std::string_view key) {
   return slot + l2 - 1;
 }
 
-int year_slot(const shell::Tables& t, std::string_view year) {
+int year_slot(std::string_view year) {
   double y = text::value(year);
-  int last = t.last_slot[5];
-  if (y < kFirstYear) return t.first_slot[5];
-  if (y > kFirstYear + (last - t.first_slot[5])) return last;
-  return t.first_slot[5] + static_cast<int>(y) - kFirstYear;
+  const SlotRange years = index_region(5);
+  if (y < kFirstYear) return years.first;
+  if (y > kFirstYear + (years.last - years.first)) return years.last;
+  return years.first + static_cast<int>(y) - kFirstYear;
 }
 
-int category_slot(const shell::Tables& t, std::string_view code) {
-  int first = t.first_slot[6];
+int category_slot(std::string_view code) {
+  int first = index_region(6).first;
   int v = static_cast<int>(text::value(code));
   int slot;
   if (v != 0) {
@@ -67,19 +64,23 @@ int category_slot(const shell::Tables& t, std::string_view code) {
     if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
     slot = first + c - 56;
   }
-  return std::clamp(slot, first, t.last_slot[6]);
+  return std::clamp(slot, first, index_region(6).last);
 }
 
 }  // namespace
 
-int slot_of(const shell::Tables& t, int index, std::string_view key) {
+SlotRange index_region(int index) {
+  return {kRegionStart[index], kRegionStart[index + 1] - 1};
+}
+
+int slot_of(int index, std::string_view key) {
   switch (index) {
     case 5:
-      return year_slot(t, key);
+      return year_slot(key);
     case 6:
-      return category_slot(t, key);
+      return category_slot(key);
     default:
-      return name_slot(t.first_slot[index], index, key);
+      return name_slot(index_region(index).first, index, key);
   }
 }
 
@@ -91,16 +92,15 @@ std::string index_key(const RecordBuffer& b, int index) {
   int field = kIndexField[index];
   if (index == 1) return title_key(b.field[field]);
   std::string key = b.field[field];
-  screen::upper_case(key);
+  text::upper_case(key);
   return key;
 }
 
-SlotRange slot_range(const shell::Tables& t, int index, std::string_view value,
-                     std::string_view second_year) {
+SlotRange slot_range(int index, std::string_view value, std::string_view second_year) {
   if (index == 5) {
-    return {year_slot(t, value), year_slot(t, second_year.empty() ? value : second_year)};
+    return {year_slot(value), year_slot(second_year.empty() ? value : second_year)};
   }
-  int slot = slot_of(t, index, value);
+  int slot = slot_of(index, value);
   if (index == 6) return {slot, slot};
   auto c1 = static_cast<unsigned char>(value.empty() ? 0 : value[0]);
   bool whole_letter =

@@ -6,14 +6,13 @@
 
 #include <string_view>
 
-#include "shell/tables.h"
-#include "store/record_buffer.h"
+#include "app/record_buffer.h"
 
 namespace store {
 
 // The slot of a key of index 1..6: the title key for index 1, the name in upper case for 2..4,
 // the Year field for 5 and the category code for 6.
-int slot_of(const shell::Tables& tables, int index, std::string_view key);
+int slot_of(int index, std::string_view key);
 
 // The field index 1..6 is built on.
 int index_field(int index);
@@ -26,10 +25,12 @@ struct SlotRange {
   int last = 0;
 };
 
+// The region of the slot table that index 1..6 owns.
+SlotRange index_region(int index);
+
 // The slots that can hold matches of a search value (upper case). For a name index a value of
 // one letter, or a letter and a separator, covers the 26 slots of its letter; for Year the range
 // runs to the slot of `second_year` (the first year again when empty).
-SlotRange slot_range(const shell::Tables& tables, int index, std::string_view value,
-                     std::string_view second_year = {});
+SlotRange slot_range(int index, std::string_view value, std::string_view second_year = {});
 
 }  // namespace store

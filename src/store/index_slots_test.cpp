@@ -4,8 +4,6 @@
 
 namespace {
 
-const shell::Tables kTables = shell::build_tables();
-
 TEST(IndexSlots, SlotOfEveryIndex) {
   struct Case {
     int index;
@@ -37,7 +35,7 @@ TEST(IndexSlots, SlotOfEveryIndex) {
       {6, "0", 2835},    {6, "~", 2884},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(store::slot_of(kTables, c.index, c.key), c.slot)
+    EXPECT_EQ(store::slot_of(c.index, c.key), c.slot)
         << "index " << c.index << " key '" << c.key << "'";
 }
 
@@ -63,7 +61,7 @@ TEST(IndexSlots, RangesOfSearchValues) {
       {6, "A", "", 2844, 2844},
   };
   for (const auto& c : cases) {
-    store::SlotRange r = store::slot_range(kTables, c.index, c.value, c.second);
+    store::SlotRange r = store::slot_range(c.index, c.value, c.second);
     EXPECT_EQ(r.first, c.first) << c.index << " " << c.value;
     EXPECT_EQ(r.last, c.last) << c.index << " " << c.value;
   }
@@ -71,10 +69,10 @@ TEST(IndexSlots, RangesOfSearchValues) {
 
 TEST(IndexSlots, KeysOfAnEntry) {
   store::RecordBuffer b;
-  b.field[shell::kTitle] = "The Abyss";
-  b.field[shell::kDirector] = "cameron";
-  b.field[shell::kYear] = "1989";
-  b.field[shell::kCategory] = "8";
+  b.field[store::kTitle] = "The Abyss";
+  b.field[store::kDirector] = "cameron";
+  b.field[store::kYear] = "1989";
+  b.field[store::kCategory] = "8";
   EXPECT_EQ(store::index_key(b, 1), "ABYSS");
   EXPECT_EQ(store::index_key(b, 2), "CAMERON");
   EXPECT_EQ(store::index_key(b, 5), "1989");

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "app/app.h"
 #include "platform/files.h"
-#include "screen/text.h"
-#include "shell/app.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
+#include "text/text.h"
 
 namespace store {
 namespace {

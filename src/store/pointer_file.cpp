@@ -1,6 +1,6 @@
 #include "store/pointer_file.h"
 
-#include "shell/app.h"
+#include "app/app.h"
 #include "store/chain_cache.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
@@ -8,9 +8,6 @@
 
 namespace store {
 namespace {
-
-constexpr int kCountWord = 2885;
-constexpr int kHighestWord = 2886;
 
 int at_least_zero(int v) {
   return v < 0 ? 0 : v;
@@ -20,7 +17,7 @@ int at_least_zero(int v) {
 
 std::string pointer_bytes(const VideoFile& file) {
   std::string bytes(kPointerBytes, '\0');
-  for (int s = 1; s <= shell::kSlots; ++s) put_word(bytes, s, file.slots[s]);
+  for (int s = 1; s <= kSlots; ++s) put_word(bytes, s, file.slots[s]);
   put_word(bytes, kCountWord, file.entry_count);
   put_word(bytes, kHighestWord, file.highest_entry);
   return bytes;
@@ -28,7 +25,7 @@ std::string pointer_bytes(const VideoFile& file) {
 
 void load_pointer_bytes(VideoFile& file, std::string_view bytes) {
   file.slots[0] = 0;
-  for (int s = 1; s <= shell::kSlots; ++s) file.slots[s] = at_least_zero(get_word(bytes, s));
+  for (int s = 1; s <= kSlots; ++s) file.slots[s] = at_least_zero(get_word(bytes, s));
   file.entry_count = at_least_zero(get_word(bytes, kCountWord));
   file.highest_entry = at_least_zero(get_word(bytes, kHighestWord));
 }

@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "store/video_file.h"
+#include "app/video_file.h"
 
 struct App;
 
 namespace store {
 
-inline constexpr int kPointerWords = 2886;
+inline constexpr int kCountWord = kSlots + 1;
+inline constexpr int kHighestWord = kSlots + 2;
+inline constexpr int kPointerWords = kHighestWord;
 inline constexpr int kPointerBytes = kPointerWords * 2;
 
 std::string pointer_bytes(const VideoFile& file);

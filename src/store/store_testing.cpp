@@ -12,32 +12,50 @@
 #include "store/file_set.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
+#include "store/index_slots.h"
 #include "store/name_file.h"
+#include "store/record_layout.h"
+#include "store/words.h"
+#include "text/text.h"
 
 namespace store_testing {
-namespace {
 
-constexpr int kRecord = 778;
-
-int word_at(const std::string& bytes, int word) {
-  std::size_t at = static_cast<std::size_t>(word - 1) * 2;
-  if (at + 1 >= bytes.size()) return 0;
-  return static_cast<std::int16_t>(static_cast<unsigned char>(bytes[at]) |
-                                   (static_cast<unsigned char>(bytes[at + 1]) << 8));
+std::size_t record_at(int n) {
+  return static_cast<std::size_t>(n - 1) * store::kRecordLength;
 }
 
-int link_at(const std::string& entries, int n, int pos) {
-  std::size_t at = static_cast<std::size_t>(n - 1) * kRecord + pos;
-  if (at + 5 > entries.size()) return -1;
-  return std::stoi(entries.substr(at, 5));
+std::size_t field_at(int n, int field) {
+  return record_at(n) + store::field_offset(field);
 }
 
-}  // namespace
+std::size_t word_at(int w) {
+  return static_cast<std::size_t>(w - 1) * 2;
+}
 
-void create_video_file(TestProgram& p, const std::string& title,
-                       const std::array<int, 7>& index_on) {
+std::string record(const std::string& entry_file, int n) {
+  std::size_t at = record_at(n);
+  return at + store::kRecordLength <= entry_file.size()
+             ? entry_file.substr(at, store::kRecordLength)
+             : std::string();
+}
+
+std::string field_on_disk(const std::string& entry_file, int n, int field) {
+  std::string r = record(entry_file, n);
+  if (r.empty()) return r;
+  return text::trim_right(r.substr(store::field_offset(field), store::field_length(field)));
+}
+
+int link_on_disk(const std::string& entry_file, int n, int index, bool next) {
+  std::size_t at =
+      record_at(n) + (next ? store::next_link_at(index) : store::previous_link_at(index));
+  if (at + store::kLinkDigits > entry_file.size()) return -1;
+  return std::stoi(entry_file.substr(at, store::kLinkDigits));
+}
+
+void create_video_file(TestProgram& p, const std::string& title, const std::array<int, 7>& index_on,
+                       const std::string& prefix) {
   App& app = p.app;
-  store::name_file_set(app.file, "", store::file_stem(title));
+  store::name_file_set(app.file, prefix, store::file_stem(title));
   app.file.title = title;
   app.file.index_on = index_on;
   ASSERT_EQ(store::write_name_file(app), 0);
@@ -53,24 +71,24 @@ void create_video_file(TestProgram& p, const std::string& title,
 }
 
 void fill_entry(App& app, const Fields& f) {
-  store::RecordBuffer& b = app.buffer[1];
+  store::RecordBuffer& b = app.current;
   b = store::RecordBuffer{};
-  b.field[shell::kTitle] = f.title;
-  b.field[shell::kYear] = f.year;
-  b.field[shell::kDirector] = f.director;
-  b.field[shell::kCategory] = f.category;
-  b.field[shell::kMaleLead] = f.male;
-  b.field[shell::kFemaleLead] = f.female;
-  b.field[shell::kHotList] = "N";
+  b.field[store::kTitle] = f.title;
+  b.field[store::kYear] = f.year;
+  b.field[store::kDirector] = f.director;
+  b.field[store::kCategory] = f.category;
+  b.field[store::kMaleLead] = f.male;
+  b.field[store::kFemaleLead] = f.female;
+  b.field[store::kHotList] = "N";
 }
 
 int add_entry(App& app, const Fields& f) {
   fill_entry(app, f);
   int n = store::take_entry_number(app.file);
-  if (store::write_new_entry(app, n) != 0) return 0;
+  if (store::write_new_entry(app, n, app.current) != 0) return 0;
   store::count_new_entry(app.file, n);
   store::set_all_update_flags(app);
-  if (store::link_entry(app, n, true) != 0) return 0;
+  if (store::link_entry(app, n, app.current, true) != 0) return 0;
   return n;
 }
 
@@ -79,10 +97,10 @@ std::string file_bytes(const TestProgram& p, const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void patch_file(const TestProgram& p, const std::string& name, long offset,
+void patch_file(const TestProgram& p, const std::string& name, std::size_t offset,
                 const std::string& bytes) {
   std::fstream io(p.folder + "/" + name, std::ios::binary | std::ios::in | std::ios::out);
-  io.seekp(offset);
+  io.seekp(static_cast<std::streamoff>(offset));
   io.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
@@ -92,12 +110,12 @@ std::vector<int> chain_of(const std::string& pointers, const std::string& entrie
                           int slot) {
   std::vector<int> chain;
   int prev = 0;
-  for (int n = word_at(pointers, slot); n != 0 && chain.size() < 1000;) {
+  for (int n = store::get_word(pointers, slot); n != 0 && chain.size() < 1000;) {
     chain.push_back(n);
-    EXPECT_EQ(link_at(entries, n, 6 + 10 * (index - 1)), prev)
+    EXPECT_EQ(link_on_disk(entries, n, index, false), prev)
         << "previous link of entry " << n << " in index " << index;
     prev = n;
-    n = link_at(entries, n, 1 + 10 * (index - 1));
+    n = link_on_disk(entries, n, index);
     if (n < 0) break;
   }
   return chain;
@@ -115,8 +133,8 @@ std::vector<int> disk_index(const TestProgram& p, int index) {
   const std::string pointers = file_bytes(p, stem + "PO");
   const std::string entries = file_bytes(p, stem);
   std::vector<int> all;
-  const auto& t = p.app.tables;
-  for (int s = t.first_slot[index]; s <= t.last_slot[index]; ++s) {
+  const store::SlotRange region = store::index_region(index);
+  for (int s = region.first; s <= region.last; ++s) {
     auto c = chain_of(pointers, entries, index, s);
     all.insert(all.end(), c.begin(), c.end());
   }

@@ -1,32 +1,49 @@
 #pragma once
 // Test support for the storage code: an empty video file set in the TestProgram's folder,
-// entries made from a few fields, and the files and chains read back from the disk.
+// entries made from a few fields, and the files and chains read back from the disk. Places in
+// the files come from the production layout, never from retyped numbers.
 
 #include <string>
 #include <vector>
 
-#include "shell/test_program.h"
+#include "app/test_program.h"
 
 namespace store_testing {
 
-// Creates the six-file set of the title in the working folder with the given index ON flags
-// and leaves the entry, pointer and available-entries files open, as after a creation.
+inline constexpr std::array<int, 7> kAllIndexesOn = {0, 1, 1, 1, 1, 1, 1};
+
+// Creates the name, entry, pointer and available-entries files of the title in the working
+// folder (known by the prefix, "A:" say, or by none) with the given index ON flags, and leaves
+// it selected with its three files open, as after a creation.
 void create_video_file(TestProgram& p, const std::string& title = "FILMS",
-                       const std::array<int, 7>& index_on = {0, 1, 1, 1, 1, 1, 1});
+                       const std::array<int, 7>& index_on = kAllIndexesOn,
+                       const std::string& prefix = "");
 
 struct Fields {
   std::string title, year, director, category, male, female;
 };
-// Empties buffer 1 and fills fields 1..6 (Hot List "N").
+// Empties app.current and fills fields 1..6 (Hot List "N").
 void fill_entry(App& app, const Fields& f);
 // Adds an entry the way an addition does: a number, the new record, the counters, then the
 // link with all update flags set. Returns the number, or 0 when a step failed.
 int add_entry(App& app, const Fields& f);
 
+// The byte where entry n's record starts in the entry file, and where its field f starts.
+std::size_t record_at(int n);
+std::size_t field_at(int n, int field);
+// The byte where word w (from 1) starts in a file of 16-bit words.
+std::size_t word_at(int w);
+// Entry n's record in the entry file's bytes ("" when the file is shorter).
+std::string record(const std::string& entry_file, int n);
+// Field f of entry n as stored, trailing blanks cut ("" when the file is shorter).
+std::string field_on_disk(const std::string& entry_file, int n, int field);
+// Entry n's next link (or previous link) in index 1..6; -1 when the file is shorter.
+int link_on_disk(const std::string& entry_file, int n, int index, bool next = true);
+
 // The bytes of a file in the working folder ("" when missing).
 std::string file_bytes(const TestProgram& p, const std::string& name);
 // Overwrites bytes of a file in the working folder at an offset.
-void patch_file(const TestProgram& p, const std::string& name, long offset,
+void patch_file(const TestProgram& p, const std::string& name, std::size_t offset,
                 const std::string& bytes);
 
 // The entry numbers of a slot's chain, from the slot table on disk and the headers on disk,

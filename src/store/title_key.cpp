@@ -1,6 +1,6 @@
 #include "store/title_key.h"
 
-#include "screen/screen.h"
+#include "text/text.h"
 
 namespace store {
 namespace {
@@ -13,7 +13,7 @@ bool starts_with_word(const std::string& upper, std::string_view article) {
 
 std::string title_key(std::string_view title) {
   std::string key(title);
-  screen::upper_case(key);
+  text::upper_case(key);
   // The length tests come from the article plus at least one more character.
   if (key.size() >= 5 && starts_with_word(key, "THE ")) return key.substr(4);
   if (key.size() >= 3 && starts_with_word(key, "A ")) return key.substr(2);

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Fails when an include runs upward: every folder of src/ is a floor, listed lowest first in the
+# floors block of ARCHITECTURE.md, and a file may include only its own floor and those below.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+declare -A floor_of
+n=0
+while read -r place _; do
+  n=$((n + 1))
+  place=${place#src/}
+  floor_of[${place%/}]=$n
+done < <(awk '/^```floors/ { on = 1; next } /^```/ { on = 0 } on && /^src\// { print }' ARCHITECTURE.md)
+[ "$n" -gt 0 ] || { echo "check_layers: no floors block in ARCHITECTURE.md" >&2; exit 1; }
+
+bad=0
+while IFS= read -r file; do
+  own=${file#src/}
+  own=${own%%/*}
+  if [ -z "${floor_of[$own]:-}" ]; then
+    echo "$file: src/$own is on no floor of ARCHITECTURE.md" >&2
+    bad=1
+    continue
+  fi
+  while IFS=: read -r line target; do
+    if [ -z "${floor_of[$target]:-}" ]; then
+      echo "$file:$line: includes $target/, which is on no floor of ARCHITECTURE.md" >&2
+      bad=1
+    elif [ "${floor_of[$target]}" -gt "${floor_of[$own]}" ]; then
+      echo "$file:$line: $own/ includes $target/, a floor above it" >&2
+      bad=1
+    fi
+  done < <(grep -noE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"[^"/]+/' "$file" |
+             sed -E 's/^([0-9]+):.*"([^"/]+)\/$/\1:\2/')
+done < <(find src -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+
+[ "$bad" -eq 0 ] || { echo "Includes run upward; see ARCHITECTURE.md." >&2; exit 1; }
+echo "Layers: every include runs down or stays on its floor."

@@ -1,0 +1,50 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/test_program.h"
+#include "platform/script_keyboard.h"
+
+namespace {
+
+std::string make_folder() {
+  std::string templ = (std::filesystem::temp_directory_path() / "zornix-test-XXXXXX").string();
+  char* made = mkdtemp(templ.data());
+  return made ? std::string(made) : std::string();
+}
+
+}  // namespace
+
+bool HeadlessRun::showed(int r, const std::string& text, int col) const {
+  return screen_testing::shown_in(frames, r, text, col);
+}
+
+TestProgram::TestProgram(bool monochrome)
+    : ConsoleDoubles(monochrome),
+      folder(make_folder()),
+      files(std::make_unique<platform::DiskFiles>(folder)),
+      app(Devices{terminal, keyboard, clock, faults, printer}) {}
+
+TestProgram::~TestProgram() {
+  std::error_code ec;
+  if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+}
+
+HeadlessRun TestProgram::run(const std::function<void(App&)>& part,
+                             const std::vector<std::string>& k) {
+  keys(k);
+  const bool keeping = terminal.keep_frames;
+  const std::size_t first = terminal.kept.size();
+  terminal.keep_frames = true;
+  HeadlessRun run;
+  try {
+    part(app);
+  } catch (const platform::ScriptEnded&) {
+    run.script_ended = true;
+  }
+  run.frames.assign(terminal.kept.begin() + static_cast<std::ptrdiff_t>(first),
+                    terminal.kept.end());
+  // A terminal that was keeping frames before goes on keeping them all.
+  if (!keeping) terminal.kept.resize(first);
+  terminal.keep_frames = keeping;
+  return run;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The selected video file as held in memory while it is open.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/record_buffer.h"
+
+namespace store {
+
+inline constexpr int kClosed = 0;           // a handle of 4 or less is not an open file
+inline constexpr int kSlots = 2884;         // the index slot table of the pointer file
+inline constexpr int kFreeListWords = 100;  // the available-entries file
+
+// What linking knows of one entry; see store/chain_cache.h.
+struct ChainRecord {
+  int status = 0;
+  std::array<int, kIndexes + 1> next{};  // indexes 1..6
+  std::array<int, kIndexes + 1> prev{};
+  std::array<std::string, kIndexes + 1> key;  // the value each index orders by (index_key)
+  double year = 0;                            // breaks ties between equal names
+};
+
+struct ChainCache {
+  std::string file;  // the entry file (prefix included) the records belong to
+  std::vector<std::unique_ptr<ChainRecord>> records;  // by entry number; empty when unknown
+};
+
+struct VideoFile {
+  std::string prefix;               // "A:" or "A:\FILMS\" or empty
+  std::string entry_file_name;      // stem + ".V"; empty when no file is selected
+  std::string pointer_file_name;    // entry file name + "PO"
+  std::string available_file_name;  // entry file name + "AV"
+  std::string facts_file_name;      // entry file name + "0"
+  std::string title;
+  std::array<std::string, 5> notice{};  // 1 holder, 2 year, 3 and 4 subtitle lines
+  std::array<int, kIndexes + 1> index_on{0, 1, 1, 1, 1, 1, 1};  // indexes 1..6
+  std::array<int, kIndexes + 1> update{};                       // indexes 1..6
+  std::array<int, kSlots + 1> slots{};  // slot table 1..2884: first entry of each chain, 0 empty
+  int entry_count = 0;
+  int highest_entry = 0;
+  std::array<int, kFreeListWords + 1> free_list{};  // word 1 the top, 2..100 freed numbers
+  int entry_handle = kClosed;
+  int pointer_handle = kClosed;
+  int available_handle = kClosed;
+  int status = 0;          // the file operation status of the last operation
+  ChainCache chain_cache;  // keys and links of the entries, for linking
+
+  bool selected() const { return !entry_file_name.empty(); }
+};
+
+}  // namespace store

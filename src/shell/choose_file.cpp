@@ -1,0 +1,104 @@
+#include "shell/choose_file.h"
+
+#include "app/app.h"
+#include "info/topic_list.h"
+#include "platform/keys.h"
+#include "print/printer_settings.h"
+#include "screen/centre.h"
+#include "screen/message_box.h"
+#include "screen/prompts.h"
+#include "shell/create_file.h"
+#include "store/drive_question.h"
+#include "store/file_access.h"
+#include "store/file_list.h"
+#include "store/file_set.h"
+#include "store/free_entries.h"
+#include "store/name_file.h"
+#include "store/pointer_file.h"
+#include "store/selected_file.h"
+
+namespace shell {
+namespace {
+
+const char kRightsMark[] = "Copyright (C) ";
+
+// N keeps the store::selected file as it is.
+bool wants_another_file(App& app) {
+  screen::MessageBox box = screen::message_box(
+      app, {app.file.entry_file_name + " is", "active.  Select a        ", "different file"});
+  char answer = screen::yes_no(app, "");
+  screen::erase_message_box(app, box);
+  return answer == 'Y';
+}
+
+void notice_screen(App& app) {
+  screen::Screen& s = app.screen;
+  const store::VideoFile& f = app.file;
+  screen::set_colour_role(s, screen::Role::kOrdinary);
+  screen::clear_screen(s);
+  screen::show_cursor(s, false);
+  auto role = [&](screen::Role r) { return screen::role_attribute(s, r); };
+  screen::centre_on_screen(s, f.title, 3, role(screen::Role::kValue));
+  screen::centre_on_screen(s, f.notice[3], 5, role(screen::Role::kOrdinary));
+  screen::centre_on_screen(s, f.notice[4], 7, role(screen::Role::kValue));
+  screen::centre_on_screen(s, kRightsMark + f.notice[2] + " by", 12, role(screen::Role::kOrdinary));
+  screen::centre_on_screen(s, f.notice[1], 14, role(screen::Role::kOrdinary));
+  screen::centre_on_screen(s, "All Rights Reserved", 16, role(screen::Role::kOrdinary));
+}
+
+}  // namespace
+
+bool open_selected_file(App& app) {
+  screen::Screen& s = app.screen;
+  store::VideoFile& f = app.file;
+  std::uint8_t attr = screen::set_colour_role(s, screen::Role::kOrdinary);
+  screen::coloured_write(s, std::string(78, ' '), 0, 25, 1, attr);
+  screen::centre_on_screen(s, "Please wait ... reading information ", 25, attr);
+
+  std::string stem = f.entry_file_name.substr(0, f.entry_file_name.rfind(".V"));
+  store::name_file_set(f, f.prefix, stem);
+  if (store::read_name_file(app) != 0) {
+    store::give_up_file(app);
+    return false;
+  }
+  if (!f.notice[1].empty()) notice_screen(app);
+
+  store::close_set(app);
+  if (store::open_set(app) != 0 || store::read_pointer_file(app) != 0 ||
+      store::read_free_list(app) != 0) {
+    store::give_up_file(app);
+    return false;
+  }
+  app.shell.file_kind_word = "factstips";
+  app.info.facts = info::read_topic_list(app, store::facts_file_path(f));
+  app.shell.file_kind_word = "printer setup";
+  print::load(app);
+  return true;
+}
+
+void choose_file(App& app, bool create) {
+  for (;;) {
+    if (app.file.selected() && !wants_another_file(app)) return;
+    if (create) {
+      create_video_file(app);
+      app.shell.screen_frame_drawn = false;
+      return;
+    }
+    store::deselect_file(app);
+    app.shell.menu_drawn[shell::kAccessMenu] = false;
+    app.shell.screen_frame_drawn = false;
+
+    store::DriveAnswer drive = store::ask_for_drive(app);
+    if (drive.cancelled) return;
+    std::string name = store::pick_file(app, drive.prefix);
+    if (name.empty()) continue;
+    app.file.prefix = drive.prefix;
+    app.file.entry_file_name = name + ".V";
+    open_selected_file(app);
+    app.shell.file_kind_word = "video";
+    app.shell.screen_frame_drawn = false;
+    return;
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,213 @@
+#include "shell/create_file.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "app/mode_letters.h"
+#include "platform/keys.h"
+#include "print/printer_settings.h"
+#include "screen/centre.h"
+#include "screen/heading.h"
+#include "screen/keyboard_input.h"
+#include "screen/prompts.h"
+#include "shell/choose_file.h"
+#include "store/drive_question.h"
+#include "store/empty_indexes.h"
+#include "store/file_access.h"
+#include "store/file_list.h"
+#include "store/file_set.h"
+#include "store/index_selection.h"
+#include "store/name_file.h"
+#include "store/selected_file.h"
+#include "text/text.h"
+
+namespace shell {
+namespace {
+
+// Ten rows of four names keep the explanation inside the frame and the input row on the
+// screen; a longer list shows nine rows and a line telling how many more there are.
+constexpr int kNamesFitting = 40;
+constexpr int kNamesShownOfMore = 36;
+
+// "Press 'C' to continue ...": true for C.
+bool continue_question(App& app, const std::string& prefix) {
+  screen::Screen& s = app.screen;
+  std::uint8_t notice = screen::role_attribute(s, screen::Role::kNotice);
+  screen::centre_on_screen(s, "Data disk in Drive " + prefix + " must have been formatted.", 18,
+                           notice);
+  if (prefix.size() > 2)
+    screen::centre_on_screen(s, "Subdirectory " + prefix + " must have been created.", 19, notice);
+  screen::centre_on_screen(
+      s, "Press 'C' to continue the file creation procedure, or <Esc> to cancel: ", 21,
+      screen::set_colour_role(s, screen::Role::kOrdinary));
+  screen::locate(s, 21, 77);
+  screen::show_cursor(s, true);
+  std::string key = screen::read_key(app);
+  screen::show_cursor(s, false);
+  return key == "C";
+}
+
+// "Press <Return> to create ...": true for Return, false for Esc; other keys are ignored.
+bool create_question(App& app) {
+  screen::Screen& s = app.screen;
+  screen::locate(s, 23, 1);
+  screen::clear_rows(app, 1);
+  screen::centre_on_screen(
+      s, "Press <Return> to create the " + app.shell.file_kind_word + " file, or <Esc> to cancel: ",
+      23, screen::set_colour_role(s, screen::Role::kPrompt));
+  screen::locate(s, 23, 71);
+  screen::show_cursor(s, true);
+  std::string key;
+  do {
+    key = screen::read_key(app);
+  } while (key != keys::kReturn && key != keys::kEsc);
+  screen::show_cursor(s, false);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
+  return key == keys::kReturn;
+}
+
+void creation_screen(App& app) {
+  screen::Screen& s = app.screen;
+  screen::set_colour_role(s, screen::Role::kOrdinary);
+  screen::clear_screen(s);
+  screen::screen_frame(app);
+  screen::screen_heading(app, app.shell.product_title);
+  screen::centre_on_screen(s, app.file.title, 8, screen::role_attribute(s, screen::Role::kFrame));
+  screen::centre_on_screen(s, " Video file creation in progress ", 12,
+                           screen::role_attribute(s, screen::Role::kNotice));
+  screen::centre_on_screen(s, "Please wait ...", 15,
+                           screen::role_attribute(s, screen::Role::kOrdinary));
+  screen::present(app);
+}
+
+int create_file_set_once(App& app) {
+  store::VideoFile& f = app.file;
+  const std::string facts = " 0\r\n";
+  int status = store::write_name_file(app);
+  if (status == 0) status = store::write_whole_file(app, store::facts_file_path(f), facts);
+  if (status == 0)
+    status = store::write_whole_file(app, store::printer_file_path(f),
+                                     print::setup_file_text_at_creation(app));
+  for (auto [path, handle] : {std::pair{store::entry_file_path(f), &f.entry_handle},
+                              std::pair{store::pointer_file_path(f), &f.pointer_handle},
+                              std::pair{store::available_file_path(f), &f.available_handle}}) {
+    if (status != 0) break;
+    status =
+        store::open_file(app, path, platform::kModeCreate, platform::kAccessReadWrite, *handle);
+  }
+  return status;
+}
+
+int create_file_set(App& app) {
+  return store::with_retry(app, "create", store::entry_file_path(app.file), [&] {
+    store::close_set(app);
+    return create_file_set_once(app);
+  });
+}
+
+}  // namespace
+
+bool valid_file_name(const std::string& name) {
+  std::string first = name.substr(0, 8);
+  return !first.empty() && std::all_of(first.begin(), first.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+std::string name_new_file(App& app) {
+  screen::Screen& s = app.screen;
+  const std::string& w = app.shell.file_kind_word;
+  screen::show_cursor(s, false);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
+  screen::clear_screen(s);
+  screen::screen_frame(app);
+  screen::screen_heading(app, "Name the new " + w + " file -- <Esc> to cancel");
+  std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
+
+  store::NameList list = store::list_names(app, app.file.prefix, app.shell.file_list_extension);
+  int working_row = 5;
+  if (list.names.empty()) {
+    screen::coloured_write(s, "There are no " + w + " files on the disk.", 0, 5, 3, ordinary);
+  } else {
+    screen::coloured_write(s, "The following " + w + " files are on the disk: ", 0, 5, 3, ordinary);
+    int listed = static_cast<int>(list.names.size());
+    int shown = listed > kNamesFitting ? kNamesShownOfMore : listed;
+    for (int k = 1; k <= shown; ++k) {
+      working_row = 7 + (k - 1) / 4;
+      screen::coloured_write(s, list.names[k - 1], 0, working_row, 3 + 20 * ((k - 1) % 4),
+                             ordinary);
+    }
+    int more = static_cast<int>(list.names.size()) - shown;
+    if (more > 0) {
+      ++working_row;
+      screen::coloured_write(s, "... and" + std::to_string(more).insert(0, " ") + " more", 0,
+                             working_row, 3, ordinary);
+    }
+  }
+  std::uint8_t frame = screen::role_attribute(s, screen::Role::kFrame);
+  screen::coloured_write(s, "\xC7" + std::string(78, '\xC4') + "\xB6", 0, working_row + 2, 1,
+                         frame);
+  int first = working_row + 4;
+  screen::coloured_write(
+      s, "Enter the name of the new " + w + " file.  The first eight characters must be", 0, first,
+      3, ordinary);
+  screen::coloured_write(s, "letters, numbers, or the underline character ( _ ).  If a file", 0,
+                         first + 1, 3, ordinary);
+  screen::coloured_write(s,
+                         "with the same name exists, it will be replaced.  Press <Esc> to cancel.",
+                         0, first + 2, 3, ordinary);
+  for (;;) {
+    screen::LineInput in;
+    in.row = first + 4;
+    in.max_length = 20;
+    in.upper = true;
+    screen::locate(s, in.row, 30);
+    screen::line_input(app, in);
+    if (in.text.empty() || in.ending_key == keys::kEsc || in.ending_key == keys::kCtrlC) return {};
+    text::upper_case(in.text);
+    if (valid_file_name(in.text)) return in.text;
+  }
+}
+
+bool create_video_file(App& app) {
+  if (store::close_set(app) != 0) return false;
+  store::deselect_file(app);
+  app.shell.mode_letter = mode::kCreate;
+  app.shell.menu_drawn[shell::kAccessMenu] = false;
+  app.shell.screen_frame_drawn = false;
+
+  store::DriveAnswer drive = store::ask_for_drive(app);
+  if (drive.cancelled) return false;
+  store::VideoFile& f = app.file;
+  f.prefix = drive.prefix;
+  if (!continue_question(app, drive.prefix)) return false;
+  std::string title = name_new_file(app);
+  if (title.empty()) return false;
+  f.title = title;
+  f.notice = {};
+  store::name_file_set(f, drive.prefix, store::file_stem(title));
+  store::index_selection(app);
+  if (!create_question(app)) {
+    store::deselect_file(app);
+    return false;
+  }
+  creation_screen(app);
+  print::set_defaults(app);
+  print::apply(app);
+  app.info.facts.clear();
+
+  if (create_file_set(app) != 0) {
+    store::close_set(app);
+    store::deselect_file(app);
+    return false;
+  }
+  store::close_set(app);
+  if (store::open_set(app) != 0 || store::write_empty_indexes(app) != 0) {
+    store::close_set(app);
+    store::deselect_file(app);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace shell

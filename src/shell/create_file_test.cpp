@@ -1,0 +1,157 @@
+#include "shell/create_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/test_program.h"
+#include "platform/keys.h"
+#include "shell/choose_file.h"
+
+namespace {
+
+std::string file_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// Drive A (the working folder), no subdirectory, continue, the name, all indexes, create.
+void create_keys(TestProgram& p, const std::string& name) {
+  p.keys({"A", keys::kReturn, "C"});
+  p.type(name);
+  p.keys({keys::kReturn, keys::kReturn, keys::kReturn});
+}
+
+TEST(FileName, FirstEightCharacters) {
+  EXPECT_TRUE(shell::valid_file_name("MY_FILMS COLLECTION"));
+  EXPECT_TRUE(shell::valid_file_name("ABC"));
+  EXPECT_FALSE(shell::valid_file_name("MY FILMS"));
+  EXPECT_FALSE(shell::valid_file_name("FILMS.V"));
+  EXPECT_FALSE(shell::valid_file_name(""));
+}
+
+TEST(CreateVideoFile, WritesTheSixFilesByteForByte) {
+  TestProgram p;
+  create_keys(p, "my_films collection");
+  shell::choose_file(p.app, true);
+
+  ASSERT_TRUE(p.app.file.selected()) << p.dump();
+  EXPECT_EQ(p.app.file.entry_file_name, "MY_FILMS.V");
+  EXPECT_EQ(p.app.file.title, "MY_FILMS COLLECTION");
+  const std::string dir = p.folder + "/";
+  EXPECT_EQ(file_bytes(dir + "MY_FILMS.VNA"),
+            "MY_FILMS COLLECTION\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n\r\n\r\n\r\n\r\n\x1a");
+  EXPECT_EQ(file_bytes(dir + "MY_FILMS.V0"), " 0\r\n");
+  EXPECT_EQ(file_bytes(dir + "MY_FILMS.VPR"),
+            "66\r\n5\r\n5\r\n\r\nM\r\nN\r\nN\r\n1\r\nN\r\nN\r\n4\r\n9\r\n");
+  EXPECT_EQ(file_bytes(dir + "MY_FILMS.V"), "");
+  EXPECT_EQ(file_bytes(dir + "MY_FILMS.VPO"), std::string(5772, '\0'));
+  EXPECT_EQ(file_bytes(dir + "MY_FILMS.VAV"), std::string(200, '\0'));
+  EXPECT_GT(p.app.file.entry_handle, 4);
+}
+
+// A failure while the set is made shows the window; Return makes it again, Esc leaves no file
+// selected and nothing open, with the files already made left on the disk.
+TEST(CreateVideoFile, AFailureIsTriedAgainOrLeavesNoFile) {
+  using Op = platform::FaultyFiles::Operation;
+  struct Case {
+    Op op;
+    int nth;
+    std::string key;
+    const char* window;
+  };
+  const Case cases[] = {
+      {Op::kOpen, 1, keys::kReturn, "Error 261.  Unable to create A:FILMS.V."},
+      {Op::kOpen, 6, keys::kReturn, "Error 261.  Unable to create A:FILMS.V."},
+      {Op::kOpen, 6, keys::kEsc, "Error 261.  Unable to create A:FILMS.V."},
+      {Op::kOpen, 8, keys::kEsc, "Error 261.  Unable to open A:FILMS.V."},
+      {Op::kWrite, 4, keys::kReturn, "Error 261.  Unable to write A:FILMS.VPO."},
+      {Op::kWrite, 5, keys::kEsc, "Error 261.  Unable to write A:FILMS.VAV."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.window + (" " + c.key));
+    TestProgram p;
+    create_keys(p, "films");
+    p.keys({c.key});
+    p.faults.fail(c.op, c.nth, 261);
+    shell::choose_file(p.app, true);
+    bool made = c.key == keys::kReturn;
+    EXPECT_EQ(p.app.file.selected(), made) << p.dump();
+    EXPECT_EQ(p.app.file.entry_handle > 4, made);
+    EXPECT_EQ(p.app.file.available_handle > 4, made);
+    EXPECT_TRUE(std::filesystem::exists(p.folder + "/FILMS.VNA"));
+    if (made) {
+      EXPECT_EQ(file_bytes(p.folder + "/FILMS.VPO"), std::string(5772, '\0'));
+      EXPECT_EQ(file_bytes(p.folder + "/FILMS.VAV"), std::string(200, '\0'));
+    } else {
+      EXPECT_EQ(p.row(1).find(c.window), 0u) << p.dump();  // the window stays
+    }
+  }
+}
+
+TEST(CreateVideoFile, RefusedNameIsAskedAgainAndIndexesCanBeTurnedOff) {
+  TestProgram p;
+  p.keys({"A", keys::kReturn, "C"});
+  p.type("my films");
+  p.keys({keys::kReturn});
+  p.type("abc");
+  p.keys({keys::kReturn, "3", "6", keys::kReturn, keys::kReturn});
+  shell::choose_file(p.app, true);
+  ASSERT_EQ(p.app.file.entry_file_name, "ABC.V") << p.dump();
+  EXPECT_EQ(file_bytes(p.folder + "/ABC.VNA"),
+            "ABC\r\n 1\r\n 1\r\n 0\r\n 1\r\n 1\r\n 0\r\n\r\n\r\n\r\n\r\n\x1a");
+}
+
+TEST(CreateVideoFile, OtherKeyThanCAtTheContinueQuestionEndsIt) {
+  TestProgram p;
+  p.keys({"A", keys::kReturn, "X"});
+  shell::choose_file(p.app, true);
+  EXPECT_FALSE(p.app.file.selected());
+  EXPECT_EQ(p.app.shell.mode_letter, "C");
+  EXPECT_TRUE(std::filesystem::is_empty(p.folder));
+}
+
+TEST(CreateVideoFile, EscAtTheCreateQuestionLeavesNoFile) {
+  TestProgram p;
+  p.keys({"A", keys::kReturn, "C"});
+  p.type("FILMS");
+  p.keys({keys::kReturn, keys::kReturn, "x", keys::kEsc});
+  shell::choose_file(p.app, true);
+  EXPECT_FALSE(p.app.file.selected());
+  EXPECT_TRUE(std::filesystem::is_empty(p.folder));
+}
+
+TEST(CreateVideoFile, InASubdirectoryOfAMappedDrive) {
+  TestProgram p;
+  std::filesystem::create_directory(p.folder + "/films");
+  p.keys({"B"});
+  p.type("\\FILMS");
+  p.keys({keys::kReturn, "c"});
+  p.type("FILMS");
+  p.keys({keys::kReturn, keys::kReturn, keys::kReturn});
+  shell::choose_file(p.app, true);
+  ASSERT_TRUE(p.app.file.selected()) << p.dump();
+  EXPECT_EQ(p.app.file.prefix, "B:\\FILMS\\");
+  EXPECT_TRUE(std::filesystem::exists(p.folder + "/films/FILMS.VNA"));
+}
+
+TEST(CreateVideoFile, ListsTheFilesAlreadyThereAndKeepsTheInputOnScreen) {
+  TestProgram p;
+  for (int i = 0; i < 50; ++i) std::ofstream(p.folder + "/F" + std::to_string(i) + ".VNA");
+  p.keys({"A", keys::kReturn, "C", keys::kEsc});
+  shell::choose_file(p.app, true);
+  EXPECT_NE(p.row(5).find("The following video files are on the disk:"), std::string::npos);
+  EXPECT_EQ(p.text(7, 3, 4), "F0");
+  EXPECT_EQ(p.text(16, 3, 17), "... and 14 more") << p.dump();
+  EXPECT_NE(p.row(20).find("Enter the name of the new video file."), std::string::npos);
+  // The explanation stays inside the frame; the name is read on row 24.
+  std::string bottom = "╚";
+  for (int c = 2; c < 80; ++c) bottom += "═";
+  EXPECT_EQ(p.row(23), bottom + "╝") << p.dump();
+}
+
+}  // namespace

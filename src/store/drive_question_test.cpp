@@ -1,0 +1,38 @@
+#include "store/drive_question.h"
+
+#include <gtest/gtest.h>
+
+#include "app/test_program.h"
+#include "platform/keys.h"
+
+namespace {
+
+TEST(DirectoryPrefix, SubdirectoryRules) {
+  struct Case {
+    std::string typed, prefix;
+  } cases[] = {{"\\FILMS", "A:\\FILMS\\"},
+               {"FILMS\\", "A:\\FILMS\\"},
+               {"FILMS", "A:\\FILMS\\"},
+               {"", "A:"},
+               {"\\", "A:\\"},
+               {"\\A\\B", "A:\\A\\B\\"}};
+  for (const auto& c : cases) EXPECT_EQ(store::directory_prefix('A', c.typed), c.prefix) << c.typed;
+}
+
+TEST(DriveQuestion, RefusesKeysThatAreNoDriveAndTakesLowerCase) {
+  TestProgram p;
+  p.keys({"1", keys::kDown, "b", keys::kReturn});
+  store::DriveAnswer a = store::ask_for_drive(p.app);
+  EXPECT_FALSE(a.cancelled);
+  EXPECT_EQ(a.prefix, "B:");
+  EXPECT_EQ(p.terminal.beeps, 2);
+  EXPECT_NE(p.row(3).find("Enter the disk drive for the video file"), std::string::npos);
+}
+
+TEST(DriveQuestion, EscCancels) {
+  TestProgram p;
+  p.keys({keys::kEsc});
+  EXPECT_TRUE(store::ask_for_drive(p.app).cancelled);
+}
+
+}  // namespace

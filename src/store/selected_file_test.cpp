@@ -1,0 +1,39 @@
+#include "store/selected_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/test_program.h"
+#include "platform/keys.h"
+#include "store/name_file.h"
+#include "store/store_testing.h"
+
+namespace {
+
+using store_testing::kAllIndexesOn;
+
+TEST(VerifyDataDisk, WrongDiskIsAnErrorWithStatusZero) {
+  TestProgram p;
+  store_testing::create_video_file(p, "FILMS", kAllIndexesOn, "A:");
+  EXPECT_TRUE(store::verify_data_disk(p.app));
+  std::ofstream(p.folder + "/FILMS.VNA", std::ios::trunc) << "OTHER\r\n";
+  p.keys({keys::kEsc});
+  EXPECT_FALSE(store::verify_data_disk(p.app));
+  EXPECT_NE(p.row(1).find("Error 0.  Unable to read A:FILMS.VNA."), std::string::npos) << p.dump();
+  EXPECT_FALSE(p.app.file.selected());
+}
+
+// A name file without a title opens with an empty one; the same disk must still be the right one.
+TEST(VerifyDataDisk, AFileWithoutATitlePassesOnItsOwnDisk) {
+  TestProgram p;
+  store_testing::create_video_file(p, "FILMS", kAllIndexesOn, "A:");
+  std::ofstream(p.folder + "/FILMS.VNA", std::ios::trunc | std::ios::binary)
+      << "\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n\r\n\r\n\r\n\r\n\x1a";
+  ASSERT_EQ(store::read_name_file(p.app), 0);  // as opening the file reads it
+  ASSERT_EQ(p.app.file.title, "");
+  EXPECT_TRUE(store::verify_data_disk(p.app)) << p.dump();
+  EXPECT_TRUE(p.app.file.selected());
+}
+
+}  // namespace

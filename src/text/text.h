@@ -1,0 +1,35 @@
+#pragma once
+// Small text and number conversions shared by every screen and file format.
+
+#include <string>
+#include <string_view>
+
+namespace text {
+
+// Nearest whole number, an exact half going to the even neighbour (6.5 -> 6, 7.5 -> 8).
+long long round_half_even(double value);
+
+// The standard number form: one leading blank (or the minus sign), no trailing blank.
+std::string number(long long value);
+
+// The numeric value of a text: leading blanks skipped, an optional sign, then the leading
+// digits (and a fraction); a text without leading digits is 0.
+double value(std::string_view text);
+
+// The text without its trailing blanks.
+std::string trim_right(std::string_view text);
+
+// The text padded with blanks or cut to exactly n characters.
+std::string fit(std::string_view text, std::size_t n);
+
+// "a".."z" become "A".."Z"; every other byte stays.
+void upper_case(std::string& text);
+
+// Code page 437 bytes shown as UTF-8 (for test messages and the terminal).
+std::string cp437_to_utf8(std::string_view bytes);
+// Appends the UTF-8 bytes of a code point of the Basic Multilingual Plane.
+void append_utf8(std::string& out, char32_t c);
+// The Unicode code point that shows a code page 437 byte on the screen.
+char32_t cp437_glyph(unsigned char byte);
+
+}  // namespace text
