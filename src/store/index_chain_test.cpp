@@ -38,17 +38,7 @@ class Chains : public ::testing::Test {
           const std::string& director = "", const std::string& category = "1") {
     return add(Fields{title, year, director, category, "", ""});
   }
-  // A deletion as the entry view does it: the record first, then the chains, then the numbers.
-  void remove(int n) {
-    ASSERT_EQ(store::read_entry(app, n, app.buffer[1]), 0);
-    app.buffer[1].field[shell::kHeader] = store::empty_header();
-    ASSERT_EQ(store::write_entry(app, n, app.buffer[1], false), 0);
-    store::set_all_update_flags(app);
-    ASSERT_EQ(store::unlink_entry(app, n), 0);
-    store::give_back_entry_number(app.file, n);
-    ASSERT_EQ(store::save_free_list(app), 0);
-    ASSERT_EQ(store::save_counters(app), 0);
-  }
+  void remove(int n) { store_testing::delete_entry(app, n); }
   // A change of fields 1..6 as saving an edited entry does it.
   void change(int n, int field, const std::string& value) {
     ASSERT_EQ(store::read_entry(app, n, app.buffer[1]), 0);

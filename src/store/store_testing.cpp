@@ -13,6 +13,7 @@
 #include "store/free_entries.h"
 #include "store/index_chain.h"
 #include "store/name_file.h"
+#include "store/pointer_file.h"
 
 namespace store_testing {
 namespace {
@@ -72,6 +73,17 @@ int add_entry(App& app, const Fields& f) {
   store::set_all_update_flags(app);
   if (store::link_entry(app, n, true) != 0) return 0;
   return n;
+}
+
+void delete_entry(App& app, int n) {
+  ASSERT_EQ(store::read_entry(app, n, app.buffer[1]), 0);
+  app.buffer[1].field[shell::kHeader] = store::empty_header();
+  ASSERT_EQ(store::write_entry(app, n, app.buffer[1], false), 0);
+  store::set_all_update_flags(app);
+  ASSERT_EQ(store::unlink_entry(app, n), 0);
+  store::give_back_entry_number(app.file, n);
+  ASSERT_EQ(store::save_free_list(app), 0);
+  ASSERT_EQ(store::save_counters(app), 0);
 }
 
 std::string file_bytes(const TestProgram& p, const std::string& name) {
