@@ -92,7 +92,7 @@ TEST(AddEntries, TheConfirmedEntryIsOnDiskBeforeTheChoiceAndTheCountersAfterTheL
   const store::CheckReport waiting = store_testing::check_files(a.p.disk());
   ASSERT_EQ(waiting.faults.size(), 1u) << store_testing::fault_lines(waiting);
   EXPECT_EQ(waiting.faults[0].kind, store::FaultKind::kWaitingEntry);
-  EXPECT_EQ(waiting.mend_line(), "1 fault: Recover lost data would mend them.");
+  EXPECT_EQ(waiting.mend_line(), "1 fault: Recover lost data would mend it.");
 
   entries::link_batch(a.p.app);
   EXPECT_EQ(a.record(1)[0], '1');

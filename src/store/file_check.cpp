@@ -221,14 +221,17 @@ bool CheckReport::has(FaultKind kind) const {
 }
 
 std::string CheckReport::mend_line() const {
-  const std::string found = plural(static_cast<int>(faults.size()), "fault", "faults") + ": ";
   if (sound()) return "No faults: the video file is sound.";
+  const bool one = faults.size() == 1;
+  const std::string found = plural(static_cast<int>(faults.size()), "fault", "faults") + ": ";
+  const std::string them = one ? "it." : "them.";
   if (needs(Mend::kNeither))
-    return found + "neither Recover lost data nor Fix damaged file would mend them all.";
+    return found + "neither Recover lost data nor Fix damaged file would mend " +
+           (one ? "it." : "them all.");
   if (needs(Mend::kFix) && needs(Mend::kRecover))
-    return found + "Recover lost data and Fix damaged file would mend them.";
-  if (needs(Mend::kFix)) return found + "Fix damaged file would mend them.";
-  return found + "Recover lost data would mend them.";
+    return found + "Recover lost data and Fix damaged file would mend " + them;
+  if (needs(Mend::kFix)) return found + "Fix damaged file would mend " + them;
+  return found + "Recover lost data would mend " + them;
 }
 
 std::string index_name(const shell::Tables& t, int index) {

@@ -214,7 +214,7 @@ TEST(FileCheck, SlotsOfAnIndexThatIsOffMustBeEmpty) {
   EXPECT_EQ(report.faults[0].kind, FaultKind::kSlotOfIndexOff);
   EXPECT_EQ(report.faults[0].text, "slot " + std::to_string(slot_of_burton) +
                                        " of the Director index, which is OFF, names entry 2");
-  EXPECT_EQ(report.mend_line(), "1 fault: Fix damaged file would mend them.");
+  EXPECT_EQ(report.mend_line(), "1 fault: Fix damaged file would mend it.");
 }
 
 // What a set of empty or foreign files gives: no hang, no crash, and every record looked at once.
