@@ -1,8 +1,9 @@
-// Builds the real devices and runs the program.
+// Builds the real devices and runs the program, or runs the command its arguments name.
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "platform/disk_files.h"
 #include "platform/printer_stream.h"
 #include "platform/system_clock.h"
+#include "shell/command_line.h"
 #include "shell/startup.h"
 
 namespace {
@@ -22,7 +24,9 @@ std::string printer_target() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1) return shell::run_command({argv + 1, argv + argc}, std::cout, std::cerr);
+
   std::unique_ptr<platform::DiskFiles> files = platform::DiskFiles::from_environment();
   platform::PrinterStream printer(printer_target());
   platform::SystemClock clock;

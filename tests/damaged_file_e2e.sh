@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A video file whose six files hold nothing but digits opens, takes an entry and shows the
 # damaged record as an error window, and the program still leaves normally: garbage counters,
-# slots and links neither crash it nor make it hang.
+# slots and links neither crash it nor make it hang. The checker reads the same garbage to its end.
 source "$(dirname "$0")/lib.sh"
 
 drive="$E2E_DIR/drive"
@@ -31,3 +31,9 @@ e2e_keys Escape
 e2e_wait " MAIN - <Esc> to Access "
 e2e_keys Escape
 e2e_leave_from_access_menu
+
+status=0
+report=$(timeout 20 "$1" check "$drive/junk") || status=$?
+[ "$status" = 1 ] || e2e_fail "zornix check ended with $status"
+tail -n 1 <<<"$report" | grep -q "faults: neither Recover lost data nor Fix damaged file" ||
+  e2e_fail "zornix check ended with: $(tail -n 1 <<<"$report")"

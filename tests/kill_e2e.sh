@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Entries confirmed in the add loop are on the disk at once: killing the program at the choice
 # prompt of the second entry, before the batch is indexed, loses neither. Both records wait with
-# the status digit "0" (not yet in the indexes) for recovery to pick them up.
+# the status digit "0" (not yet in the indexes) for recovery to pick them up, as the checker says.
 source "$(dirname "$0")/lib.sh"
 
 drive="$E2E_DIR/drive"
@@ -34,3 +34,9 @@ for n in 0 1; do
   [ "$title" = "$(printf '%-37s' "${want_titles[$n]}")" ] || e2e_fail "record $((n + 1)) holds '$title'"
   [ "$(record "$n" 777 1)" = "${want_hot[$n]}" ] || e2e_fail "record $((n + 1)) lost its Hot List answer"
 done
+
+status=0
+report=$("$1" check "$drive/FILMS.V") || status=$?
+[ "$status" = 1 ] || e2e_fail "zornix check ended with $status: $report"
+[ "$(tail -n 1 <<<"$report")" = "2 faults: Recover lost data would mend them." ] ||
+  e2e_fail "zornix check: $report"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A catalogue made in a real terminal is there after a restart: create a video file on a drive
-# mapped to a folder, add three entries, leave, start again, select it.
+# mapped to a folder, add three entries, leave, start again, select it; the checker finds it sound.
 source "$(dirname "$0")/lib.sh"
 
 drive="$E2E_DIR/drive"
@@ -41,6 +41,9 @@ for n in 0 1 2; do
 done
 title=$(dd if="$drive/FILMS.V" bs=1 skip=$((2 * 778 + 61)) count=10 status=none)
 [ "$title" = "Casablanca" ] || e2e_fail "record 3 holds '$title'"
+# And the checker finds the set sound, named as a user would type it.
+report=$("$1" check "$drive/films") || e2e_fail "zornix check: $report"
+[ "$report" = "No faults: the video file is sound." ] || e2e_fail "zornix check: $report"
 
 e2e_keys Escape Enter
 e2e_wait "Do you want to work"

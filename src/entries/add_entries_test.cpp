@@ -7,6 +7,7 @@
 #include "store/entry_record.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
+#include "store/file_check_testing.h"
 #include "store/store_testing.h"
 #include "store/words.h"
 
@@ -28,6 +29,7 @@ TEST(AddEntries, CtrlCOnTheFirstEntryWritesNothingAndOffersTheNumberAgain) {
   EXPECT_EQ(a.p.app.file.entry_count, 0);
   EXPECT_FALSE(a.shown(5, "Adding entry number"));
   EXPECT_EQ(a.p.row(1), std::string(80, ' '));  // the form is cleared away
+  store_testing::expect_sound(a.p);
 
   // The next add loop offers entry 1 again.
   EXPECT_TRUE(a.add_until_keys_end());
@@ -59,6 +61,7 @@ TEST(AddEntries, CtrlCOnTheThirdLinksTheFirstTwoShowingEachOnRowFive) {
   EXPECT_EQ(a.highest_on_disk(), 2);
   EXPECT_TRUE(a.p.app.entries.batch.empty());
   EXPECT_FALSE(a.p.app.shell.menu_drawn[shell::kMainMenu]);
+  store_testing::expect_sound(a.p);
 }
 
 TEST(AddEntries, ThirtyWaitingEntriesAreLinkedBeforeTheThirtyFirstForm) {
@@ -78,6 +81,7 @@ TEST(AddEntries, ThirtyWaitingEntriesAreLinkedBeforeTheThirtyFirstForm) {
   EXPECT_EQ(a.count_on_disk(), 30);
   EXPECT_EQ(a.highest_on_disk(), 30);
   EXPECT_EQ(a.p.app.entries.batch, std::vector<int>{31});
+  store_testing::expect_sound(a.p);  // the 31st is not written yet
 }
 
 TEST(AddEntries, TheConfirmedEntryIsOnDiskBeforeTheChoiceAndTheCountersAfterTheLink) {
@@ -92,11 +96,16 @@ TEST(AddEntries, TheConfirmedEntryIsOnDiskBeforeTheChoiceAndTheCountersAfterTheL
                              std::string(store::kRecordLength - 61 - 37 - 1, ' ') + "Y");
   EXPECT_EQ(a.count_on_disk(), 0);  // waiting in the batch: not yet linked
   EXPECT_EQ(a.p.app.file.entry_count, 1);
+  const store::CheckReport waiting = store_testing::check_files(a.p.disk());
+  ASSERT_EQ(waiting.faults.size(), 1u) << store_testing::fault_lines(waiting);
+  EXPECT_EQ(waiting.faults[0].kind, store::FaultKind::kWaitingEntry);
+  EXPECT_EQ(waiting.mend_line(), "1 fault: Recover lost data would mend it.");
 
   entries::link_batch(a.p.app);
   EXPECT_EQ(a.record(1)[0], '1');
   EXPECT_EQ(a.count_on_disk(), 1);
   EXPECT_EQ(a.highest_on_disk(), 1);
+  store_testing::expect_sound(a.p);
 }
 
 TEST(AddEntries, OtherKeysAtTheChoiceOnlyAskAgainAndKMarksTheNewEntry) {
@@ -154,6 +163,11 @@ TEST(AddEntries, ABatchThatCouldNotBeLinkedStillHasItsCountersOnDisk) {
   EXPECT_EQ(store_testing::disk_index(a.p, 1), std::vector<int>{});
   EXPECT_EQ(a.count_on_disk(), 1);
   EXPECT_EQ(a.highest_on_disk(), 1);
+  // Counted but in no index: the checker sees a waiting entry that only Fix brings back.
+  const store::CheckReport report = store_testing::check_files(a.p.disk());
+  EXPECT_TRUE(report.has(store::FaultKind::kEntryCount)) << store_testing::fault_lines(report);
+  EXPECT_TRUE(report.has(store::FaultKind::kWaitingEntry));
+  EXPECT_EQ(report.mend_line(), "2 faults: Fix damaged file would mend them.");
   // So the next addition, in this run or the next, does not overwrite it.
   a.add({"BRAZIL"});
   EXPECT_EQ(a.title_on_disk(1), "ALIEN");
@@ -195,6 +209,7 @@ TEST_P(FailedAddition, DropsTheEntryShowsWhyAndLinksTheOnesBefore) {
   a.add({"DUNE"});
   EXPECT_EQ(a.title_on_disk(3), "DUNE");
   EXPECT_EQ(a.count_on_disk(), 3);
+  store_testing::expect_sound(a.p);
 }
 
 TEST_P(FailedAddition, OfTheFirstEntryLeavesTheReasonOnScreen) {
@@ -208,6 +223,7 @@ TEST_P(FailedAddition, OfTheFirstEntryLeavesTheReasonOnScreen) {
   EXPECT_EQ(a.p.attr(3, 1), screen_testing::role(6, a.p.app.screen.colour_flag));
   EXPECT_EQ(a.entry_file(), "");
   EXPECT_EQ(a.p.app.file.entry_count, 0);
+  store_testing::expect_sound(a.p);
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, FailedAddition,

@@ -10,6 +10,7 @@
 #include "store/index_slots.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
+#include "store/file_check_testing.h"
 #include "store/store_testing.h"
 #include "store/words.h"
 
@@ -45,6 +46,7 @@ TEST(DeleteQuestion, AnyKeyButDKeepsTheEntryAndIsHandedBack) {
   EXPECT_EQ(a.entry_file(), entries_before);
   EXPECT_EQ(a.pointer_file(), pointers_before);
   EXPECT_EQ(a.p.app.file.entry_count, 1);
+  store_testing::expect_sound(a.p);
 }
 
 TEST(DeleteQuestion, DeletedNumbersAreReusedMostRecentFirstThenTheNextNewOne) {
@@ -65,6 +67,7 @@ TEST(DeleteQuestion, DeletedNumbersAreReusedMostRecentFirstThenTheNextNewOne) {
   EXPECT_EQ(store::get_word(free_list, 2), 2);
   EXPECT_EQ(store::get_word(free_list, 3), 4);
   EXPECT_EQ(store::get_word(free_list, 4), 3);
+  store_testing::expect_sound(a.p);
 
   a.add({"BA", "BB", "BC", "BD"});
   EXPECT_EQ(a.title_on_disk(3), "BA");
@@ -75,6 +78,7 @@ TEST(DeleteQuestion, DeletedNumbersAreReusedMostRecentFirstThenTheNextNewOne) {
   EXPECT_EQ(store::get_word(a.available_file(), 1), 0);
   EXPECT_EQ(a.count_on_disk(), 6);
   EXPECT_EQ(a.highest_on_disk(), 6);
+  store_testing::expect_sound(a.p);
 }
 
 TEST(DeleteQuestion, DeletingTheHighestEntryLowersItAndReusesItNext) {
@@ -85,11 +89,13 @@ TEST(DeleteQuestion, DeletingTheHighestEntryLowersItAndReusesItNext) {
   EXPECT_EQ(a.count_on_disk(), 2);
   EXPECT_EQ(store::get_word(a.available_file(), 1), 2);
   EXPECT_EQ(store::get_word(a.available_file(), 2), 3);
+  store_testing::expect_sound(a.p);
 
   a.add({"DUNE"});
   EXPECT_EQ(a.title_on_disk(3), "DUNE");
   EXPECT_EQ(a.highest_on_disk(), 3);
   EXPECT_EQ(store::get_word(a.available_file(), 1), 0);
+  store_testing::expect_sound(a.p);
 }
 
 TEST(DeleteQuestion, ARecordThatCannotBeWrittenIsKept) {
@@ -108,6 +114,7 @@ TEST(DeleteQuestion, ARecordThatCannotBeWrittenIsKept) {
   EXPECT_EQ(a.available_file(), free_before);
   EXPECT_EQ(a.p.app.file.entry_count, 2);
   EXPECT_EQ(a.p.app.current.field[store::kHeader][0], '1');
+  store_testing::expect_sound(a.p);
 }
 
 // Three entries of one category, linked the way an addition links them.
@@ -175,6 +182,7 @@ TEST(SaveChangedEntry, RelinksOnlyTheIndexesOfTheChangedKeyFields) {
     EXPECT_EQ(pointers_after.substr(counters), pointers_before.substr(counters));
     // A search walk goes on from where the entry was before the change.
     EXPECT_EQ(a.p.app.current.next, next_as_read);
+    store_testing::expect_sound(a.p);
   }
 }
 
@@ -188,6 +196,7 @@ TEST(WriteBack, WritesTheRecordWithItsHeaderAsItStands) {
   expected[777] = 'Y';
   EXPECT_EQ(a.record(2), expected);
   EXPECT_GT(a.p.app.file.entry_handle, 4);  // the set is open again
+  store_testing::expect_sound(a.p);
 }
 
 }  // namespace

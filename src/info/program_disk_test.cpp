@@ -29,7 +29,7 @@ constexpr std::size_t kNameField = 20;  // the Director and lead fields of an en
 constexpr std::size_t kMinBiographies = 50;
 
 fs::path disk() {
-  return ZORNIX_DATA_DIR;
+  return fs::path(ZORNIX_SOURCE_DIR) / "data";
 }
 
 std::string read(const fs::path& path) {

@@ -9,6 +9,7 @@
 #include "app/test_program.h"
 #include "platform/keys.h"
 #include "shell/choose_file.h"
+#include "store/file_check_testing.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ TEST(CreateVideoFile, WritesTheSixFilesByteForByte) {
   EXPECT_EQ(file_bytes(dir + "MY_FILMS.VPO"), std::string(5772, '\0'));
   EXPECT_EQ(file_bytes(dir + "MY_FILMS.VAV"), std::string(200, '\0'));
   EXPECT_GT(p.app.file.entry_handle, 4);
+  store_testing::expect_sound(p, "MY_FILMS.V");
 }
 
 // A failure while the set is made shows the window; Return makes it again, Esc leaves no file
@@ -87,6 +89,7 @@ TEST(CreateVideoFile, AFailureIsTriedAgainOrLeavesNoFile) {
     if (made) {
       EXPECT_EQ(file_bytes(p.folder + "/FILMS.VPO"), std::string(5772, '\0'));
       EXPECT_EQ(file_bytes(p.folder + "/FILMS.VAV"), std::string(200, '\0'));
+      store_testing::expect_sound(p);
     } else {
       EXPECT_EQ(p.row(1).find(c.window), 0u) << p.dump();  // the window stays
     }
@@ -104,6 +107,7 @@ TEST(CreateVideoFile, RefusedNameIsAskedAgainAndIndexesCanBeTurnedOff) {
   ASSERT_EQ(p.app.file.entry_file_name, "ABC.V") << p.dump();
   EXPECT_EQ(file_bytes(p.folder + "/ABC.VNA"),
             "ABC\r\n 1\r\n 1\r\n 0\r\n 1\r\n 1\r\n 0\r\n\r\n\r\n\r\n\r\n\x1a");
+  store_testing::expect_sound(p, "ABC.V");
 }
 
 TEST(CreateVideoFile, OtherKeyThanCAtTheContinueQuestionEndsIt) {
@@ -137,6 +141,7 @@ TEST(CreateVideoFile, InASubdirectoryOfAMappedDrive) {
   ASSERT_TRUE(p.app.file.selected()) << p.dump();
   EXPECT_EQ(p.app.file.prefix, "B:\\FILMS\\");
   EXPECT_TRUE(std::filesystem::exists(p.folder + "/films/FILMS.VNA"));
+  store_testing::expect_sound(p, "B:\\FILMS\\FILMS.V");
 }
 
 TEST(CreateVideoFile, ListsTheFilesAlreadyThereAndKeepsTheInputOnScreen) {

@@ -9,6 +9,7 @@
 #include "platform/status.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
+#include "store/file_check_testing.h"
 #include "store/free_entries.h"
 #include "store/index_slots.h"
 #include "store/pointer_file.h"
@@ -40,17 +41,7 @@ class Chains : public ::testing::Test {
           const std::string& director = "", const std::string& category = "1") {
     return add(Fields{title, year, director, category, "", ""});
   }
-  // A deletion as the entry view does it: the record first, then the chains, then the numbers.
-  void remove(int n) {
-    ASSERT_EQ(store::read_entry(app, n, app.current), 0);
-    app.current.field[store::kHeader] = store::empty_header();
-    ASSERT_EQ(store::write_entry(app, n, app.current, false), 0);
-    store::set_all_update_flags(app);
-    ASSERT_EQ(store::unlink_entry(app, n, app.current), 0);
-    store::give_back_entry_number(app.file, n);
-    ASSERT_EQ(store::save_free_list(app), 0);
-    ASSERT_EQ(store::save_counters(app), 0);
-  }
+  void remove(int n) { store_testing::delete_entry(app, n); }
   // A change of fields 1..6 as saving an edited entry does it.
   void change(int n, int field, const std::string& value) {
     ASSERT_EQ(store::read_entry(app, n, app.current), 0);
@@ -99,6 +90,7 @@ TEST_F(Chains, FirstEntryOfASlotAndTheIndexesItIsLeftOutOf) {
   EXPECT_EQ(disk_chain(p, 1, 1), (Ints{untitled}));
   remove(untitled);
   EXPECT_EQ(disk_index(p, 1), (Ints{other}));
+  store_testing::expect_sound(p);
 }
 
 TEST_F(Chains, OrderInsideASlot) {
@@ -148,6 +140,7 @@ TEST_F(Chains, OrderInsideASlot) {
     store_testing::fill_entry(q.app, c.entries[c.order[0] - 1]);
     int s = store::slot_of(c.index, store::index_key(q.app.current, c.index));
     EXPECT_EQ(disk_chain(q, c.index, s), c.order) << c.what;
+    store_testing::expect_sound(q);
   }
 }
 
@@ -170,6 +163,7 @@ TEST_F(Chains, LinkAndUnlinkAtHeadMiddleAndTail) {
   // The deleted records keep their fields behind an empty header.
   EXPECT_EQ(header(bag), store::empty_header());
   EXPECT_EQ(entries().substr(store_testing::field_at(bag, store::kTitle), 3), "Bag");
+  store_testing::expect_sound(p);
 }
 
 TEST_F(Chains, UpdateFlagsOfAChange) {
@@ -207,6 +201,7 @@ TEST_F(Chains, AChangeRelinksOnlyTheFlaggedIndexes) {
   EXPECT_EQ(disk_chain(p, 2, slot(2, "CA")), (Ints{e, 4}));
   EXPECT_EQ(disk_chain(p, 5, 2705 + 70), (Ints{e}));
   EXPECT_EQ(disk_chain(p, 5, 2705 + 86), Ints{});
+  store_testing::expect_sound(p);
 }
 
 // What linking writes must not depend on whether the chain's keys were known beforehand.
@@ -227,14 +222,8 @@ TEST_F(Chains, KnownKeysWriteTheSameBytesAsReadingTheChain) {
                k % 5 ? names[(k + 2) % 6] : ""};
       ASSERT_NE(store_testing::add_entry(q.app, f), 0);
       if (k % 10 == 9) {
-        int n = k / 2;
         if (forget) store::forget_chain_cache(q.app);
-        ASSERT_EQ(store::read_entry(q.app, n, q.app.current), 0);
-        q.app.current.field[0] = store::empty_header();
-        ASSERT_EQ(store::write_entry(q.app, n, q.app.current, false), 0);
-        store::set_all_update_flags(q.app);
-        ASSERT_EQ(store::unlink_entry(q.app, n, q.app.current), 0);
-        store::give_back_entry_number(q.app.file, n);
+        store_testing::delete_entry(q.app, k / 2);
       }
     }
   };
@@ -243,6 +232,7 @@ TEST_F(Chains, KnownKeysWriteTheSameBytesAsReadingTheChain) {
   run(fresh, true);
   EXPECT_EQ(file_bytes(cached, "FILMS.V"), file_bytes(fresh, "FILMS.V"));
   EXPECT_EQ(file_bytes(cached, "FILMS.VPO"), file_bytes(fresh, "FILMS.VPO"));
+  store_testing::expect_sound(fresh);
   EXPECT_GT(fresh.faults.count(platform::FaultyFiles::kRead),
             cached.faults.count(platform::FaultyFiles::kRead) * 5);
 }
@@ -284,6 +274,7 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
         EXPECT_EQ(st, 0) << k;
         EXPECT_EQ(file_bytes(q, "FILMS.V"), want_entries) << k;
         EXPECT_EQ(file_bytes(q, "FILMS.VPO"), want_pointers) << k;
+        store_testing::expect_sound(q);
         continue;
       }
       EXPECT_EQ(st, 2) << k;
@@ -299,6 +290,10 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
                   "00003")
             << k;
       }
+      // What is left is a waiting entry for Recover, or, once a neighbour names it, for Fix.
+      const store::CheckReport report = store_testing::check_files(q.disk());
+      EXPECT_TRUE(report.needs(k == 1 ? store::Mend::kRecover : store::Mend::kFix)) << k;
+      EXPECT_FALSE(report.needs(store::Mend::kNeither)) << k;
     }
   }
 }
@@ -341,17 +336,19 @@ class DamagedChains : public Chains {};
 TEST_F(DamagedChains, LoopsAndLinksOutOfRangeShowTheWindowInsteadOfHanging) {
   struct Case {
     const char* what;
-    std::size_t offset;  // in the entry file
-    std::string bytes;   // written there
+    std::size_t offset;     // in the entry file
+    std::string bytes;      // written there
+    store::FaultKind seen;  // what the checker calls it
   };
+  using K = store::FaultKind;
   const Case cases[] = {
       {"a loop back to the first", store_testing::record_at(2) + store::next_link_at(1),
-       "00001"},  // entry 2's next link: entry 1
-      {"a link to itself", store_testing::record_at(2) + store::next_link_at(1), "00002"},
-      {"a link beyond 32767", store_testing::record_at(2) + store::next_link_at(1), "40000"},
+       "00001", K::kLoop},  // entry 2's next link: entry 1
+      {"a link to itself", store_testing::record_at(2) + store::next_link_at(1), "00002", K::kLoop},
+      {"a link beyond 32767", store_testing::record_at(2) + store::next_link_at(1), "40000", K::kLinkOutside},
       {"a link past the end of the file", store_testing::record_at(2) + store::next_link_at(1),
-       "00300"},
-      {"a garbage record in the chain", store_testing::record_at(2), "x"},
+       "00300", K::kLinkOutside},
+      {"a garbage record in the chain", store_testing::record_at(2), "x", K::kNotEntryRecord},
   };
   for (const auto& c : cases) {
     TestProgram q;
@@ -369,6 +366,7 @@ TEST_F(DamagedChains, LoopsAndLinksOutOfRangeShowTheWindowInsteadOfHanging) {
     EXPECT_EQ(trimmed(q.row(1)), "Error 99.  Unable to read FILMS.V.") << c.what;
     EXPECT_EQ(q.keyboard.pending(), 0u) << c.what;
     EXPECT_EQ(file_bytes(q, "FILMS.V"), before) << c.what;
+    EXPECT_TRUE(store_testing::check_files(q.disk()).has(c.seen)) << c.what;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "store/index_chain.h"
 #include "store/index_slots.h"
 #include "store/name_file.h"
+#include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/words.h"
 #include "text/text.h"
@@ -90,6 +91,17 @@ int add_entry(App& app, const Fields& f) {
   store::set_all_update_flags(app);
   if (store::link_entry(app, n, app.current, true) != 0) return 0;
   return n;
+}
+
+void delete_entry(App& app, int n) {
+  ASSERT_EQ(store::read_entry(app, n, app.current), 0);
+  app.current.field[store::kHeader] = store::empty_header();
+  ASSERT_EQ(store::write_entry(app, n, app.current, false), 0);
+  store::set_all_update_flags(app);
+  ASSERT_EQ(store::unlink_entry(app, n, app.current), 0);
+  store::give_back_entry_number(app.file, n);
+  ASSERT_EQ(store::save_free_list(app), 0);
+  ASSERT_EQ(store::save_counters(app), 0);
 }
 
 std::string file_bytes(const TestProgram& p, const std::string& name) {

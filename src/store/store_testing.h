@@ -27,6 +27,9 @@ void fill_entry(App& app, const Fields& f);
 // Adds an entry the way an addition does: a number, the new record, the counters, then the
 // link with all update flags set. Returns the number, or 0 when a step failed.
 int add_entry(App& app, const Fields& f);
+// Deletes entry n the way the entry view does: the record first, then the chains, then the
+// numbers.
+void delete_entry(App& app, int n);
 
 // The byte where entry n's record starts in the entry file, and where its field f starts.
 std::size_t record_at(int n);
