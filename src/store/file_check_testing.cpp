@@ -20,16 +20,15 @@ std::string fault_lines(const store::CheckReport& report) {
   return lines + report.mend_line();
 }
 
-void expect_sound(platform::Files& files, const std::string& entry_file,
-                  std::source_location where) {
-  testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()),
-                             "checking " + entry_file);
+void expect_sound(platform::Files& files, const std::string& entry_file, const char* file,
+                  int line) {
+  testing::ScopedTrace trace(file, line, "checking " + entry_file);
   store::CheckReport report = check_files(files, entry_file);
-  if (!report.sound()) ADD_FAILURE_AT(where.file_name(), where.line()) << fault_lines(report);
+  if (!report.sound()) ADD_FAILURE_AT(file, line) << fault_lines(report);
 }
 
-void expect_sound(TestProgram& p, const std::string& entry_file, std::source_location where) {
-  expect_sound(p.disk(), entry_file, where);
+void expect_sound(TestProgram& p, const std::string& entry_file, const char* file, int line) {
+  expect_sound(p.disk(), entry_file, file, line);
 }
 
 }  // namespace store_testing

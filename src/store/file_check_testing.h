@@ -2,11 +2,10 @@
 // The checker as the test suite's definition of a sound video file: tests of operations that
 // write end with expect_sound, and tests that leave a damaged file say what the checker finds.
 
-#include <source_location>
 #include <string>
 
-#include "platform/files.h"
 #include "app/test_program.h"
+#include "platform/files.h"
 #include "store/file_check.h"
 
 namespace store_testing {
@@ -15,13 +14,14 @@ namespace store_testing {
 // "B:\\FILMS\\FILMS.V"); a file that cannot be read fails the test and reports nothing.
 store::CheckReport check_files(platform::Files& files, const std::string& entry_file = "FILMS.V");
 
-// Fails the calling test, at its own line, with one line per fault found.
+// Fails the calling test, at its own line, with one line per fault found. (The builtins give
+// the caller's place where std::source_location is not there for every compiler.)
 void expect_sound(platform::Files& files, const std::string& entry_file = "FILMS.V",
-                  std::source_location where = std::source_location::current());
+                  const char* file = __builtin_FILE(), int line = __builtin_LINE());
 // The files of the program's working folder; read past the fault injection, so that a check
 // does not count among the program's operations.
 void expect_sound(TestProgram& p, const std::string& entry_file = "FILMS.V",
-                  std::source_location where = std::source_location::current());
+                  const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
 // The faults one per line, for failure messages.
 std::string fault_lines(const store::CheckReport& report);
