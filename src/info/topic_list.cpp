@@ -12,11 +12,11 @@ namespace {
 
 constexpr std::size_t kTopicListBytes = 1024;
 constexpr std::size_t kBiographyPointerBytes = 6144;
-constexpr std::string_view kLineEnd = "\r\n";
 
-// The file's first bytes in one read; false when it cannot be opened or read. The loaders are
-// silent, so they leave the status of the last operation as they found it.
-bool read_start(App& app, std::string_view name, std::size_t count, std::string& bytes) {
+}  // namespace
+
+// Silent, so it leaves the status of the last operation as it found it.
+bool read_file_start(App& app, std::string_view name, std::size_t count, std::string& bytes) {
   int kept = app.file.status;
   int handle = store::kClosed;
   bool done = store::open_file(app, name, platform::kModeOpen, platform::kAccessRead, handle) == 0;
@@ -28,27 +28,25 @@ bool read_start(App& app, std::string_view name, std::size_t count, std::string&
   return done;
 }
 
-// The text cut at its line ends. A last line without a line end is a line when it holds
-// anything; nothing after the last line end is no line.
 std::vector<std::string> lines_of(std::string_view text) {
   std::vector<std::string> lines;
   while (!text.empty()) {
-    std::size_t end = text.find(kLineEnd);
-    lines.emplace_back(text.substr(0, end));
+    std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (end != std::string_view::npos && line.ends_with('\r')) line.remove_suffix(1);
+    lines.emplace_back(line);
     if (end == std::string_view::npos) break;
-    text.remove_prefix(end + kLineEnd.size());
+    text.remove_prefix(end + 1);
   }
   return lines;
 }
-
-}  // namespace
 
 // A count larger than the table or than the lines there are gives only the names that are
 // there, at most the table's twenty.
 std::vector<std::string> read_topic_list(App& app, std::string_view dos_name) {
   std::string bytes;
-  if (!read_start(app, dos_name, kTopicListBytes, bytes)) return {};
-  if (bytes.find(kLineEnd) == std::string::npos) return {};
+  if (!read_file_start(app, dos_name, kTopicListBytes, bytes)) return {};
+  if (bytes.find('\n') == std::string::npos) return {};
   std::vector<std::string> lines = lines_of(bytes);
   double announced = std::min(text::value(lines[0]), double{kTopics});
   std::size_t count = announced > 0 ? static_cast<std::size_t>(announced) : 0;
@@ -62,10 +60,10 @@ void load_biography_table(App& app) {
   Biographies& table = app.info.biographies;
   table = Biographies{};
   std::string bytes;
-  if (!read_start(app, "ZNXPTR.BIO", kBiographyPointerBytes, bytes)) return;
+  if (!read_file_start(app, "ZNXPTR.BIO", kBiographyPointerBytes, bytes)) return;
   std::vector<std::string> lines = lines_of(bytes);
   // A number cut short by the end of the read would be a wrong position.
-  if (bytes.size() == kBiographyPointerBytes && !bytes.ends_with(kLineEnd)) lines.pop_back();
+  if (bytes.size() == kBiographyPointerBytes && !bytes.ends_with('\n')) lines.pop_back();
   if (lines.empty()) return;
   double announced = std::min(text::value(lines[0]), double{kBiographies});
   if (announced < 1) return;

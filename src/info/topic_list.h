@@ -1,6 +1,7 @@
 #pragma once
 // The small lists read long before they are shown: instruction topics, a video file's facts and
-// the biography table. Loading never shows anything; a missing file gives an empty list.
+// the biography table. Loading never shows anything; a missing file gives an empty list. Their
+// files, like the texts they lead to, may end their lines in CR LF or in LF alone.
 
 #include <string>
 #include <string_view>
@@ -9,6 +10,13 @@
 struct App;
 
 namespace info {
+
+// The file's first count bytes (or fewer) in one read, without the error window; false when it
+// cannot be opened or read.
+bool read_file_start(App& app, std::string_view dos_name, std::size_t count, std::string& bytes);
+// The text cut at its line ends. A last line without a line end is a line when it holds
+// anything; nothing after the last line end is no line.
+std::vector<std::string> lines_of(std::string_view text);
 
 std::vector<std::string> read_topic_list(App& app, std::string_view dos_name);
 void load_biography_table(App& app);

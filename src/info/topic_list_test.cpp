@@ -50,6 +50,9 @@ TEST(TopicList, CountLineAndNames) {
        "2\r\nA\r\n" + std::string(2000, 'x') + "\r\nB\r\n",
        {"A", std::string(1024 - 6, 'x')}},
       {"garbage", std::string("\xff\x00\x1a\r\n\x01\r\n", 7), {}},
+      {"LF line ends", "2\nOne\nTwo\nThree\n", {"One", "Two"}},
+      {"LF and CR LF mixed", " 2\r\nOne\nTwo\r\n", {"One", "Two"}},
+      {"a lone CR is no line end", "1\rA\r\n", {}},
   };
   for (const auto& c : cases) {
     TestProgram p;
@@ -91,6 +94,10 @@ TEST(BiographyTable, PointerFiles) {
       {"count of none", "0\r\n0\r\nA\r\n10\r\n", {}, {}},
       {"no number", "many\r\n0\r\nA\r\n10\r\n", {}, {}},
       {"empty file", "", {}, {}},
+      {"LF line ends",
+       "2\n0\nALPHA, ANN\n120\nBETA, BOB\n300\n",
+       {"ALPHA, ANN", "BETA, BOB"},
+       {0, 120, 300}},
   };
   for (const auto& c : cases) {
     TestProgram p;

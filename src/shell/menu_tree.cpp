@@ -5,11 +5,13 @@
 #include "app/app.h"
 #include "app/mode_letters.h"
 #include "entries/add_entries.h"
+#include "info/topic_screen.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
 #include "shell/choose_file.h"
 #include "shell/exit_path.h"
 #include "shell/menus.h"
+#include "store/selected_file.h"
 
 namespace shell {
 namespace {
@@ -22,25 +24,30 @@ void select_file(App& app) {
 void create_file(App& app) {
   shell::choose_file(app, true);
 }
+// The instructions may have asked for the program disk: the data disk must be back afterwards.
+void instructions(App& app) {
+  info::instructions(app);
+  if (app.file.selected()) store::verify_data_disk(app);
+}
 
 // What each choice runs. An empty action is a choice whose work is not there yet: it does
 // nothing and its menu comes back.
 // Items 3, 5 and 7 of the Access menu are the loops and the exit path below.
 const Action kAccessActions[] = {
-    nullptr,      // 1 instructions and product information, then the disk check
-    select_file,  // 2 select a video file
-    nullptr,      // 3 the Main menu loop
-    nullptr,      // 4 instant scan of video files
-    nullptr,      // 5 the File maintenance loop
-    create_file,  // 6 create a new video file
-    nullptr,      // 7 the exit path
+    instructions,  // 1 instructions and product information, then the disk check
+    select_file,   // 2 select a video file
+    nullptr,       // 3 the Main menu loop
+    nullptr,       // 4 instant scan of video files
+    nullptr,       // 5 the File maintenance loop
+    create_file,   // 6 create a new video file
+    nullptr,       // 7 the exit path
 };
 
 const Action kMainActions[] = {
-    nullptr,               // 1 search, edit, delete
-    entries::add_entries,  // 2 add
-    nullptr,               // 3 print
-    nullptr,               // 4 supplementary information
+    nullptr,                   // 1 search, edit, delete
+    entries::add_entries,      // 2 add
+    nullptr,                   // 3 print
+    info::supplementary_info,  // 4 supplementary information
 };
 
 const Action kFileMaintenanceActions[] = {

@@ -5,6 +5,7 @@
 #include "app/test_program.h"
 #include "platform/keys.h"
 #include "platform/script_keyboard.h"
+#include "store/store_testing.h"
 
 namespace {
 
@@ -173,6 +174,27 @@ TEST(FileMaintenance, RemembersTheLastItemUntilLeft) {
     EXPECT_EQ(p.text(8, 23, 46), "FILE MAINT-<Esc> to Main") << p.dump();
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(p.attr(maint_row(i), 22), role(i == c.bar ? 3 : 6));
   }
+}
+
+TEST(AccessMenu, InstructionsThenTheDataDiskCheck) {
+  // The bar starts on " Main menu " with a file selected: two Ups reach the instructions, whose
+  // message (no topics here) takes one key.
+  const std::vector<std::string> instructions{keys::kUp, keys::kUp, keys::kReturn, "x"};
+  TestProgram p;
+  store_testing::create_video_file(p, "FILMS");
+  HeadlessRun run = run_until_keys_end(p, instructions);
+  EXPECT_TRUE(run.showed(6, "The instruction file is not"));
+  EXPECT_TRUE(p.app.file.selected());  // its own disk is there
+  EXPECT_EQ(p.attr(access_row(3), 4), role(3)) << p.dump();
+
+  // Another disk in the drive: Esc at the error window gives the file up.
+  store_testing::patch_file(p, "FILMS.VNA", 0, "OTHER");
+  std::vector<std::string> k = instructions;
+  k.push_back(keys::kEsc);
+  run = run_until_keys_end(p, k);
+  EXPECT_TRUE(run.showed(1, "Error 0.  Unable to read FILMS.VNA.", 1));
+  EXPECT_FALSE(p.app.file.selected());
+  EXPECT_EQ(p.attr(access_row(2), 4), role(3));
 }
 
 }  // namespace

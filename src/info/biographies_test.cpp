@@ -1,0 +1,209 @@
+#include "info/biographies.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "app/test_program.h"
+#include "info/bio_pointers.h"
+#include "info/topic_list.h"
+#include "platform/faulty_files.h"
+#include "platform/keys.h"
+#include "text/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+void put(const TestProgram& p, const std::string& name, const std::string& bytes) {
+  std::ofstream(fs::path(p.folder) / name, std::ios::binary) << bytes;
+}
+
+// A biography file and the pointer file the tool makes of it, loaded as at start-up.
+void put_biographies(TestProgram& p, const std::string& file) {
+  put(p, "ZNX.BIO", file);
+  info::BioPointers pointers = info::make_bio_pointers(file);
+  ASSERT_EQ(pointers.error, "");
+  put(p, "ZNXPTR.BIO", pointers.bytes);
+  info::load_biography_table(p.app);
+}
+
+const std::string kBiographies =
+    "Nothing above the first header is shown.\r\n"
+    "\\Lang, Fritz\r\n"
+    "Director. Born 1890 in Vienna.\r\n"
+    " .\r\n"
+    "\\\r\n"
+    "\r\n"
+    "Known for: Metropolis (1927), M (1931).\r\n"
+    "\\Michelangelo, Antonioni\r\n"
+    "Not the one a search for Lang finds.\r\n"
+    "\\Stewart, James\r\n"
+    "Actor. Born 1908 in Indiana, Pennsylvania.\r\n";
+
+store::RecordBuffer entry(const std::string& director, const std::string& male,
+                          const std::string& female) {
+  store::RecordBuffer r;
+  r.field[store::kTitle] = text::fit("Metropolis", 36);
+  r.field[store::kDirector] = text::fit(director, 20);
+  r.field[store::kMaleLead] = text::fit(male, 20);
+  r.field[store::kFemaleLead] = text::fit(female, 20);
+  return r;
+}
+
+// Shows the biographies and prints every line the viewer holds (the marks start on the first
+// and the last line): what the user sees, page by page, as text.
+Lines shown_lines(TestProgram& p, const store::RecordBuffer& record) {
+  HeadlessRun run =
+      p.run([&](App& app) { info::show_biographies(app, record); }, {"P", keys::kEsc});
+  EXPECT_FALSE(run.script_ended);
+  Lines lines;
+  std::string bytes = p.printer.bytes();
+  for (std::size_t at = 0; at < bytes.size();) {
+    std::size_t end = bytes.find("\r\n", at);
+    lines.push_back(bytes.substr(at + 2, end - at - 2));
+    at = end + 2;
+  }
+  return lines;
+}
+
+TEST(Biographies, FoundForTheDirectorNotForALead) {
+  TestProgram p;
+  put_biographies(p, kBiographies);
+  EXPECT_EQ(shown_lines(p, entry("lang", "Nobody, Known", "")),
+            Lines({"Director: lang", "Director. Born 1890 in Vienna.", "",
+                   "Known for: Metropolis (1927), M (1931).", "", "Male Lead: Nobody, Known",
+                   "Biogragraphy not in file.", "", "Female Lead: not listed in entry", ""}));
+  // The viewer's own screen, named after the entry.
+  HeadlessRun run = p.run([](App& app) { info::show_biographies(app, entry("STEW", "", "")); }, {});
+  EXPECT_TRUE(run.script_ended);
+  EXPECT_EQ(p.text(2, 32, 50), "Bios for Metropolis") << p.dump();
+  EXPECT_EQ(p.text(5, 3, 44), "Actor. Born 1908 in Indiana, Pennsylvania.");
+  EXPECT_EQ(p.text(25, 10, 71), "(E)nd mark, (P)rint marks, Print (A)ll, <Esc> to Entry display");
+}
+
+TEST(Biographies, LinesEndedByLFReadTheSame) {
+  std::string lf;
+  for (char c : kBiographies)
+    if (c != '\r') lf += c;
+  TestProgram crlf, p;
+  put_biographies(crlf, kBiographies);
+  put_biographies(p, lf);
+  store::RecordBuffer r = entry("Lang", "Stewart", "");
+  Lines lines = shown_lines(p, r);
+  EXPECT_EQ(lines, shown_lines(crlf, r));
+  EXPECT_EQ(lines.size(), 10u);
+}
+
+TEST(Biographies, WithoutThePointerFileTheViewerSaysWhereItBelongs) {
+  TestProgram p;
+  put(p, "ZNX.BIO", kBiographies);
+  info::load_biography_table(p.app);
+  EXPECT_EQ(shown_lines(p, entry("Lang", "", "")),
+            Lines({"The file with the biographies in it is named ZNX.BIO.",
+                   "It must be in the default drive when you start the program."}));
+}
+
+TEST(Biographies, TheLongestStillShowsEveryPerson) {
+  std::string file = "\\Long, Life\r\n";
+  for (int i = 1; i <= 200; ++i) file += "Line " + std::to_string(i) + "\r\n";
+  file += "\\Short, Bio\r\nOne line.\r\n";
+  TestProgram p;
+  put_biographies(p, file);
+  Lines lines = shown_lines(p, entry("Long", "Short", "Nobody"));
+  ASSERT_EQ(lines.size(), 120u);
+  // Seven lines are the people's own: the director's text takes the 113 left.
+  EXPECT_EQ(lines[113], "Line 113");
+  EXPECT_EQ(
+      Lines(lines.end() - 6, lines.end()),
+      Lines({"", "Male Lead: Short", "", "Female Lead: Nobody", "Biogragraphy not in file.", ""}));
+}
+
+TEST(Biographies, ADamagedPointerFileNeverBreaksTheView) {
+  const std::string bio = "\\Alpha, Ann\r\nText of Ann.\r\n\\Beta, Bob\r\nText of Bob.\r\n";
+  struct Case {
+    const char* what;
+    std::string pointers;
+    Lines director;  // what follows "Director: Alpha"
+  };
+  const Case cases[] = {
+      {"sound", "2\r\n0\r\nAlpha, Ann\r\n27\r\nBeta, Bob\r\n53\r\n", {"Text of Ann.", ""}},
+      {"unsorted: a negative length",
+       "2\r\n27\r\nAlpha, Ann\r\n0\r\nBeta, Bob\r\n53\r\n",
+       {"Biogragraphy not in file.", ""}},
+      {"a huge length",
+       "1\r\n0\r\nAlpha, Ann\r\n99999999999\r\n",
+       {"Biogragraphy not in file.", ""}},
+      {"far beyond any file",
+       "1\r\n99999999999999999999\r\nAlpha, Ann\r\n99999999999999999999\r\n",
+       {"Biogragraphy not in file.", ""}},
+      {"negative position", "1\r\n-20\r\nAlpha, Ann\r\n10\r\n", {"Biogragraphy not in file.", ""}},
+      {"past the text", "1\r\n5000\r\nAlpha, Ann\r\n5100\r\n", {""}},
+      {"end past the text", "1\r\n27\r\nAlpha, Ann\r\n9000\r\n", {"Text of Bob.", ""}},
+  };
+  for (const Case& c : cases) {
+    TestProgram p;
+    put(p, "ZNX.BIO", bio);
+    put(p, "ZNXPTR.BIO", c.pointers);
+    info::load_biography_table(p.app);
+    Lines want = {"Director: Alpha"};
+    want.insert(want.end(), c.director.begin(), c.director.end());
+    Lines lines = shown_lines(p, entry("Alpha", "", ""));
+    ASSERT_GE(lines.size(), want.size()) << c.what;
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(want.size())), want)
+        << c.what;
+  }
+}
+
+TEST(Biographies, AMissingBiographyFileAsksForTheProgramDisk) {
+  TestProgram p;
+  put_biographies(p, kBiographies);
+  fs::remove(fs::path(p.folder) / "ZNX.BIO");
+  const store::RecordBuffer r = entry("Lang", "", "");
+  auto show = [&](App& app) { info::show_biographies(app, r); };
+  // Another key shows the screen anew, Return tries again, Esc gives up.
+  HeadlessRun run = p.run(show, {"x", keys::kReturn, keys::kEsc});
+  EXPECT_FALSE(run.script_ended);
+  EXPECT_EQ(p.terminal.beeps, 3);
+  EXPECT_EQ(p.text(1, 1, 76),
+            "Having trouble finding the biography file, ZNX.BIO.  Insert the Program Disk");
+  EXPECT_EQ(p.text(3, 1, 53), "in the default drive and press <Return> to try again,");
+  EXPECT_EQ(p.text(5, 1, 26), "or press <Esc> to cancel: ");
+  EXPECT_EQ(p.attr(1, 1), screen_testing::role(6));
+  EXPECT_FALSE(run.showed(2, "Bios for"));
+
+  // The disk back in the drive after the first try: Return shows the biographies.
+  put(p, "ZNX.BIO", kBiographies);
+  p.faults.fail(platform::FaultyFiles::kOpen, 1, 2);
+  run = p.run(show, {keys::kReturn});
+  EXPECT_TRUE(run.script_ended);
+  EXPECT_TRUE(run.showed(1, "Having trouble finding the biography file, ZNX.BIO."));
+  EXPECT_EQ(p.text(5, 3, 32), "Director. Born 1890 in Vienna.") << p.dump();
+
+  // A biography that cannot be read asks the same; the file is not left open.
+  int closes = p.faults.count(platform::FaultyFiles::kClose);
+  p.faults.fail(platform::FaultyFiles::kRead, 1, 30);
+  run = p.run(show, {keys::kEsc});
+  EXPECT_FALSE(run.script_ended);
+  EXPECT_TRUE(run.showed(1, "Having trouble finding the biography file, ZNX.BIO."));
+  EXPECT_EQ(p.faults.count(platform::FaultyFiles::kClose), closes + 1);
+}
+
+TEST(Biographies, TheShippedFiles) {
+  TestProgram p;
+  p.disk().set_program_folder(ZORNIX_SOURCE_DIR "/data");
+  info::load_start_up_lists(p.app);
+  Lines lines = shown_lines(p, entry("Hitchcock", "Stewart, James", "Novak, Kim"));
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(lines[0], "Director: Hitchcock");
+  EXPECT_EQ(lines[1], "Director and producer. Born 1899 in Leytonstone, London, England;");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Male Lead: Stewart, James"), lines.end());
+  EXPECT_EQ(Lines(lines.end() - 3, lines.end()),
+            Lines({"Female Lead: Novak, Kim", "Biogragraphy not in file.", ""}));
+}
+
+}  // namespace
