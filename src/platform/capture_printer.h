@@ -1,7 +1,9 @@
 #pragma once
-// Test double of the printer: keeps every byte sent; can be made not to respond.
+// Test double of the printer: keeps every byte sent, raw as a line printer gets them, and where
+// the pages and jobs ended; can be made not to respond.
 
 #include <string>
+#include <vector>
 
 #include "platform/printer.h"
 #include "platform/status.h"
@@ -18,14 +20,27 @@ class CapturePrinter : public Printer {
     bytes_.append(bytes);
     return 0;
   }
+  int page_break(std::string_view filler) override {
+    int status = write(filler);
+    if (status == 0) page_ends.push_back(bytes_.size());
+    return status;
+  }
   int end_job() override {
+    if (end_refusals > 0) {
+      --end_refusals;
+      return status::kNotReady;
+    }
     ++jobs;
+    job_ends.push_back(bytes_.size());
     return 0;
   }
   const std::string& bytes() const { return bytes_; }
 
-  int refusals = 0;  // how many of the next writes fail
+  int refusals = 0;      // how many of the next writes and page breaks fail
+  int end_refusals = 0;  // how many of the next job ends fail
   int jobs = 0;
+  std::vector<std::size_t> page_ends;  // where in the bytes each page break came
+  std::vector<std::size_t> job_ends;
 
  private:
   std::string bytes_;

@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -38,6 +40,25 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
+int open_to_append(const std::string& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+}
+
+// One page of a job as text: code page 437 as UTF-8, escape codes dropped, and of the control
+// bytes only line feed and tab kept (a stray form feed would break a page where none ends).
+void append_page_text(std::string& out, std::string_view page) {
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    unsigned char b = static_cast<unsigned char>(page[i]);
+    if (b == 27) {
+      ++i;  // the byte after Escape belongs to the code
+    } else if (b == '\n' || b == '\t' || (b >= 32 && b < 127)) {
+      out += static_cast<char>(b);
+    } else if (b >= 128) {
+      text::append_utf8(out, text::cp437_glyph(b));
+    }
+  }
+}
+
 bool exited_well(int wait_status) {
   return wait_status != -1 && WIFEXITED(wait_status) && WEXITSTATUS(wait_status) == 0;
 }
@@ -53,6 +74,9 @@ PrinterStream::PrinterStream(std::string target) {
   } else if (target == "lp" || target.rfind("lp:", 0) == 0) {
     kind_ = Kind::kSpool;
     where_ = target.size() > 3 ? target.substr(3) : std::string();
+  } else if (target.rfind("text:", 0) == 0) {
+    kind_ = Kind::kText;
+    where_ = target.substr(5);
   } else {
     where_ = std::move(target);
   }
@@ -68,7 +92,7 @@ int PrinterStream::write(std::string_view bytes) {
   // After a failed write only the same write again is its retry: anything else means the user
   // gave the job up, and none of it may reach the next one.
   if (job_failed_ || (write_failed_ && bytes != failed_write_)) {
-    job_.clear();
+    drop_job();
     job_failed_ = false;
   }
   write_failed_ = false;
@@ -76,7 +100,7 @@ int PrinterStream::write(std::string_view bytes) {
     case Kind::kFile: {
       // Opened for every write, so that an empty write still finds out whether the printer
       // file can be written.
-      int fd = ::open(where_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+      int fd = open_to_append(where_);
       if (fd < 0) return status::kNotReady;
       bool done = write_all(fd, bytes);
       if (::close(fd) != 0) done = false;
@@ -84,6 +108,14 @@ int PrinterStream::write(std::string_view bytes) {
     }
     case Kind::kPipe:
       return write_pipe(bytes);
+    case Kind::kText:
+      // The file is written at the job's end; that it can be is found out at the job's start,
+      // before anything is printed.
+      if (job_.empty() && page_ends_.empty()) {
+        int fd = open_to_append(where_);
+        if (fd < 0 || ::close(fd) != 0) return status::kNotReady;
+      }
+      [[fallthrough]];
     case Kind::kSpool:
       job_.append(bytes);
       return 0;
@@ -91,10 +123,22 @@ int PrinterStream::write(std::string_view bytes) {
   return status::kNotReady;
 }
 
+int PrinterStream::page_break(std::string_view filler) {
+  if (!takes_whole_jobs()) return write(filler);
+  int status = write({});
+  if (status == 0) page_ends_.push_back(job_.size());
+  return status;
+}
+
+void PrinterStream::drop_job() {
+  job_.clear();
+  page_ends_.clear();
+}
+
 int PrinterStream::end_job() {
   if (write_failed_) {  // given up: nothing of it is printed
     write_failed_ = false;
-    job_.clear();
+    drop_job();
     return 0;
   }
   int status = 0;
@@ -104,9 +148,11 @@ int PrinterStream::end_job() {
     if (status == 0) status = close_pipe();
   } else if (kind_ == Kind::kSpool) {
     status = spool();
+  } else if (kind_ == Kind::kText) {
+    status = append_text();
   }
   job_failed_ = status != 0;
-  if (!job_failed_) job_.clear();
+  if (!job_failed_) drop_job();
   return status;
 }
 
@@ -144,29 +190,50 @@ int PrinterStream::write_pipe(std::string_view bytes) {
 }
 
 int PrinterStream::spool() {
-  if (job_.empty()) return 0;
+  std::string text = spool_text(job_, page_ends_);
+  if (text.empty()) return 0;  // an init code alone prints no empty page
   std::string command = "lp -s";
   if (!where_.empty()) command += " -d " + shell_quoted(where_);
   FILE* lp = popen(quiet(command).c_str(), "w");
   if (lp == nullptr) return status::kNotReady;
-  bool done = write_all(fileno(lp), spool_text(job_));
+  bool done = write_all(fileno(lp), text);
   return exited_well(pclose(lp)) && done ? 0 : status::kNotReady;
 }
 
-std::string spool_text(std::string_view job) {
-  std::string out;
-  for (std::size_t i = 0; i < job.size(); ++i) {
-    unsigned char b = static_cast<unsigned char>(job[i]);
-    if (b == 27) {
-      ++i;  // the byte after Escape belongs to the code
-    } else if (b == '\n' || b == '\t' || b == '\f') {
-      out += static_cast<char>(b);
-    } else if (b >= 32 && b < 127) {
-      out += static_cast<char>(b);
-    } else if (b >= 128) {
-      text::append_utf8(out, text::cp437_glyph(b));
-    }
+int PrinterStream::append_text() {
+  std::string text = spool_text(job_, page_ends_);
+  if (text.empty()) return 0;
+  int fd = open_to_append(where_);
+  if (fd < 0) return status::kNotReady;
+  struct stat file;
+  bool done = fstat(fd, &file) == 0;
+  // A job behind earlier ones starts on a page of its own. One that fails is taken out again,
+  // so that sending it once more does not put it in the file twice.
+  if (done && !write_all(fd, (file.st_size > 0 ? "\f" : "") + text)) {
+    done = false;
+    [[maybe_unused]] int undone = ftruncate(fd, file.st_size);
   }
+  if (::close(fd) != 0) done = false;
+  return done ? 0 : status::kNotReady;
+}
+
+std::string spool_text(std::string_view job, const std::vector<std::size_t>& page_ends) {
+  std::string out;
+  std::size_t from = 0, breaks = 0;  // page ends not yet followed by text
+  auto page = [&](std::size_t to) {
+    std::string text;
+    append_page_text(text, job.substr(from, to - from));
+    if (!text.empty()) {
+      out += std::string(breaks, '\f') + text;
+      breaks = 0;
+    }
+    from = to;
+  };
+  for (std::size_t end : page_ends) {
+    page(std::clamp(end, from, job.size()));
+    ++breaks;
+  }
+  page(job.size());
   return out;
 }
 

@@ -3,11 +3,15 @@
 //   a file path   raw printer bytes appended to the file (unset: ZORNIX.PRN in the working folder)
 //   |command      raw bytes piped to a shell command, one run of the command per print job
 //   lp, lp:DEST   each job turned into UTF-8 text and spooled with lp -s [-d DEST] at its end
-// Whatever cannot take the bytes (a file that cannot be written, a command that exits non-zero,
-// lp failing) is a printer that is not responding: a non-zero status.
+//   text:PATH     each job turned into UTF-8 text as for lp and appended to the file at its end
+// Raw targets get the blank lines that fill a page; lp and text get a form feed where a page
+// ends instead, so that pages fall where the program puts them. Whatever cannot take the bytes
+// (a file that cannot be written, a command that exits non-zero, lp failing) is a printer that
+// is not responding: a non-zero status, from the write or from the end of the job.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/printer.h"
 
@@ -22,21 +26,26 @@ class PrinterStream : public Printer {
   PrinterStream& operator=(const PrinterStream&) = delete;
 
   int write(std::string_view bytes) override;
+  int page_break(std::string_view filler) override;
   // A job whose end failed is kept: ending it again sends it whole once more, while a write
   // after the failure gives it up and starts a new job. Likewise after a failed write: the same
   // write again sends the job so far with it, anything else drops the job unprinted.
   int end_job() override;
 
  private:
-  enum class Kind { kFile, kPipe, kSpool };
+  enum class Kind { kFile, kPipe, kSpool, kText };
+  bool takes_whole_jobs() const { return kind_ == Kind::kSpool || kind_ == Kind::kText; }
+  void drop_job();
   int open_pipe();
   int close_pipe();
   int write_pipe(std::string_view bytes);
   int spool();
+  int append_text();
 
   Kind kind_ = Kind::kFile;
-  std::string where_;  // the file path, the command or the lp destination
-  std::string job_;    // the bytes of the job so far (pipe and lp)
+  std::string where_;                   // the file path, the command or the lp destination
+  std::string job_;                     // the bytes of the job so far (pipe, lp and text)
+  std::vector<std::size_t> page_ends_;  // where in job_ the pages ended (lp and text)
   bool job_failed_ = false;
   bool write_failed_ = false;  // the last write failed: the next call retries it or gives up
   std::string failed_write_;
@@ -45,7 +54,7 @@ class PrinterStream : public Printer {
 
 // What lp is given for a job of printer bytes: code page 437 as UTF-8, each escape code (Escape
 // and the byte after it) dropped, line ends as line feeds, other control bytes dropped except
-// tab and form feed.
-std::string spool_text(std::string_view job);
+// tab; a form feed at each page end (in bytes of the job) that more text follows.
+std::string spool_text(std::string_view job, const std::vector<std::size_t>& page_ends = {});
 
 }  // namespace platform

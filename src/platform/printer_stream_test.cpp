@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -119,6 +121,120 @@ TEST_F(PrinterStreamTest, NothingWrittenStartsNoCommand) {
   EXPECT_EQ(printer.end_job(), 0);
 }
 
+TEST_F(PrinterStreamTest, RawTargetsGetTheFillerOfAPageBreak) {
+  for (std::string target : {path("out.prn"), "|cat >> " + path("out.prn")}) {
+    std::filesystem::remove(path("out.prn"));
+    PrinterStream printer(target);
+    EXPECT_EQ(printer.write("A\r\n"), 0);
+    EXPECT_EQ(printer.page_break("\r\n\r\n"), 0);
+    EXPECT_EQ(printer.page_break(""), 0);
+    EXPECT_EQ(printer.write("B\r\n"), 0);
+    EXPECT_EQ(printer.end_job(), 0);
+    EXPECT_EQ(contents(path("out.prn")), "A\r\n\r\n\r\nB\r\n") << target;
+  }
+}
+
+TEST_F(PrinterStreamTest, CommandSeesTheEndOfEachJob) {
+  // wc counts only once its input ends: at the end of the job, not at the last line.
+  PrinterStream printer("|wc -l >> " + path("count"));
+  EXPECT_EQ(printer.write("1\r\n"), 0);
+  EXPECT_EQ(printer.write("2\r\n"), 0);
+  EXPECT_EQ(contents(path("count")), "");
+  EXPECT_EQ(printer.end_job(), 0);
+  EXPECT_EQ(printer.write("3\r\n"), 0);
+  EXPECT_EQ(printer.end_job(), 0);
+  std::string counts = contents(path("count"));
+  counts.erase(std::remove(counts.begin(), counts.end(), ' '), counts.end());
+  EXPECT_EQ(counts, "2\n1\n");
+}
+
+TEST_F(PrinterStreamTest, TextTargetAppendsEachJobAsPagesOfText) {
+  PrinterStream printer("text:" + path("out.txt"));
+  EXPECT_EQ(printer.write("\x1b"
+                          "E"),
+            0);  // the init code
+  EXPECT_EQ(printer.write("\xc9\xcd\xbb\r\n"), 0);
+  EXPECT_EQ(printer.page_break("\r\n\r\n"), 0);
+  EXPECT_EQ(printer.write("two\r\n"), 0);
+  EXPECT_EQ(printer.page_break("\r\n"), 0);
+  EXPECT_EQ(contents(path("out.txt")), "");  // nothing before the job's end
+  EXPECT_EQ(printer.end_job(), 0);
+  EXPECT_EQ(contents(path("out.txt")), "╔═╗\n\ftwo\n");
+  EXPECT_EQ(printer.write("\x1b"
+                          "E"),
+            0);
+  EXPECT_EQ(printer.end_job(), 0);  // an init code alone adds nothing
+  EXPECT_EQ(printer.write("next\r\n"), 0);
+  EXPECT_EQ(printer.end_job(), 0);
+  EXPECT_EQ(contents(path("out.txt")), "╔═╗\n\ftwo\n\fnext\n");
+}
+
+TEST_F(PrinterStreamTest, UnwritableTextTargetFailsAtTheJobsStart) {
+  PrinterStream printer("text:" + path("no/such/folder/out.txt"));
+  EXPECT_NE(printer.write(""), 0);
+  EXPECT_NE(printer.write("x\r\n"), 0);
+  EXPECT_NE(printer.page_break(""), 0);
+}
+
+TEST_F(PrinterStreamTest, TextTargetThatFailsAtTheEndIsSentWholeOnceMore) {
+  std::string folder = path("films");
+  std::filesystem::create_directory(folder);
+  PrinterStream printer("text:" + folder + "/out.txt");
+  EXPECT_EQ(printer.write("A\r\n"), 0);
+  std::filesystem::remove_all(folder);  // the folder went away during the run
+  EXPECT_NE(printer.end_job(), 0);
+  std::filesystem::create_directory(folder);
+  EXPECT_EQ(printer.end_job(), 0);
+  EXPECT_EQ(contents(folder + "/out.txt"), "A\n");
+}
+
+// A fake lp first on PATH that keeps its arguments and its input, or fails.
+class FakeLpTest : public PrinterStreamTest {
+ protected:
+  void SetUp() override {
+    PrinterStreamTest::SetUp();
+    std::ofstream(path("lp")) << "#!/bin/sh\n"
+                              << "test -e " << path("lp-fails") << " && exit 1\n"
+                              << "echo \"$@\" >> " << path("lp-args") << "\n"
+                              << "cat >> " << path("lp-got") << "\n";
+    std::filesystem::permissions(path("lp"), std::filesystem::perms::owner_all);
+    old_path_ = getenv("PATH");
+    setenv("PATH", (folder_ + ":" + old_path_).c_str(), 1);
+  }
+  void TearDown() override {
+    setenv("PATH", old_path_.c_str(), 1);
+    PrinterStreamTest::TearDown();
+  }
+  std::string old_path_;
+};
+
+TEST_F(FakeLpTest, EachJobIsSpooledAsTextWithFormFeedsAtItsEnd) {
+  PrinterStream printer("lp:Office Laser");
+  EXPECT_EQ(printer.write("\x1b"
+                          "E\x9c"
+                          "1\r\n"),
+            0);
+  EXPECT_EQ(printer.page_break("\r\n\r\n\r\n"), 0);
+  EXPECT_EQ(printer.write("2\r\n"), 0);
+  EXPECT_EQ(contents(path("lp-got")), "");
+  EXPECT_EQ(printer.end_job(), 0);
+  EXPECT_EQ(contents(path("lp-args")), "-s -d Office Laser\n");
+  EXPECT_EQ(contents(path("lp-got")), "£1\n\f2\n");
+}
+
+TEST_F(FakeLpTest, FailingLpIsNotRespondingAndGetsTheWholeJobAgain) {
+  PrinterStream printer("lp");
+  std::ofstream(path("lp-fails")).put('1');
+  EXPECT_EQ(printer.write("A\r\n"), 0);
+  EXPECT_EQ(printer.page_break(""), 0);
+  EXPECT_EQ(printer.write("B\r\n"), 0);
+  EXPECT_NE(printer.end_job(), 0);
+  std::filesystem::remove(path("lp-fails"));
+  EXPECT_EQ(printer.end_job(), 0);
+  EXPECT_EQ(contents(path("lp-args")), "-s\n");
+  EXPECT_EQ(contents(path("lp-got")), "A\n\fB\n");
+}
+
 TEST(SpoolText, ConvertsCodePageAndDropsEscapeCodes) {
   struct Case {
     std::string job, text;
@@ -138,10 +254,28 @@ TEST(SpoolText, ConvertsCodePageAndDropsEscapeCodes) {
       {"\xc9\xcd\xbb \x9c\x81", "╔═╗ £ü"},
       {"a\tb\fc\x07"
        "d",
-       "a\tb\fcd"},
+       "a\tbcd"},  // a form feed of its own breaks no page
       {std::string("\x1b", 1), ""},
   };
   for (const Case& c : cases) EXPECT_EQ(spool_text(c.job), c.text) << c.job;
+}
+
+TEST(SpoolText, FormFeedWherePagesEndAndMoreTextFollows) {
+  struct Case {
+    std::vector<std::size_t> page_ends;
+    std::string text;
+  } cases[] = {
+      {{}, "A\nB\n"},         {{3}, "A\n\fB\n"},
+      {{3, 3}, "A\n\f\fB\n"},  // an empty page between two stays
+      {{8}, "A\nB\n"},         // a job ending with its page prints no empty page
+      {{5, 8}, "A\n\fB\n"},   {{0}, "\fA\nB\n"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(spool_text(std::string("A\r\n\x1b"
+                                     "EB\r\n"),
+                         c.page_ends),
+              c.text)
+        << testing::PrintToString(c.page_ends);
 }
 
 }  // namespace

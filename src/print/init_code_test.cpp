@@ -40,6 +40,7 @@ TEST(InitCode, SentInOneWriteEvenWhenEmpty) {
       writes.emplace_back(b);
       return 0;
     }
+    int page_break(std::string_view) override { return 0; }
     int end_job() override { return 0; }
     std::vector<std::string> writes;
   } printer;

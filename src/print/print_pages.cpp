@@ -1,0 +1,83 @@
+#include "print/print_pages.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "platform/keys.h"
+#include "screen/keyboard_input.h"
+#include "screen/screen.h"
+
+namespace print {
+namespace {
+
+constexpr int kLinesLeftForABreak = 6;  // a page check breaks the page with fewer left
+constexpr int kListHeadingColumn = 3;
+
+}  // namespace
+
+void Pages::run_start() {
+  line_count = 0;
+  if (context.to_printer && app.print.settings.entries_per_page == 'M') top_margin_lines();
+}
+
+void Pages::line() {
+  line_count += job.end_line();
+}
+
+void Pages::checked_line() {
+  line();
+  page_check();
+}
+
+void Pages::blank_lines(int n) {
+  for (int i = 0; i < n; ++i) line();
+}
+
+void Pages::page_check() {
+  const Settings& s = app.print.settings;
+  if (!context.in_run || s.entries_per_page != 'M') return;
+  if (s.lines_per_page - line_count < kLinesLeftForABreak) page_break();
+}
+
+void Pages::page_break() {
+  end_page();
+  if (app.print.settings.pause_each_page == 'Y' && !paper_changed()) {
+    job.stop();
+    return;
+  }
+  top_margin();
+}
+
+void Pages::end_page() {
+  const Settings& s = app.print.settings;
+  int rest = s.pause_each_page == 'Y' ? 0 : std::max(s.lines_per_page - line_count, 0);
+  job.page_break(rest);
+  line_count = 0;
+}
+
+void Pages::top_margin() {
+  top_margin_lines();
+  if (context.format != kLineListing) return;
+  job.at(kListHeadingColumn, context.list_heading);
+  line();
+  blank_lines(1);
+}
+
+void Pages::top_margin_lines() {
+  job.blank_lines(app.print.settings.top_margin);
+  line_count = app.print.settings.top_margin;
+}
+
+bool Pages::paper_changed() {
+  if (job.stopped()) return false;
+  screen::Screen& s = app.screen;
+  screen::print_line(s);
+  screen::beep(app);
+  screen::print_line(s, "Insert a new piece of paper and press <Return> to print,");
+  screen::print(s, "any other key to cancel: ");
+  std::string key = screen::read_key(app);
+  screen::print_line(s);
+  return key == keys::kReturn;
+}
+
+}  // namespace print
