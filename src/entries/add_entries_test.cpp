@@ -5,9 +5,10 @@
 #include "entries/adding_testing.h"
 #include "platform/keys.h"
 #include "store/entry_record.h"
+#include "store/file_check_testing.h"
+#include "store/free_entries.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
-#include "store/file_check_testing.h"
 #include "store/store_testing.h"
 #include "store/words.h"
 
@@ -94,8 +95,9 @@ TEST(AddEntries, TheConfirmedEntryIsOnDiskBeforeTheChoiceAndTheCountersAfterTheL
   a.p.expect_golden("entries/choice_after_an_entry");
   EXPECT_EQ(a.record(1), store::empty_header() + padded("ALIEN", 37) +
                              std::string(store::kRecordLength - 61 - 37 - 1, ' ') + "Y");
-  EXPECT_EQ(a.count_on_disk(), 0);  // waiting in the batch: not yet linked
-  EXPECT_EQ(a.p.app.file.entry_count, 1);
+  // Waiting in the batch: neither the disk nor memory counts it before it is linked.
+  EXPECT_EQ(a.count_on_disk(), 0);
+  EXPECT_EQ(a.p.app.file.entry_count, 0);
   const store::CheckReport waiting = store_testing::check_files(a.p.disk());
   ASSERT_EQ(waiting.faults.size(), 1u) << store_testing::fault_lines(waiting);
   EXPECT_EQ(waiting.faults[0].kind, store::FaultKind::kWaitingEntry);
@@ -105,6 +107,7 @@ TEST(AddEntries, TheConfirmedEntryIsOnDiskBeforeTheChoiceAndTheCountersAfterTheL
   EXPECT_EQ(a.record(1)[0], '1');
   EXPECT_EQ(a.count_on_disk(), 1);
   EXPECT_EQ(a.highest_on_disk(), 1);
+  EXPECT_EQ(a.p.app.file.entry_count, 1);
   store_testing::expect_sound(a.p);
 }
 
@@ -124,36 +127,35 @@ TEST(AddEntries, OtherKeysAtTheChoiceOnlyAskAgainAndKMarksTheNewEntry) {
   EXPECT_NE(a.p.row(25).find("(A)dd new entry, (M)ain Menu: "), std::string::npos);
 }
 
-TEST(AddEntries, ReusesFreedNumbersMostRecentFirstThenTheNextNewOne) {
+// A damaged available-entries file is not believed where it names a record in use or one the
+// entry file does not hold: the records are asked before a number is reused.
+TEST(AddEntries, AFreeEntryListNamingEntriesInUseIsNotBelieved) {
   Adding a;
   a.add({"AA", "AB", "AC", "AD", "AE"});
-  // Entries 2, 4 and 3 were deleted in that order: the list holds 2, 4, 3 with 3 on top.
-  auto& f = a.p.app.file;
-  f.free_list[1] = 4;
-  f.free_list[2] = 2;
-  f.free_list[3] = 4;
-  f.free_list[4] = 3;
-  f.entry_count = 2;
+  store_testing::delete_entry(a.p.app, 4);
+  // The list as a damaged file gives it: 4 (deleted) under 2 and 3 (in use) and 9 (no record).
+  std::string words(store::kFreeListBytes, '\0');
+  const int listed[] = {5, 4, 2, 9, 3};
+  for (int w = 1; w <= 5; ++w) store::put_word(words, w, listed[w - 1]);
+  store_testing::patch_file(a.p, "FILMS.VAV", 0, words);
+  ASSERT_EQ(store::read_free_list(a.p.app), 0);
 
-  for (const char* t : {"BA", "BB", "BC", "BD"}) {
-    a.entry(t);
-    a.p.keys({"A"});
-  }
-  ASSERT_TRUE(a.add_until_keys_end());
-  EXPECT_EQ(a.title_on_disk(3), "BA");
-  EXPECT_EQ(a.title_on_disk(4), "BB");
-  EXPECT_EQ(a.title_on_disk(2), "BC");
-  EXPECT_EQ(a.title_on_disk(6), "BD");
-  EXPECT_EQ(a.p.app.entries.number_being_added, 7);
-  // The batch of four waits; the free position reached the bottom of the list.
-  EXPECT_EQ(a.p.app.entries.free_position, 0);
-  EXPECT_EQ(f.entry_count, 6);
-  EXPECT_EQ(f.highest_entry, 6);
+  a.add({"BA", "BB", "BC"});
+  for (int n : {1, 2, 3, 5}) EXPECT_EQ(a.title_on_disk(n), std::string("A") + "ABCDE"[n - 1]);
+  EXPECT_EQ(a.title_on_disk(4), "BA");
+  EXPECT_EQ(a.title_on_disk(6), "BB");
+  EXPECT_EQ(a.title_on_disk(7), "BC");
+  EXPECT_EQ(store::get_word(a.available_file(), 1), 0);
+  EXPECT_EQ(a.count_on_disk(), 7);
+  EXPECT_EQ(a.highest_on_disk(), 7);
+  store_testing::expect_sound(a.p);
 }
 
 TEST(AddEntries, ABatchThatCouldNotBeLinkedStillHasItsCountersOnDisk) {
   Adding a;
-  a.p.faults.fail(platform::FaultyFiles::kRead, 1, 2);  // reading entry 1 back to link it
+  // The first read asks the entry file whether record 1 is free, the second reads it back to
+  // link it.
+  a.p.faults.fail(platform::FaultyFiles::kRead, 2, 2);
   a.entry("ALIEN");
   a.p.keys({"M", keys::kEsc});
   entries::add_entries(a.p.app);

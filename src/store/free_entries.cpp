@@ -19,6 +19,13 @@ bool listed(const VideoFile& file, int n) {
   return false;
 }
 
+// Takes word w out of the list; the words above it move down one.
+void drop_word(VideoFile& file, int w) {
+  int& top = file.free_list[1];
+  for (int v = w; v < top; ++v) file.free_list[v] = file.free_list[v + 1];
+  top = top > kFirstNumberWord ? top - 1 : 0;
+}
+
 }  // namespace
 
 std::string free_list_bytes(const VideoFile& file) {
@@ -63,6 +70,23 @@ int new_entry_number(const VideoFile& file, int free_position) {
     return file.free_list[free_position];
   if (file.highest_entry >= kHighestEntryNumber) return 0;
   return file.highest_entry + 1;
+}
+
+int next_entry_number(App& app, int& free_position, int after) {
+  VideoFile& f = app.file;
+  while (free_position >= kFirstNumberWord && free_position <= f.free_list[1]) {
+    HeldRecord held;
+    if (read_held_record(app, f.free_list[free_position], held) != 0) return 0;
+    if (held.there && !held.in_use) return f.free_list[free_position];
+    drop_word(f, free_position);
+    free_position = lower_free_position(free_position);
+  }
+  for (int n = std::max(f.highest_entry, after) + 1; n <= kHighestEntryNumber; ++n) {
+    HeldRecord held;
+    if (read_held_record(app, n, held) != 0) return 0;
+    if (!held.holds_entry) return n;
+  }
+  return 0;
 }
 
 int lower_free_position(int free_position) {

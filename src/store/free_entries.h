@@ -32,7 +32,17 @@ int read_free_list(App& app);
 
 // The number a new entry gets while the next number to reuse is in word free_position of the
 // list (0: none left): that number, else the highest entry number + 1; 0 when the file is full.
+// It goes by the counters alone; additions go by next_entry_number.
 int new_entry_number(const VideoFile& file, int free_position);
+// The number the next addition gets, with the entry file asked as well as the counters, so
+// that a record holding an entry is never written over, whatever the counters and the list
+// say: a number of the list (word free_position) only when its record is there and not in use
+// (any other is not believed: it is dropped from the list and free_position moves down);
+// otherwise the first number past the highest entry number and past `after` (the numbers
+// already given to additions not yet counted) whose record holds no entry, so that entries
+// written by an addition that never reached the counters are passed over. 0 when there is none,
+// or when the entry file could not be read.
+int next_entry_number(App& app, int& free_position, int after);
 // The free position after its number was taken: one word down, 0 once word 2 was taken.
 int lower_free_position(int free_position);
 // After a new entry numbered n was written: one more entry, and the highest entry number at
