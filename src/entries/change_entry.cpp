@@ -45,23 +45,26 @@ DeleteAnswer delete_question(App& app) {
   screen::print(s, "Entry" + text::number(st.current_entry) + " deleted.  ");
   updating_notice(app, 24, s.cursor_col);
 
+  // The record first, still linked: until the chains pass it by, a walk through it leads on.
   store::RecordBuffer& b = app.current;
-  store::RecordBuffer as_read = b;
-  b.field[store::kHeader] = store::empty_header();
-  if (store::write_entry(app, st.current_entry, b, false) != 0) {
+  const store::RecordBuffer as_read = b;
+  b.status = 0;
+  if (store::write_entry(app, st.current_entry, b, true) != 0) {
     b = as_read;
     return DeleteAnswer{false, ""};
   }
-  b.status = 0;
-  // The unlink follows the links the entry had when it was read.
-  b.next = as_read.next;
-  b.prev = as_read.prev;
   store::set_all_update_flags(app);
-  store::unlink_entry(app, st.current_entry, b);
+  store::unlink_entry(app, st.current_entry, as_read);
 
   store::give_back_entry_number(app.file, st.current_entry);
   store::save_free_list(app);
   store::save_counters(app);
+  // Only now that neither a chain nor a slot names it does it lose its links.
+  b.field[store::kHeader] = store::empty_header();
+  store::RecordBuffer emptied;
+  emptied.field[store::kHeader] = b.field[store::kHeader];
+  store::decode_header(emptied);
+  store::write_header(app, st.current_entry, emptied);
   store::reopen_set(app);
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
@@ -94,9 +97,16 @@ void save_changed_entry(App& app) {
   // The indexes know the entry by its old key fields: unlink with those, link with the new.
   std::array<int, 7> next_as_read = b.next;
   for (int f = 1; f <= kKeyFields; ++f) b.field[f] = st.kept_key_fields[f];
-  store::unlink_entry(app, st.current_entry, b);
-  for (int f = 1; f <= kKeyFields; ++f) b.field[f] = now[f];
-  store::link_entry(app, st.current_entry, b, false);
+  const auto slots_before = app.file.slots;
+  if (store::unlink_entry(app, st.current_entry, b) == 0) {
+    for (int f = 1; f <= kKeyFields; ++f) b.field[f] = now[f];
+    store::link_entry(app, st.current_entry, b, false);
+  } else {
+    // Linked again where it still is, it would be in those chains twice: the change is given
+    // up, and the slot table stays what the pointer file holds.
+    app.file.slots = slots_before;
+    for (int f = 1; f <= kKeyFields; ++f) b.field[f] = now[f];
+  }
   // A search walk follows the next links: it goes on from where the entry was before the change.
   b.next = next_as_read;
   store::reopen_set(app);
