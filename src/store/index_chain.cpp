@@ -123,27 +123,27 @@ int place(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int s
 
 // Writes a planned link. The entry's own record goes first, so that a chain never names an
 // entry whose links do not lead on: whenever the program stops, every chain still reaches all
-// it held. An entry not yet in use keeps its status "0" until its neighbours name it, so that
-// until then it is still an entry waiting to be linked; then the slots and counters.
+// it held. Then its neighbours' headers and the pointer file. An entry not yet in use gets its
+// status "1" last: until then it is an entry waiting to be linked, which Recover or Fix takes
+// in, never one in use that nothing names.
 int write_link(App& app, int n, RecordBuffer& nb, const LinkPlan& plan) {
   const bool in_use = nb.status == 1;
   if (int st = write_entry(app, n, nb, true); st != 0) return st;
   for (const auto& [m, header] : plan.neighbours)
     if (int st = write_header(app, m, header); st != 0) return st;
-  if (!in_use) {
-    nb.status = 1;
-    if (int st = write_header(app, n, nb); st != 0) return st;
-  }
   std::vector<std::pair<int, int>> before;
   for (const auto& [s, first] : plan.slots) {
     before.emplace_back(s, app.file.slots[s]);
     app.file.slots[s] = first;
   }
-  int st = save_counters(app);
-  // The slot table in memory stays what the pointer file holds.
-  if (st != 0)
+  if (int st = save_counters(app); st != 0) {
+    // The slot table in memory stays what the pointer file holds.
     for (const auto& [s, first] : before) app.file.slots[s] = first;
-  return st;
+    return st;
+  }
+  if (in_use) return 0;
+  nb.status = 1;
+  return write_header(app, n, nb);
 }
 
 // Sets one link of neighbour m (its next link when `next`, else its previous one) in index i.

@@ -257,8 +257,9 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
   ASSERT_EQ(store::link_entry(clean.app, 3, clean.app.current, true), 0);
   const int writes = clean.faults.count(platform::FaultyFiles::kWrite) - before;
   // Its own record; the headers of Bat (the next in all four indexes) and Baa (the one before
-  // in Title, Year and Category), each written once; its status; the pointer file.
+  // in Title, Year and Category), each written once; the pointer file; its status.
   ASSERT_EQ(writes, 1 + 2 + 1 + 1);
+  const int pointer_write = writes - 1;
   const std::string want_entries = file_bytes(clean, "FILMS.V");
   const std::string want_pointers = file_bytes(clean, "FILMS.VPO");
 
@@ -270,7 +271,7 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
       q.faults.fail(platform::FaultyFiles::kWrite, k, 2);
       q.keys({key});
       const int st = store::link_entry(q.app, 3, q.app.current, true);
-      const std::string name = k == writes ? "FILMS.VPO" : "FILMS.V";
+      const std::string name = k == pointer_write ? "FILMS.VPO" : "FILMS.V";
       EXPECT_EQ(trimmed(q.row(1)), "Error 2.  Unable to write " + name + ".") << k;
       if (key == keys::kReturn) {
         EXPECT_EQ(st, 0) << k;
@@ -281,14 +282,15 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
       }
       EXPECT_EQ(st, 2) << k;
       const std::string entries = file_bytes(q, "FILMS.V");
-      // Its links are on the disk from the first write on, its status "1" only after both
-      // neighbours name it; the pointer file and the slots in memory are what was saved last.
+      // Its links are on the disk from the first write on, its status "1" only at the end; the
+      // slots in memory are what the pointer file holds.
       EXPECT_EQ(store_testing::link_on_disk(entries, 3, 1), k > 1 ? 2 : 0) << k;
-      EXPECT_EQ(entries.substr(store_testing::record_at(3), 1), k == writes ? "1" : "0") << k;
+      EXPECT_EQ(entries.substr(store_testing::record_at(3), 1), "0") << k;
       EXPECT_EQ(store_testing::link_on_disk(entries, 2, 1, false), k > 2 ? 3 : 1) << k;
-      EXPECT_EQ(file_bytes(q, "FILMS.VPO"), old_pointers) << k;
+      const std::string pointers = file_bytes(q, "FILMS.VPO");
+      EXPECT_EQ(pointers, k > pointer_write ? want_pointers : old_pointers) << k;
       store::VideoFile on_disk;
-      store::load_pointer_bytes(on_disk, old_pointers);
+      store::load_pointer_bytes(on_disk, pointers);
       EXPECT_EQ(q.app.file.slots, on_disk.slots) << k;
       // What is left is a waiting entry for Recover, or, once its links are written, for Fix.
       const store::CheckReport report = store_testing::check_files(q.disk());
