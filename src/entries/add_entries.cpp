@@ -103,21 +103,17 @@ void link_batch(App& app) {
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::print_line(s);
   store::set_all_update_flags(app);
-  // The numbers reused from the free-entry list lead the batch, taken from its top down.
+  // The numbers reused from the free-entry list lead the batch; they were counted when they
+  // were claimed.
   const int top = f.free_list[1];
-  const int reused = top > 0 ? top - std::max(st.free_position, 1) : 0;
+  const int claimed = top > 0 ? top - std::max(st.free_position, 1) : 0;
   bool counters_behind = false;
   for (int j = 0; j < static_cast<int>(st.batch.size()); ++j) {
     // Counted as it is linked, so that the pointer file saved with each link counts no entry
-    // still waiting: those lie past the highest number, where Recover finds them. One that
-    // cannot be linked stays counted, in no index, for Fix.
-    store::count_new_entry(f, st.batch[j]);
+    // still waiting past the highest number, where Recover finds them. One that cannot be
+    // linked stays counted, in no index, for Fix.
+    if (j >= claimed) store::count_new_entry(f, st.batch[j]);
     counters_behind = !link_one(app, st.batch[j]);
-    if (!counters_behind && j < reused) {
-      // Off the list on the disk as soon as it is in use.
-      f.free_list[1] = store::lower_free_position(top - j);
-      store::save_free_list(app);
-    }
   }
   st.batch.clear();
   f.free_list[1] = st.free_position;
@@ -162,13 +158,18 @@ void add_entries(App& app) {
     app.current.field[store::kHotList] = std::string(1, screen::yes_no(app, "Add to Hot List"));
 
     store::set_all_update_flags(app);
-    int status = store::write_new_entry(app, n, app.current);
+    store::Claim claim;
+    int status =
+        st.free_position > 0 ? store::claim_reused_number(app, st.free_position, claim) : 0;
+    if (status == 0) {
+      status = store::write_new_entry(app, n, app.current);
+      if (status != 0 && claim.number != 0) store::release_claim(app, claim, st.free_position);
+    }
     if (status != 0) {
       failed_addition(app, status);
       drop_last_and_link(app);
       return;
     }
-    if (st.free_position > 0) st.free_position = store::lower_free_position(st.free_position);
     // Without its files the video file is given up; the batch waits on the disk for Recover.
     if (st.batch.size() % 5 == 0 && store::reopen_set(app) != 0) return;
 

@@ -6,6 +6,7 @@
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
+#include "store/pointer_file.h"
 #include "store/words.h"
 
 namespace store {
@@ -51,7 +52,12 @@ void load_free_list_bytes(VideoFile& file, std::string_view bytes) {
 }
 
 int save_free_list(App& app) {
+  return save_free_list(app, app.file.free_list[1]);
+}
+
+int save_free_list(App& app, int top) {
   std::string bytes = free_list_bytes(app.file);
+  put_word(bytes, 1, top);
   return with_retry(app, "write", available_file_path(app.file),
                     [&] { return write_at(app, app.file.available_handle, 0, bytes); });
 }
@@ -91,6 +97,35 @@ int next_entry_number(App& app, int& free_position, int after) {
 
 int lower_free_position(int free_position) {
   return free_position > kFirstNumberWord ? free_position - 1 : 0;
+}
+
+int claim_reused_number(App& app, int& free_position, Claim& claim) {
+  VideoFile& f = app.file;
+  claim = Claim{f.free_list[free_position], free_position, f.entry_count, f.highest_entry};
+  count_new_entry(f, claim.number);
+  int st = save_counters(app);
+  if (st == 0) {
+    st = save_free_list(app, lower_free_position(free_position));
+    if (st == 0) {
+      free_position = lower_free_position(free_position);
+      return 0;
+    }
+  }
+  f.entry_count = claim.entry_count;
+  f.highest_entry = claim.highest_entry;
+  // Should this fail as well, the count stays one high, which Fix mends.
+  save_counters(app);
+  return st;
+}
+
+void release_claim(App& app, const Claim& claim, int& free_position) {
+  VideoFile& f = app.file;
+  free_position = claim.free_position;
+  f.entry_count = claim.entry_count;
+  f.highest_entry = claim.highest_entry;
+  // The numbers above it stay claimed by the additions before.
+  save_free_list(app, free_position);
+  save_counters(app);
 }
 
 void count_new_entry(VideoFile& file, int n) {
