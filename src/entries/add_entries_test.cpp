@@ -4,7 +4,9 @@
 
 #include "entries/adding_testing.h"
 #include "platform/keys.h"
+#include "store/chain_cache.h"
 #include "store/entry_record.h"
+#include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/free_entries.h"
 #include "store/pointer_file.h"
@@ -232,5 +234,60 @@ INSTANTIATE_TEST_SUITE_P(Statuses, FailedAddition,
                          testing::Values(WriteFault{255, "The disk is write protected."},
                                          WriteFault{2, "Drive not ready or disk is full."},
                                          WriteFault{261, "Drive not ready or disk is full."}));
+
+// Every open, read, write and close of two add loops (five entries, the first on a number
+// from the free-entry list, then two more) fails in turn, and the program is killed before each
+// write: see fault_sweep_testing.h for what every run must leave.
+TEST(AddEntriesFaults, EveryCallOfTwoAddLoopsWithTheirBatchLinks) {
+  using store_testing::Fields;
+  struct Typed {
+    std::string title, year, director;  // lines 1 to 3 of the form
+  };
+  const std::vector<Typed> added[] = {
+      {{"BLADE RUNNER", "1982", "SCOTT, RIDLEY"},
+       {"ZELIG", "1983", "ALLEN, WOODY"},
+       {"CASABLANCA", "1942", "CURTIZ, MICHAEL"},
+       {"ANNIE HALL", "1977", "ALLEN, WOODY"},
+       {"BATMAN", "1989", "BURTON, TIM"}},
+      {{"HEATHERS", "1989", "LEHMANN, MICHAEL"}, {"AMADEUS", "1984", "FORMAN, MILOS"}}};
+  store_testing::SweptOperation loops;
+  loops.prepare = [](TestProgram& p) {
+    store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");
+    for (const Fields& f : {Fields{"BRAZIL", "1985", "GILLIAM, TERRY", "3", "", ""},
+                            Fields{"DUNE", "1984", "LYNCH, DAVID", "3", "", ""},
+                            Fields{"HEAT", "1995", "MANN, MICHAEL", "1", "", ""},
+                            Fields{"ALIEN", "1979", "SCOTT, RIDLEY", "3", "", ""}})
+      ASSERT_NE(store_testing::add_entry(p.app, f), 0);
+    store_testing::delete_entry(p.app, 2);
+    // As after opening the file: the chains are read from the disk.
+    store::forget_chain_cache(p.app);
+    p.app.shell.mode_letter = mode::kAdd;
+  };
+  loops.operate = [&](TestProgram& p) {
+    for (const auto& loop : added) {
+      std::vector<std::string> keys;
+      for (std::size_t i = 0; i < loop.size(); ++i) {
+        for (const std::string* line : {&loop[i].title, &loop[i].year, &loop[i].director}) {
+          for (char c : *line) keys.emplace_back(1, c);
+          keys.push_back(keys::kReturn);
+        }
+        keys.insert(keys.end(), {keys::kEsc, keys::kReturn, "N", i + 1 < loop.size() ? "A" : "M"});
+      }
+      store_testing::stage_keys(p, keys);
+      if (!p.app.file.selected()) return;
+      p.run(entries::add_entries);
+    }
+  };
+  // Stopped before a whole record (a new entry, or the first write of a link), the file holds
+  // nothing worse than entries waiting to be linked and the count of a claimed reused number.
+  loops.also = [](TestProgram&, const store_testing::SweepRun& run) {
+    if (!run.killed || run.killed->length != store::kRecordLength) return;
+    for (const store::Fault& f : run.report.faults)
+      EXPECT_TRUE(f.kind == store::FaultKind::kWaitingEntry ||
+                  f.kind == store::FaultKind::kEntryCount)
+          << f.text;
+  };
+  EXPECT_GT(store_testing::sweep_faults(loops), 100);
+}
 
 }  // namespace
