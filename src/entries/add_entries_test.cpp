@@ -178,6 +178,32 @@ TEST(AddEntries, ABatchThatCouldNotBeLinkedStillHasItsCountersOnDisk) {
   EXPECT_EQ(a.title_on_disk(2), "BRAZIL");
 }
 
+// The set is closed and opened again after the fifth addition; when the user cancels the
+// open, the file is given up with the five entries waiting for Recover past the highest
+// number, and the next run gives their numbers to nobody.
+TEST(AddEntries, ACancelledReopenAtTheFifthAdditionGivesTheFileUpAndItsNumbersToNobody) {
+  Adding a;
+  for (const char* t : {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE", "ERASERHEAD"}) {
+    a.entry(t);
+    a.p.keys({"A"});
+  }
+  a.p.faults.fail(platform::FaultyFiles::kOpen, 1, 2);
+  a.p.keys({keys::kEsc});
+  entries::add_entries(a.p.app);
+  EXPECT_FALSE(a.p.app.file.selected());
+  EXPECT_LE(a.p.app.file.entry_handle, 4);
+  const store::CheckReport waiting = store_testing::check_files(a.p.disk());
+  EXPECT_EQ(waiting.mend_line(), "5 faults: Recover lost data would mend them.")
+      << store_testing::fault_lines(waiting);
+
+  ASSERT_TRUE(store_testing::open_video_file(a.p, "FILMS", "A:"));
+  a.add({"FARGO"});
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(a.record(n)[0], '0') << n;
+  EXPECT_EQ(a.title_on_disk(5), "ERASERHEAD");
+  EXPECT_EQ(a.title_on_disk(6), "FARGO");
+  EXPECT_EQ(a.record(6)[0], '1');
+}
+
 struct WriteFault {
   int status;
   std::string reason;
@@ -279,13 +305,24 @@ TEST(AddEntriesFaults, EveryCallOfTwoAddLoopsWithTheirBatchLinks) {
     }
   };
   // Stopped before a whole record (a new entry, or the first write of a link), the file holds
-  // nothing worse than entries waiting to be linked and the count of a claimed reused number.
+  // nothing worse than entries waiting past the highest number, where Recover finds them, and
+  // the reused number 2, which the counters count from its claim on.
   loops.also = [](TestProgram&, const store_testing::SweepRun& run) {
     if (!run.killed || run.killed->length != store::kRecordLength) return;
+    const int reused = 2;
+    bool reused_waits = false;
     for (const store::Fault& f : run.report.faults)
-      EXPECT_TRUE(f.kind == store::FaultKind::kWaitingEntry ||
-                  f.kind == store::FaultKind::kEntryCount)
-          << f.text;
+      reused_waits =
+          reused_waits || (f.kind == store::FaultKind::kWaitingEntry && f.entry == reused);
+    for (const store::Fault& f : run.report.faults) {
+      if (f.kind == store::FaultKind::kWaitingEntry && f.entry != reused) {
+        EXPECT_EQ(f.mend, store::Mend::kRecover) << f.text;
+      } else {
+        EXPECT_TRUE(reused_waits && (f.kind == store::FaultKind::kWaitingEntry ||
+                                     f.kind == store::FaultKind::kEntryCount))
+            << f.text;
+      }
+    }
   };
   EXPECT_GT(store_testing::sweep_faults(loops), 100);
 }

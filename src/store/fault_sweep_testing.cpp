@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <map>
@@ -145,9 +146,9 @@ void expect_memory_as_on_disk(const TestProgram& p, const OnDisk& d) {
 
 // After a kill: the next run of the program opens the file and adds an entry the way an
 // addition gives its number out; no record that held an entry may be written over (a deleted
-// entry on the free-entry list is there to be reused).
+// entry on the free-entry list is there to be reused, but not one the killed run wrote).
 void expect_next_run_overwrites_nothing(const TestProgram& killed, const std::string& entry_file,
-                                        const OnDisk& left) {
+                                        const OnDisk& left, const Written& written) {
   TestProgram next;
   for (const auto& file : std::filesystem::directory_iterator(killed.folder))
     std::filesystem::copy_file(file.path(),
@@ -155,9 +156,7 @@ void expect_next_run_overwrites_nothing(const TestProgram& killed, const std::st
   next.keyboard.set_answerer(
       [&next] { return error_window_asks(next.app.screen) ? keys::kEsc : std::string(); });
   App& app = next.app;
-  store::name_file_set(app.file, "", entry_file.substr(0, entry_file.size() - 2));
-  if (store::read_name_file(app) != 0 || store::open_set(app) != 0 ||
-      store::read_pointer_file(app) != 0 || store::read_free_list(app) != 0) {
+  if (!open_video_file(next, entry_file.substr(0, entry_file.size() - 2))) {
     ADD_FAILURE() << "the next run cannot open the file";
     return;
   }
@@ -172,8 +171,10 @@ void expect_next_run_overwrites_nothing(const TestProgram& killed, const std::st
   }
   const OnDisk after = OnDisk::of(next, entry_file);
   for (int k = 1; k <= left.records(); ++k) {
-    if (!left.holds_entry(k) || (!left.in_use(k) && left.listed(k))) continue;
-    EXPECT_EQ(after.text(k), left.text(k))
+    const bool written_by_run =
+        std::any_of(written.begin(), written.end(), [k](const auto& w) { return w.first == k; });
+    if (!left.holds_entry(k) || (!left.in_use(k) && left.listed(k) && !written_by_run)) continue;
+    EXPECT_TRUE(after.text(k) == left.text(k))
         << "the next run wrote entry " << n << " over entry " << k << ", " << left.title(k);
   }
 }
@@ -243,7 +244,7 @@ void sweep_run(const SweptOperation& operation, const Clean& clean, Files::Opera
   if (!no_file) expect_entries_kept(before, clean, now, report, written);
   if (answer == Answer::kKill) {
     EXPECT_TRUE(killed.has_value()) << "the run never came to the write";
-    if (!no_file) expect_next_run_overwrites_nothing(p, operation.entry_file, now);
+    if (!no_file) expect_next_run_overwrites_nothing(p, operation.entry_file, now, written);
   } else {
     expect_memory_as_on_disk(p, now);
   }
