@@ -46,16 +46,7 @@ add_loop "${titles_first[@]}"
 keys+=(Down Enter)
 add_loop "${titles_second[@]}"
 
-term=tmux-256color
-infocmp "$term" >/dev/null 2>&1 || term=screen
-cat >"$E2E_DIR/conf" <<EOF
-set -g remain-on-exit on
-set -g status off
-set -g default-shell /bin/sh
-set -g default-terminal "$term"
-set -g history-limit 0
-set -sg escape-time 0
-EOF
+e2e_write_conf
 
 run_dir() { echo "$E2E_DIR/run$1"; }
 screen_of() { e2e_tmux capture-pane -p -t "k$1" 2>/dev/null; }
