@@ -65,10 +65,6 @@ Choice choice_prompt(App& app) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The highest number given to an addition of the batch, which the counters do not count yet.
 int highest_in_batch(const State& st) {
   int highest = 0;

@@ -60,7 +60,7 @@ DeleteAnswer delete_question(App& app) {
   const auto free_list = f.free_list;
   const int count = f.entry_count, highest = f.highest_entry;
   store::set_all_update_flags(app);
-  store::unlink_entry(app, st.current_entry, as_read);
+  const bool unlinked = store::unlink_entry(app, st.current_entry, as_read) == 0;
 
   store::give_back_entry_number(f, st.current_entry);
   if (store::save_free_list(app) != 0) {
@@ -73,12 +73,9 @@ DeleteAnswer delete_question(App& app) {
     f.entry_count = count;
     f.highest_entry = highest;
   }
-  // Only now that neither a chain nor a slot names it does it lose its links.
+  // Only once neither a chain nor a slot names it does it lose its links: the empty header.
   b.field[store::kHeader] = store::empty_header();
-  store::RecordBuffer emptied;
-  emptied.field[store::kHeader] = b.field[store::kHeader];
-  store::decode_header(emptied);
-  store::write_header(app, st.current_entry, emptied);
+  if (unlinked) store::write_header(app, st.current_entry, store::RecordBuffer{});
   store::reopen_set(app);
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
