@@ -38,13 +38,8 @@ e2e_fail() {
   exit 1
 }
 
-# e2e_start BINARY [VAR=value ...]: starts the program in an 80x25 window. When it ends its exit
-# status goes to a file and a shell takes over the pane, to show the terminal is usable again.
-e2e_start() {
-  local bin
-  bin=$(realpath -- "$1")
-  shift
-  [ -x "$bin" ] || { echo "FAIL: no program at $bin" >&2; exit 1; }
+# The private tmux server's settings: panes stay when their program ends, keys go out at once.
+e2e_write_conf() {
   local term=tmux-256color
   infocmp "$term" >/dev/null 2>&1 || term=screen
   cat >"$E2E_DIR/conf" <<EOF
@@ -55,6 +50,16 @@ set -g default-terminal "$term"
 set -g history-limit 0
 set -sg escape-time 0
 EOF
+}
+
+# e2e_start BINARY [VAR=value ...]: starts the program in an 80x25 window. When it ends its exit
+# status goes to a file and a shell takes over the pane, to show the terminal is usable again.
+e2e_start() {
+  local bin
+  bin=$(realpath -- "$1")
+  shift
+  [ -x "$bin" ] || { echo "FAIL: no program at $bin" >&2; exit 1; }
+  e2e_write_conf
   # The program's variables go on its command line: tmux would set TERM over a session's own.
   local program="env" pair
   for pair in "$@"; do program+=" $(e2e_quote "$pair")"; done

@@ -1,5 +1,7 @@
 #include "entries/add_entries.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "entries/entry_form.h"
 #include "entries/field_rules.h"
@@ -63,10 +65,32 @@ Choice choice_prompt(App& app) {
   }
 }
 
+// The highest number given to an addition of the batch, which the counters do not count yet.
+int highest_in_batch(const State& st) {
+  int highest = 0;
+  for (int n : st.batch) highest = std::max(highest, n);
+  return highest;
+}
+
+// Reads entry n back and links it; false when either was cancelled.
+bool link_one(App& app, int n) {
+  screen::Screen& s = app.screen;
+  if (store::read_entry(app, n, app.current) != 0) return false;
+  screen::locate(s, 5, 1);
+  // The number as cursor output writes it: one blank before and one after.
+  screen::print_line(
+      s, "Adding entry number " + text::number(n) + "  -- " +
+             text::fit(app.current.field[store::kTitle], store::field_length(store::kTitle)));
+  screen::present(app);
+  return store::link_entry(app, n, app.current, false) == 0;
+}
+
 }  // namespace
 
 void link_batch(App& app) {
   screen::Screen& s = app.screen;
+  State& st = app.entries;
+  store::VideoFile& f = app.file;
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::show_cursor(s, false);
@@ -75,24 +99,24 @@ void link_batch(App& app) {
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::print_line(s);
   store::set_all_update_flags(app);
-  const int title_length = store::field_length(store::kTitle);
-  bool any_linked = false;
-  for (int n : app.entries.batch) {
-    if (store::read_entry(app, n, app.current) != 0) continue;
-    screen::locate(s, 5, 1);
-    // The number as cursor output writes it: one blank before and one after.
-    screen::print_line(s, "Adding entry number " + text::number(n) + "  -- " +
-                              text::fit(app.current.field[store::kTitle], title_length));
-    screen::present(app);
-    if (store::link_entry(app, n, app.current, false) == 0) any_linked = true;
+  // The numbers reused from the free-entry list lead the batch; they were counted when they
+  // were claimed.
+  const int top = f.free_list[1];
+  const int claimed = top > 0 ? top - std::max(st.free_position, 1) : 0;
+  bool counters_behind = false;
+  for (int j = 0; j < static_cast<int>(st.batch.size()); ++j) {
+    // Counted as it is linked, so that the pointer file saved with each link counts no entry
+    // still waiting past the highest number, where Recover finds them. One that cannot be
+    // linked stays counted, in no index, for Fix.
+    if (j >= claimed) store::count_new_entry(f, st.batch[j]);
+    counters_behind = !link_one(app, st.batch[j]);
   }
-  app.entries.batch.clear();
-  app.file.free_list[1] = app.entries.free_position;
+  st.batch.clear();
+  f.free_list[1] = st.free_position;
   store::save_free_list(app);
-  // Each link saves the counters, but when no link got through the pointer file would still
-  // lack the batch while the saved free-entry list has moved on: the next run would give a
-  // written entry's number out again.
-  if (!any_linked) store::save_counters(app);
+  // Each link saves the counters; after one that did not get through, the pointer file would
+  // still lack the entry that stays counted.
+  if (counters_behind) store::save_counters(app);
   store::reopen_set(app);
 }
 
@@ -104,9 +128,9 @@ void add_entries(App& app) {
   st.batch.clear();
   st.free_position = f.free_list[1];
   for (;;) {
-    int n = store::new_entry_number(f, st.free_position);
+    int n = store::next_entry_number(app, st.free_position, highest_in_batch(st));
     if (n == 0) {
-      // Every entry number is in use: there is nothing more to add to.
+      // Every entry number is in use, or the entry file cannot be read: nothing more to add to.
       if (!st.batch.empty()) link_batch(app);
       return;
     }
@@ -130,15 +154,20 @@ void add_entries(App& app) {
     app.current.field[store::kHotList] = std::string(1, screen::yes_no(app, "Add to Hot List"));
 
     store::set_all_update_flags(app);
-    int status = store::write_new_entry(app, n, app.current);
+    store::Claim claim;
+    int status =
+        st.free_position > 0 ? store::claim_reused_number(app, st.free_position, claim) : 0;
+    if (status == 0) {
+      status = store::write_new_entry(app, n, app.current);
+      if (status != 0 && claim.number != 0) store::release_claim(app, claim, st.free_position);
+    }
     if (status != 0) {
       failed_addition(app, status);
       drop_last_and_link(app);
       return;
     }
-    if (st.batch.size() % 5 == 0) store::reopen_set(app);
-    store::count_new_entry(f, n);
-    if (st.free_position > 0) st.free_position = store::lower_free_position(st.free_position);
+    // Without its files the video file is given up; the batch waits on the disk for Recover.
+    if (st.batch.size() % 5 == 0 && store::reopen_set(app) != 0) return;
 
     if (choice_prompt(app) == Choice::kMainMenu) {
       link_batch(app);

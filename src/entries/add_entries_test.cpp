@@ -4,10 +4,13 @@
 
 #include "entries/adding_testing.h"
 #include "platform/keys.h"
+#include "store/chain_cache.h"
 #include "store/entry_record.h"
+#include "store/fault_sweep_testing.h"
+#include "store/file_check_testing.h"
+#include "store/free_entries.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
-#include "store/file_check_testing.h"
 #include "store/store_testing.h"
 #include "store/words.h"
 
@@ -94,8 +97,9 @@ TEST(AddEntries, TheConfirmedEntryIsOnDiskBeforeTheChoiceAndTheCountersAfterTheL
   a.p.expect_golden("entries/choice_after_an_entry");
   EXPECT_EQ(a.record(1), store::empty_header() + padded("ALIEN", 37) +
                              std::string(store::kRecordLength - 61 - 37 - 1, ' ') + "Y");
-  EXPECT_EQ(a.count_on_disk(), 0);  // waiting in the batch: not yet linked
-  EXPECT_EQ(a.p.app.file.entry_count, 1);
+  // Waiting in the batch: neither the disk nor memory counts it before it is linked.
+  EXPECT_EQ(a.count_on_disk(), 0);
+  EXPECT_EQ(a.p.app.file.entry_count, 0);
   const store::CheckReport waiting = store_testing::check_files(a.p.disk());
   ASSERT_EQ(waiting.faults.size(), 1u) << store_testing::fault_lines(waiting);
   EXPECT_EQ(waiting.faults[0].kind, store::FaultKind::kWaitingEntry);
@@ -105,6 +109,7 @@ TEST(AddEntries, TheConfirmedEntryIsOnDiskBeforeTheChoiceAndTheCountersAfterTheL
   EXPECT_EQ(a.record(1)[0], '1');
   EXPECT_EQ(a.count_on_disk(), 1);
   EXPECT_EQ(a.highest_on_disk(), 1);
+  EXPECT_EQ(a.p.app.file.entry_count, 1);
   store_testing::expect_sound(a.p);
 }
 
@@ -124,36 +129,35 @@ TEST(AddEntries, OtherKeysAtTheChoiceOnlyAskAgainAndKMarksTheNewEntry) {
   EXPECT_NE(a.p.row(25).find("(A)dd new entry, (M)ain Menu: "), std::string::npos);
 }
 
-TEST(AddEntries, ReusesFreedNumbersMostRecentFirstThenTheNextNewOne) {
+// A damaged available-entries file is not believed where it names a record in use or one the
+// entry file does not hold: the records are asked before a number is reused.
+TEST(AddEntries, AFreeEntryListNamingEntriesInUseIsNotBelieved) {
   Adding a;
   a.add({"AA", "AB", "AC", "AD", "AE"});
-  // Entries 2, 4 and 3 were deleted in that order: the list holds 2, 4, 3 with 3 on top.
-  auto& f = a.p.app.file;
-  f.free_list[1] = 4;
-  f.free_list[2] = 2;
-  f.free_list[3] = 4;
-  f.free_list[4] = 3;
-  f.entry_count = 2;
+  store_testing::delete_entry(a.p.app, 4);
+  // The list as a damaged file gives it: 4 (deleted) under 2 and 3 (in use) and 9 (no record).
+  std::string words(store::kFreeListBytes, '\0');
+  const int listed[] = {5, 4, 2, 9, 3};
+  for (int w = 1; w <= 5; ++w) store::put_word(words, w, listed[w - 1]);
+  store_testing::patch_file(a.p, "FILMS.VAV", 0, words);
+  ASSERT_EQ(store::read_free_list(a.p.app), 0);
 
-  for (const char* t : {"BA", "BB", "BC", "BD"}) {
-    a.entry(t);
-    a.p.keys({"A"});
-  }
-  ASSERT_TRUE(a.add_until_keys_end());
-  EXPECT_EQ(a.title_on_disk(3), "BA");
-  EXPECT_EQ(a.title_on_disk(4), "BB");
-  EXPECT_EQ(a.title_on_disk(2), "BC");
-  EXPECT_EQ(a.title_on_disk(6), "BD");
-  EXPECT_EQ(a.p.app.entries.number_being_added, 7);
-  // The batch of four waits; the free position reached the bottom of the list.
-  EXPECT_EQ(a.p.app.entries.free_position, 0);
-  EXPECT_EQ(f.entry_count, 6);
-  EXPECT_EQ(f.highest_entry, 6);
+  a.add({"BA", "BB", "BC"});
+  for (int n : {1, 2, 3, 5}) EXPECT_EQ(a.title_on_disk(n), std::string("A") + "ABCDE"[n - 1]);
+  EXPECT_EQ(a.title_on_disk(4), "BA");
+  EXPECT_EQ(a.title_on_disk(6), "BB");
+  EXPECT_EQ(a.title_on_disk(7), "BC");
+  EXPECT_EQ(store::get_word(a.available_file(), 1), 0);
+  EXPECT_EQ(a.count_on_disk(), 7);
+  EXPECT_EQ(a.highest_on_disk(), 7);
+  store_testing::expect_sound(a.p);
 }
 
 TEST(AddEntries, ABatchThatCouldNotBeLinkedStillHasItsCountersOnDisk) {
   Adding a;
-  a.p.faults.fail(platform::FaultyFiles::kRead, 1, 2);  // reading entry 1 back to link it
+  // The first read asks the entry file whether record 1 is free, the second reads it back to
+  // link it.
+  a.p.faults.fail(platform::FaultyFiles::kRead, 2, 2);
   a.entry("ALIEN");
   a.p.keys({"M", keys::kEsc});
   entries::add_entries(a.p.app);
@@ -172,6 +176,32 @@ TEST(AddEntries, ABatchThatCouldNotBeLinkedStillHasItsCountersOnDisk) {
   a.add({"BRAZIL"});
   EXPECT_EQ(a.title_on_disk(1), "ALIEN");
   EXPECT_EQ(a.title_on_disk(2), "BRAZIL");
+}
+
+// The set is closed and opened again after the fifth addition; when the user cancels the
+// open, the file is given up with the five entries waiting for Recover past the highest
+// number, and the next run gives their numbers to nobody.
+TEST(AddEntries, ACancelledReopenAtTheFifthAdditionGivesTheFileUpAndItsNumbersToNobody) {
+  Adding a;
+  for (const char* t : {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE", "ERASERHEAD"}) {
+    a.entry(t);
+    a.p.keys({"A"});
+  }
+  a.p.faults.fail(platform::FaultyFiles::kOpen, 1, 2);
+  a.p.keys({keys::kEsc});
+  entries::add_entries(a.p.app);
+  EXPECT_FALSE(a.p.app.file.selected());
+  EXPECT_LE(a.p.app.file.entry_handle, 4);
+  const store::CheckReport waiting = store_testing::check_files(a.p.disk());
+  EXPECT_EQ(waiting.mend_line(), "5 faults: Recover lost data would mend them.")
+      << store_testing::fault_lines(waiting);
+
+  ASSERT_TRUE(store_testing::open_video_file(a.p, "FILMS", "A:"));
+  a.add({"FARGO"});
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(a.record(n)[0], '0') << n;
+  EXPECT_EQ(a.title_on_disk(5), "ERASERHEAD");
+  EXPECT_EQ(a.title_on_disk(6), "FARGO");
+  EXPECT_EQ(a.record(6)[0], '1');
 }
 
 struct WriteFault {
@@ -230,5 +260,71 @@ INSTANTIATE_TEST_SUITE_P(Statuses, FailedAddition,
                          testing::Values(WriteFault{255, "The disk is write protected."},
                                          WriteFault{2, "Drive not ready or disk is full."},
                                          WriteFault{261, "Drive not ready or disk is full."}));
+
+// Every open, read, write and close of two add loops (five entries, the first on a number
+// from the free-entry list, then two more) fails in turn, and the program is killed before each
+// write: see fault_sweep_testing.h for what every run must leave.
+TEST(AddEntriesFaults, EveryCallOfTwoAddLoopsWithTheirBatchLinks) {
+  using store_testing::Fields;
+  struct Typed {
+    std::string title, year, director;  // lines 1 to 3 of the form
+  };
+  const std::vector<Typed> added[] = {
+      {{"BLADE RUNNER", "1982", "SCOTT, RIDLEY"},
+       {"ZELIG", "1983", "ALLEN, WOODY"},
+       {"CASABLANCA", "1942", "CURTIZ, MICHAEL"},
+       {"ANNIE HALL", "1977", "ALLEN, WOODY"},
+       {"BATMAN", "1989", "BURTON, TIM"}},
+      {{"HEATHERS", "1989", "LEHMANN, MICHAEL"}, {"AMADEUS", "1984", "FORMAN, MILOS"}}};
+  store_testing::SweptOperation loops;
+  loops.prepare = [](TestProgram& p) {
+    store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");
+    for (const Fields& f : {Fields{"BRAZIL", "1985", "GILLIAM, TERRY", "3", "", ""},
+                            Fields{"DUNE", "1984", "LYNCH, DAVID", "3", "", ""},
+                            Fields{"HEAT", "1995", "MANN, MICHAEL", "1", "", ""},
+                            Fields{"ALIEN", "1979", "SCOTT, RIDLEY", "3", "", ""}})
+      ASSERT_NE(store_testing::add_entry(p.app, f), 0);
+    store_testing::delete_entry(p.app, 2);
+    // As after opening the file: the chains are read from the disk.
+    store::forget_chain_cache(p.app);
+    p.app.shell.mode_letter = mode::kAdd;
+  };
+  loops.operate = [&](TestProgram& p) {
+    for (const auto& loop : added) {
+      std::vector<std::string> keys;
+      for (std::size_t i = 0; i < loop.size(); ++i) {
+        for (const std::string* line : {&loop[i].title, &loop[i].year, &loop[i].director}) {
+          for (char c : *line) keys.emplace_back(1, c);
+          keys.push_back(keys::kReturn);
+        }
+        keys.insert(keys.end(), {keys::kEsc, keys::kReturn, "N", i + 1 < loop.size() ? "A" : "M"});
+      }
+      store_testing::stage_keys(p, keys);
+      if (!p.app.file.selected()) return;
+      p.run(entries::add_entries);
+    }
+  };
+  // Stopped before a whole record (a new entry, or the first write of a link), the file holds
+  // nothing worse than entries waiting past the highest number, where Recover finds them, and
+  // the reused number 2, which the counters count from its claim on.
+  loops.also = [](TestProgram&, const store_testing::SweepRun& run) {
+    if (!run.killed || run.killed->length != store::kRecordLength) return;
+    const int reused = 2;
+    bool reused_waits = false;
+    for (const store::Fault& f : run.report.faults)
+      reused_waits =
+          reused_waits || (f.kind == store::FaultKind::kWaitingEntry && f.entry == reused);
+    for (const store::Fault& f : run.report.faults) {
+      if (f.kind == store::FaultKind::kWaitingEntry && f.entry != reused) {
+        EXPECT_EQ(f.mend, store::Mend::kRecover) << f.text;
+      } else {
+        EXPECT_TRUE(reused_waits && (f.kind == store::FaultKind::kWaitingEntry ||
+                                     f.kind == store::FaultKind::kEntryCount))
+            << f.text;
+      }
+    }
+  };
+  EXPECT_GT(store_testing::sweep_faults(loops), 100);
+}
 
 }  // namespace

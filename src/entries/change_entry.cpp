@@ -45,23 +45,37 @@ DeleteAnswer delete_question(App& app) {
   screen::print(s, "Entry" + text::number(st.current_entry) + " deleted.  ");
   updating_notice(app, 24, s.cursor_col);
 
+  // The record first, still linked: until the chains pass it by, a walk through it leads on.
   store::RecordBuffer& b = app.current;
-  store::RecordBuffer as_read = b;
-  b.field[store::kHeader] = store::empty_header();
-  if (store::write_entry(app, st.current_entry, b, false) != 0) {
+  const store::RecordBuffer as_read = b;
+  b.status = 0;
+  if (store::write_entry(app, st.current_entry, b, true) != 0) {
     b = as_read;
     return DeleteAnswer{false, ""};
   }
-  b.status = 0;
-  // The unlink follows the links the entry had when it was read.
-  b.next = as_read.next;
-  b.prev = as_read.prev;
+  store::VideoFile& f = app.file;
+  // What the pointer and available-entries files hold, for memory to go back to where saving
+  // them is cancelled.
+  const auto slots = f.slots;
+  const auto free_list = f.free_list;
+  const int count = f.entry_count, highest = f.highest_entry;
   store::set_all_update_flags(app);
-  store::unlink_entry(app, st.current_entry, b);
+  const bool unlinked = store::unlink_entry(app, st.current_entry, as_read) == 0;
 
-  store::give_back_entry_number(app.file, st.current_entry);
-  store::save_free_list(app);
-  store::save_counters(app);
+  store::give_back_entry_number(f, st.current_entry);
+  if (store::save_free_list(app) != 0) {
+    // Not kept on the list after all: as with a full list, the highest number stays.
+    f.free_list = free_list;
+    f.highest_entry = highest;
+  }
+  if (store::save_counters(app) != 0) {
+    f.slots = slots;
+    f.entry_count = count;
+    f.highest_entry = highest;
+  }
+  // Only once neither a chain nor a slot names it does it lose its links: the empty header.
+  b.field[store::kHeader] = store::empty_header();
+  if (unlinked) store::write_header(app, st.current_entry, store::RecordBuffer{});
   store::reopen_set(app);
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
@@ -94,9 +108,14 @@ void save_changed_entry(App& app) {
   // The indexes know the entry by its old key fields: unlink with those, link with the new.
   std::array<int, 7> next_as_read = b.next;
   for (int f = 1; f <= kKeyFields; ++f) b.field[f] = st.kept_key_fields[f];
-  store::unlink_entry(app, st.current_entry, b);
+  // Linked again into chains it is still in, it would be there twice: after a failed unlink the
+  // change is given up. Either way the slot table goes back to what the pointer file holds,
+  // which the link saves only when it gets through.
+  const auto slots_before = app.file.slots;
+  const bool unlinked = store::unlink_entry(app, st.current_entry, b) == 0;
   for (int f = 1; f <= kKeyFields; ++f) b.field[f] = now[f];
-  store::link_entry(app, st.current_entry, b, false);
+  if (!unlinked || store::link_entry(app, st.current_entry, b, false) != 0)
+    app.file.slots = slots_before;
   // A search walk follows the next links: it goes on from where the entry was before the change.
   b.next = next_as_read;
   store::reopen_set(app);

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "entries/adding_testing.h"
 #include "platform/keys.h"
+#include "store/chain_cache.h"
 #include "store/entry_record.h"
+#include "store/fault_sweep_testing.h"
+#include "store/file_check_testing.h"
 #include "store/index_slots.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
-#include "store/file_check_testing.h"
 #include "store/store_testing.h"
 #include "store/words.h"
 
@@ -197,6 +200,53 @@ TEST(WriteBack, WritesTheRecordWithItsHeaderAsItStands) {
   EXPECT_EQ(a.record(2), expected);
   EXPECT_GT(a.p.app.file.entry_handle, 4);  // the set is open again
   store_testing::expect_sound(a.p);
+}
+
+// Every open, read, write and close of a deletion, and of saving a changed entry (relinked,
+// or only written back), fails in turn, and the program is killed before each write: see
+// fault_sweep_testing.h for what every run must leave.
+struct SweptChange {
+  const char* what;
+  std::function<void(App&)> change;  // on the entry on view
+  std::function<void(App&)> operation;
+};
+
+TEST(ChangeFaults, EveryCallOfADeletionAndOfSavingAChangedEntry) {
+  const SweptChange swept[] = {
+      {"deleting", [](App&) {},
+       [](App& app) {
+         app.keyboard.read_key(0);  // nothing typed ahead
+         entries::delete_question(app);
+       }},
+      {"a new title and director",
+       [](App& app) {
+         app.current.field[store::kTitle] = "BUGSY";
+         app.current.field[store::kDirector] = "LEVINSON, BARRY";
+       },
+       entries::save_changed_entry},
+      {"new minutes only", [](App& app) { app.current.field[store::kMinutes] = "117"; },
+       entries::save_changed_entry},
+  };
+  for (const SweptChange& c : swept) {
+    SCOPED_TRACE(c.what);
+    store_testing::SweptOperation op;
+    op.prepare = [&c](TestProgram& p) {
+      using F = store_testing::Fields;
+      store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");
+      for (const F& f :
+           {F{"BRAZIL", "1985", "GILLIAM, TERRY", "3", "PRYCE, JONATHAN", "GREIST, KIM"},
+            F{"BLADE RUNNER", "1982", "SCOTT, RIDLEY", "3", "FORD, HARRISON", "YOUNG, SEAN"},
+            F{"BATMAN", "1989", "BURTON, TIM", "3", "KEATON, MICHAEL", "BASINGER, KIM"},
+            F{"ALIEN", "1979", "SCOTT, RIDLEY", "4", "", "WEAVER, SIGOURNEY"}})
+        ASSERT_NE(store_testing::add_entry(p.app, f), 0);
+      // As after opening the file: the chains are read from the disk.
+      store::forget_chain_cache(p.app);
+      view(p.app, 2);
+      c.change(p.app);
+    };
+    op.operate = [&c](TestProgram& p) { p.run(c.operation, {"D"}); };
+    EXPECT_GT(store_testing::sweep_faults(op), 10);
+  }
 }
 
 }  // namespace

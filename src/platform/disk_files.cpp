@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -159,6 +160,8 @@ std::unique_ptr<DiskFiles> DiskFiles::from_environment() {
   std::error_code ec;
   auto disk = std::make_unique<DiskFiles>(fs::current_path(ec).string(), drives_from_environment());
   disk->set_program_folder(installed_data_folder());
+  if (const char* n = std::getenv("ZORNIX_KILL_BEFORE_WRITE"))
+    disk->kill_before_write_ = std::atol(n);
   return disk;
 }
 
@@ -335,6 +338,7 @@ int DiskFiles::write(int handle, std::int64_t offset, std::string_view bytes,
   written = 0;
   OpenFile* f = find(handle);
   if (!f) return status::kInvalidHandle;
+  if (kill_before_write_ > 0 && ++writes_ == kill_before_write_) ::raise(SIGKILL);
   while (written < bytes.size()) {
     ssize_t n = ::pwrite(f->fd, bytes.data() + written, bytes.size() - written,
                          static_cast<off_t>(offset + written));

@@ -35,6 +35,10 @@ class DiskFiles : public Files {
   // The real program's disk: the current folder, ZORNIX_DRIVE_A..Z for the drive letters and
   // the installed data folder as program folder: ZORNIX_HOME, else the data folder installed
   // beside the program, else the one set at build time (the source tree's).
+  //
+  // ZORNIX_KILL_BEFORE_WRITE=N makes the program kill itself with SIGKILL just before its Nth
+  // write, for the end-to-end test that stops it at every write point of a run in turn (a
+  // power failure at that moment). Unset, nothing of it is there.
   static std::unique_ptr<DiskFiles> from_environment();
   static std::map<char, std::string> drives_from_environment();
   static std::string installed_data_folder();
@@ -74,6 +78,8 @@ class DiskFiles : public Files {
   std::vector<OpenFile> open_;  // handle 5 + i
   std::vector<std::string> listing_;
   std::size_t listed_ = 0;
+  long kill_before_write_ = 0;  // 0: never
+  long writes_ = 0;
 };
 
 }  // namespace platform

@@ -22,6 +22,10 @@ void FaultyFiles::fail(Operation op, int nth, int status) {
   faults_.push_back({op, counts_[op] + nth, status});
 }
 
+void FaultyFiles::kill_before(Operation op, int nth) {
+  faults_.push_back({op, counts_[op] + nth, kKill});
+}
+
 void FaultyFiles::fail_always(Operation op, int status) {
   always_[op] = status;
 }
@@ -39,11 +43,16 @@ void FaultyFiles::clear() {
   not_ready_.clear();
 }
 
-int FaultyFiles::strike(Operation op, char drive) {
+int FaultyFiles::strike(Operation op, char drive, int handle, std::int64_t offset,
+                        std::size_t length) {
   int at = ++counts_[op];
-  if (drive && not_ready_.count(drive)) return status::kNotReady;
   auto fault = std::find_if(faults_.begin(), faults_.end(),
                             [&](const Fault& f) { return f.op == op && f.at == at; });
+  if (fault != faults_.end() && fault->status == kKill) {
+    faults_.erase(fault);
+    throw Killed(op, handle, offset, length);
+  }
+  if (drive && not_ready_.count(drive)) return status::kNotReady;
   if (fault != faults_.end()) {
     int status = fault->status;
     faults_.erase(fault);
@@ -71,7 +80,7 @@ int FaultyFiles::open(std::string_view dos_name, int mode, int access, int& hand
 }
 
 int FaultyFiles::close(int handle) {
-  if (int status = strike(kClose, drive_of(handle))) return status;
+  if (int status = strike(kClose, drive_of(handle), handle)) return status;
   int status = inner_.close(handle);
   if (status == 0) std::erase_if(drives_, [&](const auto& d) { return d.first == handle; });
   return status;
@@ -80,15 +89,17 @@ int FaultyFiles::close(int handle) {
 int FaultyFiles::read(int handle, std::int64_t offset, std::size_t count, char* buffer,
                       std::size_t& got) {
   got = 0;
-  if (int status = strike(kRead, drive_of(handle))) return status;
+  if (int status = strike(kRead, drive_of(handle), handle, offset, count)) return status;
   return inner_.read(handle, offset, count, buffer, got);
 }
 
 int FaultyFiles::write(int handle, std::int64_t offset, std::string_view bytes,
                        std::size_t& written) {
   written = 0;
-  if (int status = strike(kWrite, drive_of(handle))) return status;
-  return inner_.write(handle, offset, bytes, written);
+  if (int status = strike(kWrite, drive_of(handle), handle, offset, bytes.size())) return status;
+  int status = inner_.write(handle, offset, bytes, written);
+  if (status == 0 && on_written) on_written(handle, offset, bytes.substr(0, written));
+  return status;
 }
 
 int FaultyFiles::size(int handle, std::int64_t& length) {

@@ -1,11 +1,15 @@
 #pragma once
 // Fault injection over any Files, for tests: the Nth operation of a kind from now fails with a
 // chosen status (the operation is not passed on, so nothing of it happens), a drive can be made
-// not ready, and every operation is counted, so that a test can make each write of a program
-// operation fail in turn. With nothing set it passes everything through unchanged.
+// not ready, the program can be stopped dead before an operation as a kill -9 would stop it, and
+// every operation is counted, so that a test can make each operation of a program operation fail
+// in turn. With nothing set it passes everything through unchanged.
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,20 @@ class FaultyFiles : public Files {
  public:
   enum Operation { kOpen, kClose, kRead, kWrite, kSize, kFind, kOperationCount };
 
+  // Thrown instead of the operation a kill was set for; nothing of that operation happens.
+  struct Killed : std::runtime_error {
+    Killed(Operation o, int h, std::int64_t at, std::size_t n)
+        : std::runtime_error("killed before a file operation"),
+          op(o),
+          handle(h),
+          offset(at),
+          length(n) {}
+    Operation op;
+    int handle;
+    std::int64_t offset;  // of a read or write
+    std::size_t length;   // bytes a write would have written, or a read asked for
+  };
+
   explicit FaultyFiles(Files& inner) : inner_(inner) {}
 
   // The nth operation of that kind from now (1 = the next one) fails with status.
@@ -25,10 +43,14 @@ class FaultyFiles : public Files {
   void fail_always(Operation op, int status);
   // Files on the drive (letter as in "A:") answer 2, drive not ready, until it is ready again.
   void set_drive_ready(char letter, bool ready);
-  // Forgets every fault set (the counts go on).
+  // The nth operation of that kind from now throws Killed instead of happening.
+  void kill_before(Operation op, int nth);
+  // Forgets every fault and kill set (the counts go on).
   void clear();
   // Operations of that kind passed on or failed since the start (find first and next are kFind).
   int count(Operation op) const { return counts_[op]; }
+  // Told of every write that was passed on and done: handle, offset and the bytes.
+  std::function<void(int handle, std::int64_t offset, std::string_view bytes)> on_written;
 
   int open(std::string_view dos_name, int mode, int access, int& handle) override;
   int close(int handle) override;
@@ -42,11 +64,14 @@ class FaultyFiles : public Files {
  private:
   struct Fault {
     Operation op;
-    int at;  // the count at which it strikes
-    int status;
+    int at;      // the count at which it strikes
+    int status;  // kKill: throws Killed
   };
-  // Counts the operation and gives the status it must fail with, or 0.
-  int strike(Operation op, char drive);
+  static constexpr int kKill = -1;
+  // Counts the operation and gives the status it must fail with, or 0; throws Killed where a
+  // kill was set.
+  int strike(Operation op, char drive, int handle = 0, std::int64_t offset = 0,
+             std::size_t length = 0);
   char drive_of(int handle) const;
 
   Files& inner_;

@@ -13,6 +13,10 @@ std::string ScriptKeyboard::read_key(int timeout_ms) {
     if (clock_) clock_->advance(timeout_ms);
     return {};
   }
+  if (answerer_) {
+    std::string answer = answerer_();
+    if (!answer.empty()) return answer;
+  }
   if (script_.empty()) throw ScriptEnded();
   std::string k = script_.front();
   script_.pop_front();

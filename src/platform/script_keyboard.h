@@ -1,9 +1,12 @@
 #pragma once
 // Test double of the keyboard. Keys typed ahead are there at once, even for a look without
 // waiting; script keys are only handed to a wait. A wait that finds nothing moves the clock on
-// by its timeout; a wait without end on an empty script ends the run with ScriptEnded.
+// by its timeout; a wait without end on an empty script ends the run with ScriptEnded. An
+// answerer can take some waits over (a test that answers every error window the same way,
+// wherever it comes in the script).
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +31,10 @@ class ScriptKeyboard : public Keyboard {
   void type(const std::string& text);
   // Keys already waiting in the keyboard buffer.
   void type_ahead(const std::string& key) { ahead_.push_back(key); }
+  // Throws away the script keys not read yet.
+  void clear_script() { script_.clear(); }
+  // Asked before every wait without end takes a script key: a key it gives is read instead.
+  void set_answerer(std::function<std::string()> answerer) { answerer_ = std::move(answerer); }
 
   std::size_t pending() const { return ahead_.size() + script_.size(); }
 
@@ -35,6 +42,7 @@ class ScriptKeyboard : public Keyboard {
   FakeClock* clock_;
   std::deque<std::string> ahead_;
   std::deque<std::string> script_;
+  std::function<std::string()> answerer_;
 };
 
 }  // namespace platform

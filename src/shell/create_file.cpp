@@ -80,29 +80,44 @@ void creation_screen(App& app) {
   screen::present(app);
 }
 
-int create_file_set_once(App& app) {
+// The entry, pointer and available-entries files, left open (empty).
+int create_data_files(App& app) {
   store::VideoFile& f = app.file;
-  const std::string facts = " 0\r\n";
-  int status = store::write_name_file(app);
-  if (status == 0) status = store::write_whole_file(app, store::facts_file_path(f), facts);
-  if (status == 0)
-    status = store::write_whole_file(app, store::printer_file_path(f),
-                                     print::setup_file_text_at_creation(app));
+  int status = 0;
   for (auto [path, handle] : {std::pair{store::entry_file_path(f), &f.entry_handle},
                               std::pair{store::pointer_file_path(f), &f.pointer_handle},
                               std::pair{store::available_file_path(f), &f.available_handle}}) {
-    if (status != 0) break;
     status =
         store::open_file(app, path, platform::kModeCreate, platform::kAccessReadWrite, *handle);
+    if (status != 0) break;
   }
   return status;
 }
 
+// The facts and printer setup files, and last the name file, which makes the set a video file
+// that the file lists show.
+int create_name_files(App& app) {
+  const store::VideoFile& f = app.file;
+  int status = store::write_whole_file(app, store::facts_file_path(f), " 0\r\n");
+  if (status == 0)
+    status = store::write_whole_file(app, store::printer_file_path(f),
+                                     print::setup_file_text_at_creation(app));
+  if (status == 0) status = store::write_name_file(app);
+  return status;
+}
+
+// The name file comes last, so that a creation given up on the way leaves no half-made video
+// file in the lists: the files it marks are whole by then.
 int create_file_set(App& app) {
-  return store::with_retry(app, "create", store::entry_file_path(app.file), [&] {
+  const std::string name = store::entry_file_path(app.file);
+  int status = store::with_retry(app, "create", name, [&] {
     store::close_set(app);
-    return create_file_set_once(app);
+    return create_data_files(app);
   });
+  if (status == 0) status = store::write_empty_indexes(app);
+  if (status == 0)
+    status = store::with_retry(app, "create", name, [&] { return create_name_files(app); });
+  return status;
 }
 
 }  // namespace
@@ -202,7 +217,7 @@ bool create_video_file(App& app) {
     return false;
   }
   store::close_set(app);
-  if (store::open_set(app) != 0 || store::write_empty_indexes(app) != 0) {
+  if (store::open_set(app) != 0) {
     store::close_set(app);
     store::deselect_file(app);
     return false;

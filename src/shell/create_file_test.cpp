@@ -9,6 +9,7 @@
 #include "app/test_program.h"
 #include "platform/keys.h"
 #include "shell/choose_file.h"
+#include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 
 namespace {
@@ -57,7 +58,8 @@ TEST(CreateVideoFile, WritesTheSixFilesByteForByte) {
 }
 
 // A failure while the set is made shows the window; Return makes it again, Esc leaves no file
-// selected and nothing open, with the files already made left on the disk.
+// selected and nothing open. The name file is made last: a creation given up before it leaves
+// nothing that the file lists would show.
 TEST(CreateVideoFile, AFailureIsTriedAgainOrLeavesNoFile) {
   using Op = platform::FaultyFiles::Operation;
   struct Case {
@@ -65,14 +67,18 @@ TEST(CreateVideoFile, AFailureIsTriedAgainOrLeavesNoFile) {
     int nth;
     std::string key;
     const char* window;
+    bool listed;  // the name file is on the disk afterwards
   };
+  // Opens: the entry, pointer and available-entries files, the facts, printer setup and name
+  // files, then the set again. Writes: the pointer and available-entries files, then the facts,
+  // printer setup and name files.
   const Case cases[] = {
-      {Op::kOpen, 1, keys::kReturn, "Error 261.  Unable to create A:FILMS.V."},
-      {Op::kOpen, 6, keys::kReturn, "Error 261.  Unable to create A:FILMS.V."},
-      {Op::kOpen, 6, keys::kEsc, "Error 261.  Unable to create A:FILMS.V."},
-      {Op::kOpen, 8, keys::kEsc, "Error 261.  Unable to open A:FILMS.V."},
-      {Op::kWrite, 4, keys::kReturn, "Error 261.  Unable to write A:FILMS.VPO."},
-      {Op::kWrite, 5, keys::kEsc, "Error 261.  Unable to write A:FILMS.VAV."},
+      {Op::kOpen, 1, keys::kReturn, "Error 261.  Unable to create A:FILMS.V.", true},
+      {Op::kOpen, 6, keys::kReturn, "Error 261.  Unable to create A:FILMS.V.", true},
+      {Op::kOpen, 6, keys::kEsc, "Error 261.  Unable to create A:FILMS.V.", false},
+      {Op::kOpen, 8, keys::kEsc, "Error 261.  Unable to open A:FILMS.V.", true},
+      {Op::kWrite, 1, keys::kReturn, "Error 261.  Unable to write A:FILMS.VPO.", true},
+      {Op::kWrite, 2, keys::kEsc, "Error 261.  Unable to write A:FILMS.VAV.", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.window + (" " + c.key));
@@ -85,7 +91,7 @@ TEST(CreateVideoFile, AFailureIsTriedAgainOrLeavesNoFile) {
     EXPECT_EQ(p.app.file.selected(), made) << p.dump();
     EXPECT_EQ(p.app.file.entry_handle > 4, made);
     EXPECT_EQ(p.app.file.available_handle > 4, made);
-    EXPECT_TRUE(std::filesystem::exists(p.folder + "/FILMS.VNA"));
+    EXPECT_EQ(std::filesystem::exists(p.folder + "/FILMS.VNA"), c.listed);
     if (made) {
       EXPECT_EQ(file_bytes(p.folder + "/FILMS.VPO"), std::string(5772, '\0'));
       EXPECT_EQ(file_bytes(p.folder + "/FILMS.VAV"), std::string(200, '\0'));
@@ -94,6 +100,23 @@ TEST(CreateVideoFile, AFailureIsTriedAgainOrLeavesNoFile) {
       EXPECT_EQ(p.row(1).find(c.window), 0u) << p.dump();  // the window stays
     }
   }
+}
+
+// Every open, read, write and close of a creation fails in turn, and the program is killed
+// before each write: see fault_sweep_testing.h for what every run must leave. Until its name
+// file is written there is no video file to look at (one created but never written is empty:
+// the file list shows it, and it opens as a file without a title).
+TEST(CreateVideoFileFaults, EveryCallOfACreation) {
+  store_testing::SweptOperation creation;
+  creation.prepare = [](TestProgram&) {};
+  creation.operate = [](TestProgram& p) {
+    create_keys(p, "films");
+    p.run([](App& app) { shell::choose_file(app, true); });
+  };
+  creation.left_no_file = [](const TestProgram& p) {
+    return file_bytes(p.folder + "/FILMS.VNA").empty();
+  };
+  EXPECT_GT(store_testing::sweep_faults(creation), 20);
 }
 
 TEST(CreateVideoFile, RefusedNameIsAskedAgainAndIndexesCanBeTurnedOff) {

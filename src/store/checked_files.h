@@ -34,7 +34,7 @@ struct CheckedFiles {
   int record_count() const { return static_cast<int>(records.size()) - 1; }
   bool is_record(int n) const { return n >= 1 && n <= record_count(); }
   void add(FaultKind kind, std::string text);
-  void add(FaultKind kind, Mend mend, std::string text);
+  void add(FaultKind kind, Mend mend, std::string text, int entry = 0);
 };
 
 // "the Title index" and the like.

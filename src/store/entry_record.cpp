@@ -158,4 +158,20 @@ int write_new_entry(App& app, int n, const RecordBuffer& b) {
   return write_entry(app, n, fresh, false);
 }
 
+int read_held_record(App& app, int n, HeldRecord& held) {
+  held = HeldRecord{};
+  return with_retry(app, "read", entry_file_path(app.file), [&] {
+    std::string bytes;
+    int st = read_record_bytes(app, n, bytes);
+    if (st != 0 || bytes.size() < static_cast<std::size_t>(kRecordLength)) return st;
+    RecordBuffer b;
+    split_record(bytes, b);
+    const bool titled = b.field[kTitle].find_first_not_of(' ') != std::string::npos;
+    held.there = true;
+    held.in_use = is_entry_record(b) && b.status == 1;
+    held.holds_entry = held.in_use || (is_entry_record(b) && titled);
+    return 0;
+  });
+}
+
 }  // namespace store

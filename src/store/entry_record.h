@@ -43,4 +43,15 @@ int write_header(App& app, int n, const RecordBuffer& b);
 // Writes b's fields 1..23 as entry n with the empty record header.
 int write_new_entry(App& app, int n, const RecordBuffer& b);
 
+// What the entry file holds as record n, for giving entry numbers out: whether the record is
+// there at all, whether it is an entry in use, and whether it holds an entry (one in use, or
+// one not in use with a title: deleted, or written and waiting to be linked).
+struct HeldRecord {
+  bool there = false;
+  bool in_use = false;
+  bool holds_entry = false;
+};
+// Reads record n ("read" with the entry file's name); a record past the end is not there.
+int read_held_record(App& app, int n, HeldRecord& held);
+
 }  // namespace store

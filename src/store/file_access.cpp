@@ -7,6 +7,7 @@
 #include "platform/status.h"
 #include "screen/keyboard_input.h"
 #include "screen/screen.h"
+#include "store/selected_file.h"
 #include "text/text.h"
 
 namespace store {
@@ -156,9 +157,11 @@ int close_set(App& app) {
   }
 }
 
-void reopen_set(App& app) {
+int reopen_set(App& app) {
   close_set(app);
-  open_set(app);
+  int status = open_set(app);
+  if (status != 0) give_up_file(app);
+  return status;
 }
 
 }  // namespace store

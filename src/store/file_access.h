@@ -37,7 +37,9 @@ int with_retry(App& app, std::string_view action, std::string_view name,
 int open_set(App& app);
 int close_set(App& app);
 // Closes and opens the set again, which brings the disk's directory up to date with the files'
-// new lengths after changes.
-void reopen_set(App& app);
+// new lengths after changes. When the user cancels the open, the file is given up (no file
+// selected, as when it cannot be opened at all): without its files nothing more can be done
+// with it, and what was written stays on the disk as it is. The status of the open.
+int reopen_set(App& app);
 
 }  // namespace store

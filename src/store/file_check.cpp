@@ -199,11 +199,13 @@ void check_waiting(CheckedFiles& f, const std::vector<int>& freed, int count) {
     const CheckedRecord& r = f.records[n];
     if (!r.entry || r.keys.status != 0 || r.blank_title || freed[n] != 0) continue;
     if (n > f.highest) {
-      f.add(FaultKind::kWaitingEntry, entry(n) + " was written but never linked, past the " +
-                                          "highest entry number " + std::to_string(f.highest));
+      f.add(FaultKind::kWaitingEntry, Mend::kRecover,
+            entry(n) + " was written but never linked, past the highest entry number " +
+                std::to_string(f.highest),
+            n);
     } else if (counted) {
       f.add(FaultKind::kWaitingEntry, Mend::kFix,
-            entry(n) + " was written but never linked, and the entry count counts it");
+            entry(n) + " was written but never linked, and the entry count counts it", n);
     }
   }
 }
@@ -241,8 +243,8 @@ void CheckedFiles::add(FaultKind kind, std::string text) {
   add(kind, mend_of(kind), std::move(text));
 }
 
-void CheckedFiles::add(FaultKind kind, Mend mend, std::string text) {
-  report.faults.push_back(Fault{kind, mend, std::move(text)});
+void CheckedFiles::add(FaultKind kind, Mend mend, std::string text, int entry) {
+  report.faults.push_back(Fault{kind, mend, std::move(text), entry});
 }
 
 CheckReport check_video_file(const app::Tables& tables, const VideoFileBytes& files) {

@@ -86,6 +86,7 @@ struct Fault {
   FaultKind kind;
   Mend mend;
   std::string text;  // one plain line naming the entry, index, slot or word concerned
+  int entry = 0;     // the entry a waiting entry or one linked past the highest number is
 };
 
 struct CheckReport {

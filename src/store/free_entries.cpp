@@ -6,6 +6,7 @@
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
+#include "store/pointer_file.h"
 #include "store/words.h"
 
 namespace store {
@@ -17,6 +18,13 @@ bool listed(const VideoFile& file, int n) {
   for (int w = kFirstNumberWord; w <= file.free_list[1]; ++w)
     if (file.free_list[w] == n) return true;
   return false;
+}
+
+// Takes word w out of the list; the words above it move down one.
+void drop_word(VideoFile& file, int w) {
+  int& top = file.free_list[1];
+  for (int v = w; v < top; ++v) file.free_list[v] = file.free_list[v + 1];
+  top = top > kFirstNumberWord ? top - 1 : 0;
 }
 
 }  // namespace
@@ -44,7 +52,12 @@ void load_free_list_bytes(VideoFile& file, std::string_view bytes) {
 }
 
 int save_free_list(App& app) {
+  return save_free_list(app, app.file.free_list[1]);
+}
+
+int save_free_list(App& app, int top) {
   std::string bytes = free_list_bytes(app.file);
+  put_word(bytes, 1, top);
   return with_retry(app, "write", available_file_path(app.file),
                     [&] { return write_at(app, app.file.available_handle, 0, bytes); });
 }
@@ -65,8 +78,54 @@ int new_entry_number(const VideoFile& file, int free_position) {
   return file.highest_entry + 1;
 }
 
+int next_entry_number(App& app, int& free_position, int after) {
+  VideoFile& f = app.file;
+  while (free_position >= kFirstNumberWord && free_position <= f.free_list[1]) {
+    HeldRecord held;
+    if (read_held_record(app, f.free_list[free_position], held) != 0) return 0;
+    if (held.there && !held.in_use) return f.free_list[free_position];
+    drop_word(f, free_position);
+    free_position = lower_free_position(free_position);
+  }
+  for (int n = std::max(f.highest_entry, after) + 1; n <= kHighestEntryNumber; ++n) {
+    HeldRecord held;
+    if (read_held_record(app, n, held) != 0) return 0;
+    if (!held.holds_entry) return n;
+  }
+  return 0;
+}
+
 int lower_free_position(int free_position) {
   return free_position > kFirstNumberWord ? free_position - 1 : 0;
+}
+
+int claim_reused_number(App& app, int& free_position, Claim& claim) {
+  VideoFile& f = app.file;
+  claim = Claim{f.free_list[free_position], free_position, f.entry_count, f.highest_entry};
+  count_new_entry(f, claim.number);
+  int st = save_counters(app);
+  if (st == 0) {
+    st = save_free_list(app, lower_free_position(free_position));
+    if (st == 0) {
+      free_position = lower_free_position(free_position);
+      return 0;
+    }
+  }
+  f.entry_count = claim.entry_count;
+  f.highest_entry = claim.highest_entry;
+  // Should this fail as well, the count stays one high, which Fix mends.
+  save_counters(app);
+  return st;
+}
+
+void release_claim(App& app, const Claim& claim, int& free_position) {
+  VideoFile& f = app.file;
+  free_position = claim.free_position;
+  f.entry_count = claim.entry_count;
+  f.highest_entry = claim.highest_entry;
+  // The numbers above it stay claimed by the additions before.
+  save_free_list(app, free_position);
+  save_counters(app);
 }
 
 void count_new_entry(VideoFile& file, int n) {

@@ -25,16 +25,45 @@ std::string free_list_bytes(const VideoFile& file);
 // outside 1..32767 and repeated numbers are dropped, so nonsense reads as a shorter list.
 void load_free_list_bytes(VideoFile& file, std::string_view bytes);
 
-// Writes the list ("write" with the available-entries file's name).
+// Writes the list ("write" with the available-entries file's name); with a top, the list as if
+// its top were that.
 int save_free_list(App& app);
+int save_free_list(App& app, int top);
 // Reads it when a file is opened ("read" with the entry file's name).
 int read_free_list(App& app);
 
 // The number a new entry gets while the next number to reuse is in word free_position of the
 // list (0: none left): that number, else the highest entry number + 1; 0 when the file is full.
+// It goes by the counters alone; additions go by next_entry_number.
 int new_entry_number(const VideoFile& file, int free_position);
+// The number the next addition gets, with the entry file asked as well as the counters, so
+// that a record holding an entry is never written over, whatever the counters and the list
+// say: a number of the list (word free_position) only when its record is there and not in use
+// (any other is not believed: it is dropped from the list and free_position moves down);
+// otherwise the first number past the highest entry number and past `after` (the numbers
+// already given to additions not yet counted) whose record holds no entry, so that entries
+// written by an addition that never reached the counters are passed over. 0 when there is none,
+// or when the entry file could not be read.
+int next_entry_number(App& app, int& free_position, int after);
 // The free position after its number was taken: one word down, 0 once word 2 was taken.
 int lower_free_position(int free_position);
+
+// An addition that reuses the number in word free_position claims it on the disk before its
+// record is written: first the counters count it, then the list on the disk no longer holds it
+// (the list in memory keeps its top until the batch is linked; the free position moves down).
+// Once written, an entry waiting under a listed number could not be told from a deleted one:
+// claimed, its number is never given out again, linked or not. Returns 0, or the status of
+// the save the user cancelled, with the disk and memory put back as they were.
+struct Claim {
+  int number = 0;
+  int free_position = 0;  // where the number was
+  int entry_count = 0;    // the counters before
+  int highest_entry = 0;
+};
+int claim_reused_number(App& app, int& free_position, Claim& claim);
+// After the claimed entry could not be written: the number is on the list again and out of the
+// counters, in memory and on the disk.
+void release_claim(App& app, const Claim& claim, int& free_position);
 // After a new entry numbered n was written: one more entry, and the highest entry number at
 // least the entry count and n.
 void count_new_entry(VideoFile& file, int n);

@@ -1,5 +1,8 @@
 #include "store/index_chain.h"
 
+#include <utility>
+#include <vector>
+
 #include "app/app.h"
 #include "platform/keys.h"
 #include "platform/status.h"
@@ -63,14 +66,29 @@ int with_damage_window(App& app, const Step& step) {
   }
 }
 
-// Puts n, whose keys are nk, into the chain of `slot` in index i.
-int place(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int& slot) {
-  if (slot == 0) {
-    slot = n;
+// What linking an entry changes besides its own links: its neighbours' headers (each written
+// once, with all its links that change) and the slots it comes to head.
+struct LinkPlan {
+  std::vector<std::pair<int, RecordBuffer>> neighbours;  // entry number, its header to write
+  std::vector<std::pair<int, int>> slots;                // slot, the entry it is to name
+
+  // The header of neighbour m as it is to be written, first as the chain holds it.
+  RecordBuffer& neighbour(int m, const ChainRecord& as_known) {
+    for (auto& [number, header] : neighbours)
+      if (number == m) return header;
+    return neighbours.emplace_back(m, header_buffer(as_known)).second;
+  }
+};
+
+// Finds the place of n, whose keys are nk, in the chain of slot s of index i: sets n's links for
+// i in nb and notes in the plan what changes around it. Reads, never writes.
+int place(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int s, LinkPlan& plan) {
+  if (app.file.slots[s] == 0) {
+    plan.slots.emplace_back(s, n);
     nb.next[i] = nb.prev[i] = 0;
     return 0;
   }
-  int k = slot;
+  int k = app.file.slots[s];
   for (int steps = 0;; ++steps) {
     if (steps > kHighestEntryNumber || k == n || !valid_link(k)) return kDamagedChain;
     ChainRecord* kr = nullptr;
@@ -80,30 +98,52 @@ int place(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int& 
         k = kr->next[i];
         continue;
       }
-      RecordBuffer kb = header_buffer(*kr);
-      kb.next[i] = n;
-      if (int st = write_header(app, k, kb); st != 0) return st;
+      plan.neighbour(k, *kr).next[i] = n;
       nb.next[i] = 0;
       nb.prev[i] = k;
       return 0;
     }
     int p = kr->prev[i];
     if (p != 0 && (!valid_link(p) || p == n || p == k)) return kDamagedChain;
-    RecordBuffer kb = header_buffer(*kr);
-    kb.prev[i] = n;
-    if (int st = write_header(app, k, kb); st != 0) return st;
+    ChainRecord* pr = nullptr;
+    if (p != 0) {
+      if (int st = fetch(app, p, pr); st != 0) return st;
+    }
+    plan.neighbour(k, *kr).prev[i] = n;
     nb.next[i] = k;
     nb.prev[i] = p;
     if (p == 0) {
-      slot = n;
-      return 0;
+      plan.slots.emplace_back(s, n);
+    } else {
+      plan.neighbour(p, *pr).next[i] = n;
     }
-    ChainRecord* pr = nullptr;
-    if (int st = fetch(app, p, pr); st != 0) return st;
-    RecordBuffer pb = header_buffer(*pr);
-    pb.next[i] = n;
-    return write_header(app, p, pb);
+    return 0;
   }
+}
+
+// Writes a planned link. The entry's own record goes first, so that a chain never names an
+// entry whose links do not lead on: whenever the program stops, every chain still reaches all
+// it held. Then its neighbours' headers and the pointer file. An entry not yet in use gets its
+// status "1" last: until then it is an entry waiting to be linked, which Recover or Fix takes
+// in, never one in use that nothing names.
+int write_link(App& app, int n, RecordBuffer& nb, const LinkPlan& plan) {
+  const bool in_use = nb.status == 1;
+  if (int st = write_entry(app, n, nb, true); st != 0) return st;
+  for (const auto& [m, header] : plan.neighbours)
+    if (int st = write_header(app, m, header); st != 0) return st;
+  std::vector<std::pair<int, int>> before;
+  for (const auto& [s, first] : plan.slots) {
+    before.emplace_back(s, app.file.slots[s]);
+    app.file.slots[s] = first;
+  }
+  if (int st = save_counters(app); st != 0) {
+    // The slot table in memory stays what the pointer file holds.
+    for (const auto& [s, first] : before) app.file.slots[s] = first;
+    return st;
+  }
+  if (in_use) return 0;
+  nb.status = 1;
+  return write_header(app, n, nb);
 }
 
 // Sets one link of neighbour m (its next link when `next`, else its previous one) in index i.
@@ -131,15 +171,20 @@ int* head_slot(App& app, int i, int e, const std::string& key) {
   return nullptr;
 }
 
+// The slot changes once the neighbours' headers are written, so that a failed step leaves the
+// slot as the pointer file has it.
 int take_out(App& app, int i, int e, const RecordBuffer& eb) {
   int n = eb.next[i];
   int p = eb.prev[i];
+  if (p != 0) {
+    if (int st = set_neighbour_link(app, i, p, e, true, n); st != 0) return st;
+  }
+  if (n != 0) {
+    if (int st = set_neighbour_link(app, i, n, e, false, p); st != 0) return st;
+  }
   if (p == 0) {
     if (int* head = head_slot(app, i, e, index_key(eb, i))) *head = n;
-  } else if (int st = set_neighbour_link(app, i, p, e, true, n); st != 0) {
-    return st;
   }
-  if (n != 0) return set_neighbour_link(app, i, n, e, false, p);
   return 0;
 }
 
@@ -182,19 +227,18 @@ int link_entry(App& app, int n, RecordBuffer& nb, bool read_first) {
     if (int st = read_entry(app, n, nb, true); st != 0) return st;
   }
   const ChainRecord nk = chain_record(nb);
+  LinkPlan plan;
   for (int i = 1; i <= kIndexes; ++i) {
     if (!index_in_use(app, i)) continue;
     if (!index_holds(i, nb.field[index_field(i)])) {
       nb.next[i] = nb.prev[i] = 0;
       continue;
     }
-    int& slot = app.file.slots[slot_of(i, nk.key[i])];
-    int st = with_damage_window(app, [&] { return place(app, i, n, nb, nk, slot); });
+    const int s = slot_of(i, nk.key[i]);
+    int st = with_damage_window(app, [&] { return place(app, i, n, nb, nk, s, plan); });
     if (st != 0) return st;
   }
-  nb.status = 1;
-  if (int st = write_entry(app, n, nb, true); st != 0) return st;
-  return save_counters(app);
+  return write_link(app, n, nb, plan);
 }
 
 int unlink_entry(App& app, int e, const RecordBuffer& as_read) {

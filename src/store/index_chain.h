@@ -31,13 +31,17 @@ std::array<int, 7> change_update_flags(const std::array<std::string, 7>& before,
 void set_all_update_flags(App& app);
 
 // Links entry n, held in b (read into it first, or already there): b's links for the flagged
-// indexes are set and its neighbours' headers written, then its status becomes 1, its whole
-// record is written and the pointer file saved. Returns the status (0 done). Neighbours are
-// read into a buffer of its own, so the compared entry or the criteria stay as they are.
+// indexes are found by walking the chains, then b's whole record is written, its neighbours'
+// headers and the pointer file, and last, for an entry not yet in use, its status 1.
+// Returns the status (0 done); after a failure the slot table in memory is what the pointer
+// file holds. Neighbours are read into a buffer of their own, so the compared entry or the
+// criteria stay as they are.
 int link_entry(App& app, int n, RecordBuffer& b, bool read_first);
 
 // Takes entry e out of the flagged indexes; as_read holds it with the links read from its
-// header, and is left as it is, so that a change can link it again at once.
+// header, and is left as it is, so that a change can link it again at once. The slots it
+// changes are changed in memory only (the caller saves the pointer file); a caller that gives
+// up after a failure puts them back.
 int unlink_entry(App& app, int e, const RecordBuffer& as_read);
 
 }  // namespace store

@@ -239,6 +239,8 @@ TEST_F(Chains, KnownKeysWriteTheSameBytesAsReadingTheChain) {
 
 // Each write of a link fails in turn: the window names the file and the action, Esc keeps what
 // was written before it, Return writes it again and the link ends as if nothing had failed.
+// The entry's own record is written first, so that whatever was written before a failure, no
+// chain names an entry whose links do not lead on.
 TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
   auto prepare = [](TestProgram& q) {
     store_testing::create_video_file(q);
@@ -254,9 +256,10 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
   const int before = clean.faults.count(platform::FaultyFiles::kWrite);
   ASSERT_EQ(store::link_entry(clean.app, 3, clean.app.current, true), 0);
   const int writes = clean.faults.count(platform::FaultyFiles::kWrite) - before;
-  // Title, Year and Category insert between two neighbours (2 headers each), Director at the
-  // head (1 header, same name and year as both); then the record and the pointer file.
-  ASSERT_EQ(writes, 3 * 2 + 1 + 2);
+  // Its own record; the headers of Bat (the next in all four indexes) and Baa (the one before
+  // in Title, Year and Category), each written once; the pointer file; its status.
+  ASSERT_EQ(writes, 1 + 2 + 1 + 1);
+  const int pointer_write = writes - 1;
   const std::string want_entries = file_bytes(clean, "FILMS.V");
   const std::string want_pointers = file_bytes(clean, "FILMS.VPO");
 
@@ -268,7 +271,7 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
       q.faults.fail(platform::FaultyFiles::kWrite, k, 2);
       q.keys({key});
       const int st = store::link_entry(q.app, 3, q.app.current, true);
-      const std::string name = k == writes ? "FILMS.VPO" : "FILMS.V";
+      const std::string name = k == pointer_write ? "FILMS.VPO" : "FILMS.V";
       EXPECT_EQ(trimmed(q.row(1)), "Error 2.  Unable to write " + name + ".") << k;
       if (key == keys::kReturn) {
         EXPECT_EQ(st, 0) << k;
@@ -279,18 +282,17 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
       }
       EXPECT_EQ(st, 2) << k;
       const std::string entries = file_bytes(q, "FILMS.V");
-      // The new record was not written (still the empty header) unless only the pointer file
-      // failed; the pointer file keeps what was saved last.
-      EXPECT_EQ(entries.substr(store_testing::record_at(3), 1), k == writes ? "1" : "0") << k;
-      EXPECT_EQ(file_bytes(q, "FILMS.VPO"), old_pointers) << k;
-      // The headers written before the failure are there.
-      if (k >= 2) {
-        EXPECT_EQ(entries.substr(store_testing::record_at(2) + store::previous_link_at(1),
-                                 store::kLinkDigits),
-                  "00003")
-            << k;
-      }
-      // What is left is a waiting entry for Recover, or, once a neighbour names it, for Fix.
+      // Its links are on the disk from the first write on, its status "1" only at the end; the
+      // slots in memory are what the pointer file holds.
+      EXPECT_EQ(store_testing::link_on_disk(entries, 3, 1), k > 1 ? 2 : 0) << k;
+      EXPECT_EQ(entries.substr(store_testing::record_at(3), 1), "0") << k;
+      EXPECT_EQ(store_testing::link_on_disk(entries, 2, 1, false), k > 2 ? 3 : 1) << k;
+      const std::string pointers = file_bytes(q, "FILMS.VPO");
+      EXPECT_EQ(pointers, k > pointer_write ? want_pointers : old_pointers) << k;
+      store::VideoFile on_disk;
+      store::load_pointer_bytes(on_disk, pointers);
+      EXPECT_EQ(q.app.file.slots, on_disk.slots) << k;
+      // What is left is a waiting entry for Recover, or, once its links are written, for Fix.
       const store::CheckReport report = store_testing::check_files(q.disk());
       EXPECT_TRUE(report.needs(k == 1 ? store::Mend::kRecover : store::Mend::kFix)) << k;
       EXPECT_FALSE(report.needs(store::Mend::kNeither)) << k;
@@ -342,10 +344,11 @@ TEST_F(DamagedChains, LoopsAndLinksOutOfRangeShowTheWindowInsteadOfHanging) {
   };
   using K = store::FaultKind;
   const Case cases[] = {
-      {"a loop back to the first", store_testing::record_at(2) + store::next_link_at(1),
-       "00001", K::kLoop},  // entry 2's next link: entry 1
+      {"a loop back to the first", store_testing::record_at(2) + store::next_link_at(1), "00001",
+       K::kLoop},  // entry 2's next link: entry 1
       {"a link to itself", store_testing::record_at(2) + store::next_link_at(1), "00002", K::kLoop},
-      {"a link beyond 32767", store_testing::record_at(2) + store::next_link_at(1), "40000", K::kLinkOutside},
+      {"a link beyond 32767", store_testing::record_at(2) + store::next_link_at(1), "40000",
+       K::kLinkOutside},
       {"a link past the end of the file", store_testing::record_at(2) + store::next_link_at(1),
        "00300", K::kLinkOutside},
       {"a garbage record in the chain", store_testing::record_at(2), "x", K::kNotEntryRecord},

@@ -69,8 +69,10 @@ struct Walk {
   void take_in_use(int k) {
     if (k <= f.highest || f.in_use[k]) return;
     f.in_use[k] = 1;
-    f.add(FaultKind::kHighestEntry, entry(k) + " is linked into the indexes but lies past the " +
-                                        "highest entry number " + std::to_string(f.highest));
+    f.add(FaultKind::kHighestEntry, Mend::kFix,
+          entry(k) + " is linked into the indexes but lies past the highest entry number " +
+              std::to_string(f.highest),
+          k);
   }
 
   // The key of entry k against the slot whose chain holds it.

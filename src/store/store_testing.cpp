@@ -71,6 +71,13 @@ void create_video_file(TestProgram& p, const std::string& title, const std::arra
   ASSERT_EQ(store::write_empty_indexes(app), 0);
 }
 
+bool open_video_file(TestProgram& p, const std::string& stem, const std::string& prefix) {
+  App& app = p.app;
+  store::name_file_set(app.file, prefix, stem);
+  return store::read_name_file(app) == 0 && store::open_set(app) == 0 &&
+         store::read_pointer_file(app) == 0 && store::read_free_list(app) == 0;
+}
+
 void fill_entry(App& app, const Fields& f) {
   store::RecordBuffer& b = app.current;
   b = store::RecordBuffer{};

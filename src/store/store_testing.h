@@ -19,6 +19,12 @@ void create_video_file(TestProgram& p, const std::string& title = "FILMS",
                        const std::array<int, 7>& index_on = kAllIndexesOn,
                        const std::string& prefix = "");
 
+// Opens the video file of the stem (in the working folder, known by the prefix) the way
+// selecting it does: the name file, the set, the pointer file and the free-entry list. False
+// when a step failed.
+bool open_video_file(TestProgram& p, const std::string& stem = "FILMS",
+                     const std::string& prefix = "");
+
 struct Fields {
   std::string title, year, director, category, male, female;
 };

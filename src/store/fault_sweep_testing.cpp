@@ -1,0 +1,309 @@
+#include "store/fault_sweep_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/status.h"
+#include "store/chain_cache.h"
+#include "store/entry_record.h"
+#include "store/file_access.h"
+#include "store/file_check_testing.h"
+#include "store/file_set.h"
+#include "store/free_entries.h"
+#include "store/index_chain.h"
+#include "store/name_file.h"
+#include "store/pointer_file.h"
+#include "store/record_layout.h"
+#include "store/store_testing.h"
+#include "store/words.h"
+
+namespace store_testing {
+namespace {
+
+using Files = platform::FaultyFiles;
+constexpr Files::Operation kSwept[] = {Files::kOpen, Files::kRead, Files::kWrite, Files::kClose};
+constexpr const char* kCallNames[] = {"open", "close", "read", "write", "size", "find"};
+constexpr Answer kAnswers[] = {Answer::kEsc, Answer::kReturn, Answer::kKill};
+constexpr const char* kAnswerNames[] = {"Esc", "Return", "kill"};
+// A window that keeps coming back after this many answers would never let the run end.
+constexpr int kMostWindows = 60;
+const std::string kWindowPrompt = "Press <Return> to try again or <Esc> to cancel: ";
+
+// A new entry as the run wrote it: its number and fields 1..23.
+using Written = std::vector<std::pair<int, std::string>>;
+
+// The files of the video file as they are on the disk.
+struct OnDisk {
+  std::string entries, pointers, available;
+
+  static OnDisk of(const TestProgram& p, const std::string& entry_file) {
+    return {file_bytes(p, entry_file), file_bytes(p, entry_file + "PO"),
+            file_bytes(p, entry_file + "AV")};
+  }
+  int records() const { return static_cast<int>(entries.size()) / store::kRecordLength; }
+  int highest() const { return store::get_word(pointers, store::kHighestWord); }
+  std::string header(int n) const { return record(entries, n).substr(0, store::kHeaderLength); }
+  // Fields 1..23 of record n ("" past the end).
+  std::string text(int n) const {
+    std::string r = record(entries, n);
+    return r.empty() ? r : r.substr(store::kHeaderLength);
+  }
+  std::string title(int n) const { return field_on_disk(entries, n, store::kTitle); }
+  bool in_use(int n) const { return n <= highest() && header(n).starts_with("1"); }
+  bool listed(int n) const {
+    const int top = store::get_word(available, 1);
+    for (int w = 2; w <= top && w <= store::kFreeListWords; ++w)
+      if (store::get_word(available, w) == n) return true;
+    return false;
+  }
+  // A record whose first byte is a status digit and that is in use or has a title.
+  bool holds_entry(int n) const {
+    const std::string h = header(n);
+    if (h.empty() || (h[0] != '0' && h[0] != '1')) return false;
+    return h[0] == '1' || !title(n).empty();
+  }
+  std::map<int, std::string> entries_in_use() const {
+    std::map<int, std::string> found;
+    for (int n = 1; n <= records(); ++n)
+      if (in_use(n)) found[n] = text(n);
+    return found;
+  }
+};
+
+bool named_as_kept(const store::CheckReport& report, int n) {
+  for (const store::Fault& f : report.faults)
+    if (f.entry == n &&
+        (f.kind == store::FaultKind::kWaitingEntry || f.kind == store::FaultKind::kHighestEntry))
+      return true;
+  return false;
+}
+
+// Entry n with this text is in use, or waiting where Recover or Fix takes it in.
+bool kept(const OnDisk& d, const store::CheckReport& report, int n, const std::string& text,
+          bool new_entry) {
+  if (d.text(n) != text) return false;
+  if (d.in_use(n) || named_as_kept(report, n)) return true;
+  return new_entry && d.listed(n);
+}
+
+bool error_window_asks(const screen::Screen& s) {
+  if (s.cursor_row != 5 || s.cursor_col != static_cast<int>(kWindowPrompt.size()) + 1) return false;
+  for (std::size_t c = 0; c < kWindowPrompt.size(); ++c)
+    if (s.char_at(5, static_cast<int>(c) + 1) != static_cast<unsigned char>(kWindowPrompt[c]))
+      return false;
+  return true;
+}
+
+// Notes every new entry written: a whole record with the empty header.
+void watch_new_entries(TestProgram& p, Written& written) {
+  p.faults.on_written = [&p, &written](int handle, std::int64_t offset, std::string_view bytes) {
+    if (handle != p.app.file.entry_handle || bytes.size() != store::kRecordLength ||
+        offset % store::kRecordLength != 0 || !bytes.starts_with(store::empty_header()))
+      return;
+    written.emplace_back(static_cast<int>(offset / store::kRecordLength) + 1,
+                         std::string(bytes.substr(store::kHeaderLength)));
+  };
+}
+
+std::string chain_record_text(const store::ChainRecord& r) {
+  std::string t = std::to_string(r.status);
+  for (int i = 1; i <= store::kIndexes; ++i)
+    t += " " + std::to_string(r.next[i]) + "/" + std::to_string(r.prev[i]) + ":" + r.key[i];
+  return t + " " + std::to_string(r.year);
+}
+
+void expect_memory_as_on_disk(const TestProgram& p, const OnDisk& d) {
+  const store::VideoFile& f = p.app.file;
+  if (!f.selected()) return;
+  store::VideoFile disk;
+  store::load_pointer_bytes(disk, d.pointers);
+  store::load_free_list_bytes(disk, d.available);
+  for (int s = 1; s <= store::kSlots; ++s)
+    EXPECT_EQ(f.slots[s], disk.slots[s]) << "slot " << s << " in memory and on the disk";
+  EXPECT_EQ(f.entry_count, disk.entry_count) << "the entry count in memory and on the disk";
+  EXPECT_EQ(f.highest_entry, disk.highest_entry) << "the highest number in memory and on the disk";
+  EXPECT_EQ(f.free_list[1], disk.free_list[1]) << "the top of the free-entry list";
+  for (int w = 2; w <= disk.free_list[1]; ++w)
+    EXPECT_EQ(f.free_list[w], disk.free_list[w]) << "word " << w << " of the free-entry list";
+  if (f.chain_cache.file != store::entry_file_path(f)) return;
+  for (std::size_t n = 1; n < f.chain_cache.records.size(); ++n) {
+    const auto& cached = f.chain_cache.records[n];
+    if (!cached) continue;
+    store::RecordBuffer b;
+    store::split_record(record(d.entries, static_cast<int>(n)), b);
+    EXPECT_EQ(chain_record_text(*cached), chain_record_text(store::chain_record(b)))
+        << "entry " << n << " in the chain cache and on the disk";
+  }
+}
+
+// After a kill: the next run of the program opens the file and adds an entry the way an
+// addition gives its number out; no record that held an entry may be written over (a deleted
+// entry on the free-entry list is there to be reused, but not one the killed run wrote).
+void expect_next_run_overwrites_nothing(const TestProgram& killed, const std::string& entry_file,
+                                        const OnDisk& left, const Written& written) {
+  TestProgram next;
+  for (const auto& file : std::filesystem::directory_iterator(killed.folder))
+    std::filesystem::copy_file(file.path(),
+                               std::filesystem::path(next.folder) / file.path().filename());
+  next.keyboard.set_answerer(
+      [&next] { return error_window_asks(next.app.screen) ? keys::kEsc : std::string(); });
+  App& app = next.app;
+  if (!open_video_file(next, entry_file.substr(0, entry_file.size() - 2))) {
+    ADD_FAILURE() << "the next run cannot open the file";
+    return;
+  }
+  int free_position = app.file.free_list[1];
+  const int n = store::next_entry_number(app, free_position, 0);
+  ASSERT_NE(n, 0) << "the next run finds no number to give out";
+  fill_entry(app, Fields{"NEXT RUN", "1999", "HAWKS, HOWARD", "2", "", ""});
+  if (store::write_new_entry(app, n, app.current) == 0) {
+    store::count_new_entry(app.file, n);
+    store::set_all_update_flags(app);
+    store::link_entry(app, n, app.current, true);
+  }
+  const OnDisk after = OnDisk::of(next, entry_file);
+  for (int k = 1; k <= left.records(); ++k) {
+    const bool written_by_run =
+        std::any_of(written.begin(), written.end(), [k](const auto& w) { return w.first == k; });
+    if (!left.holds_entry(k) || (!left.in_use(k) && left.listed(k) && !written_by_run)) continue;
+    EXPECT_TRUE(after.text(k) == left.text(k))
+        << "the next run wrote entry " << n << " over entry " << k << ", " << left.title(k);
+  }
+}
+
+struct Clean {
+  std::array<int, Files::kOperationCount> calls{};
+  OnDisk after;
+};
+
+// Runs the operation; returns the kill it met, if any.
+std::optional<Files::Killed> operate(const SweptOperation& operation, TestProgram& p) {
+  try {
+    operation.operate(p);
+  } catch (const Files::Killed& killed) {
+    return killed;
+  }
+  return std::nullopt;
+}
+
+void expect_entries_kept(const OnDisk& before, const Clean& clean, const OnDisk& now,
+                         const store::CheckReport& report, const Written& written) {
+  const std::map<int, std::string> in_use_after = clean.after.entries_in_use();
+  for (const auto& [n, text] : before.entries_in_use()) {
+    auto after = in_use_after.find(n);
+    if (after == in_use_after.end()) continue;  // the operation takes it away
+    EXPECT_TRUE(kept(now, report, n, text, false) || kept(now, report, n, after->second, false))
+        << "entry " << n << ", " << before.title(n) << ", in use before, is lost";
+  }
+  for (const auto& [n, text] : written)
+    EXPECT_TRUE(kept(now, report, n, text, true))
+        << "entry " << n << ", " << text.substr(0, store::field_length(store::kTitle))
+        << ", written by the run, is lost";
+}
+
+void sweep_run(const SweptOperation& operation, const Clean& clean, Files::Operation op, int nth,
+               Answer answer) {
+  SCOPED_TRACE(std::string(kCallNames[op]) + " " + std::to_string(nth) + " " +
+               (answer == Answer::kKill ? "killed before it"
+                                        : std::string("fails, answered with ") +
+                                              kAnswerNames[static_cast<int>(answer)]));
+  TestProgram p;
+  operation.prepare(p);
+  if (testing::Test::HasFatalFailure()) return;
+  const OnDisk before = OnDisk::of(p, operation.entry_file);
+  Written written;
+  watch_new_entries(p, written);
+  int windows = 0;
+  p.keyboard.set_answerer([&]() -> std::string {
+    if (!error_window_asks(p.app.screen)) return {};
+    if (++windows > kMostWindows) throw std::runtime_error("the error window comes back for ever");
+    return answer == Answer::kReturn ? keys::kReturn : keys::kEsc;
+  });
+  if (answer == Answer::kKill) {
+    p.faults.kill_before(op, nth);
+  } else {
+    p.faults.fail(op, nth, status::kNotReady);
+  }
+  const std::optional<Files::Killed> killed = operate(operation, p);
+  p.faults.on_written = {};
+  p.keyboard.set_answerer({});
+
+  const OnDisk now = OnDisk::of(p, operation.entry_file);
+  const bool no_file = operation.left_no_file && operation.left_no_file(p);
+  const store::CheckReport report =
+      no_file ? store::CheckReport{} : check_files(p.disk(), operation.entry_file);
+  EXPECT_FALSE(report.needs(store::Mend::kNeither)) << fault_lines(report);
+  if (!no_file) expect_entries_kept(before, clean, now, report, written);
+  if (answer == Answer::kKill) {
+    EXPECT_TRUE(killed.has_value()) << "the run never came to the write";
+    if (!no_file) expect_next_run_overwrites_nothing(p, operation.entry_file, now, written);
+  } else {
+    expect_memory_as_on_disk(p, now);
+  }
+  if (answer == Answer::kReturn) {
+    EXPECT_EQ(windows, 1);
+    EXPECT_TRUE(now.entries == clean.after.entries && now.pointers == clean.after.pointers &&
+                now.available == clean.after.available)
+        << "the files differ from the clean run's";
+  }
+  if (answer == Answer::kEsc) {
+    EXPECT_GE(windows, 1) << "the failure never reached the user";
+  }
+  if (operation.also) operation.also(p, SweepRun{op, nth, answer, killed, report});
+}
+
+int failures() {
+  return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
+}  // namespace
+
+void stage_keys(TestProgram& p, const std::vector<std::string>& keys) {
+  p.keyboard.clear_script();
+  p.keys(keys);
+}
+
+int sweep_faults(const SweptOperation& operation) {
+  const int failed_before = failures();
+  Clean clean;
+  {
+    TestProgram p;
+    operation.prepare(p);
+    if (testing::Test::HasFatalFailure()) return 0;
+    const OnDisk before = OnDisk::of(p, operation.entry_file);
+    Written written;
+    watch_new_entries(p, written);
+    std::array<int, Files::kOperationCount> start{};
+    for (Files::Operation op : kSwept) start[op] = p.faults.count(op);
+    EXPECT_FALSE(operate(operation, p).has_value());
+    p.faults.on_written = {};
+    for (Files::Operation op : kSwept) clean.calls[op] = p.faults.count(op) - start[op];
+    clean.after = OnDisk::of(p, operation.entry_file);
+    expect_sound(p.disk(), operation.entry_file);
+    expect_entries_kept(before, clean, clean.after, check_files(p.disk(), operation.entry_file),
+                        written);
+    expect_memory_as_on_disk(p, clean.after);
+    if (failures() != failed_before) return 0;
+  }
+  int runs = 0;
+  for (Files::Operation op : kSwept) {
+    for (int nth = 1; nth <= clean.calls[op]; ++nth) {
+      for (Answer answer : kAnswers) {
+        if (answer == Answer::kKill && op != Files::kWrite) continue;
+        sweep_run(operation, clean, op, nth, answer);
+        ++runs;
+      }
+    }
+  }
+  return runs;
+}
+
+}  // namespace store_testing
