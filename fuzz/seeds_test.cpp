@@ -217,14 +217,24 @@ TEST(FuzzSeeds, AreWhatTheProgramWrites) {
   }
 }
 
-TEST(FuzzSeeds, EveryHarnessHasSeeds) {
+// A fuzzer run that was given the corpus as the folder to keep its finds in writes into it.
+TEST(FuzzSeeds, EveryHarnessHasSeedsAndTheCorpusNothingElse) {
   const std::vector<Seed> all = seeds();
+  auto seeded = [&](const std::string& harness, const std::string& name = "") {
+    return std::any_of(all.begin(), all.end(), [&](const Seed& s) {
+      return s.harness == harness && (name.empty() || s.name == name);
+    });
+  };
   for (const auto& entry : fs::directory_iterator(source("fuzz"))) {
     const std::string file = entry.path().filename().string();
     if (!file.ends_with("_fuzz.cpp")) continue;
     const std::string harness = file.substr(0, file.size() - std::string("_fuzz.cpp").size());
-    EXPECT_TRUE(
-        std::any_of(all.begin(), all.end(), [&](const Seed& s) { return s.harness == harness; }))
-        << harness << " has no seeds";
+    EXPECT_TRUE(seeded(harness)) << harness << " has no seeds";
+  }
+  for (const auto& entry : fs::recursive_directory_iterator(source("fuzz/corpus"))) {
+    if (!entry.is_regular_file()) continue;
+    const fs::path& path = entry.path();
+    EXPECT_TRUE(seeded(path.parent_path().filename().string(), path.filename().string()))
+        << path << " is no seed; a fuzzer's finds belong in build-fuzz/corpus";
   }
 }
