@@ -143,6 +143,45 @@ std::string first_biographies(int count) {
   return file.substr(0, at == std::string::npos ? file.size() : at + 1);
 }
 
+// The linking harness's lines: the index ON flags, then one operation a line.
+std::string addition(const store_testing::Fields& f) {
+  return "A" + f.title + "|" + f.year + "|" + f.director + "|" + f.category + "|" + f.male + "|" +
+         f.female + "\n";
+}
+
+std::string linking_films() {
+  std::string lines = "111111\n";
+  for (const auto& f : kFilms) lines += addition(f);
+  return lines + "C1|ALIENS|1990|SCOTT, RIDLEY|7|BIEHN, MICHAEL|WEAVER, SIGOURNEY\nD3\n" +
+         addition(kFilms[2]) + "D0\nD0\n";
+}
+
+// Keys at the edges of their slots: articles, separators, small letters, bytes below the blank
+// and above "Z", years outside the table, category letters, names the index does not hold.
+std::string linking_edges() {
+  const store_testing::Fields edges[] = {
+      {"THE", "1899", "O'NEIL, A", "0", "ST. JOHN", "AC/DC"},
+      {"A", "2030", "o'neil, b", "9", "  ", "\\HIDDEN"},
+      {"AN OTHER", "abcd", "ZZTOP", "A", "{BRACE", "Z"},
+      {"the end", "1999", "SCOTT", "z", "", "\x01"},
+      {"ALIEN\x01", "1999", "SCOTT", "B", "SCOTT", "SCOTT"},
+      {"ALIEN", "1980", "SCOTT", "", "A B", "A'"},
+      {" LEADING", "1900", "\xe9T\xc9", "\xff", "A/", "AZ"},
+  };
+  std::string lines = "111111\n";
+  for (const auto& f : edges) lines += addition(f);
+  return lines + "C3|ALIEN|1979|SCOTT|7||\nC5|THE|2029|Z|0|A|A\nD1\n";
+}
+
+// More additions than one batch links, numbers freed and given out again.
+std::string linking_batches() {
+  std::string lines = "101011\n";
+  for (int k = 0; k < 35; ++k) lines += addition(kFilms[k % 7]);
+  for (int k = 0; k < 5; ++k) lines += "D" + std::to_string(k * 7) + "\n";
+  for (int k = 0; k < 4; ++k) lines += addition(kFilms[k]);
+  return lines;
+}
+
 std::vector<Seed> seeds() {
   const fuzz::VideoSet made = new_file(), full = with_entries(), off = some_indexes_off(),
                        waiting = waiting_entries();
@@ -160,6 +199,10 @@ std::vector<Seed> seeds() {
       {"video_file", "some_indexes_off", fuzz::join_video_set(off)},
       {"video_file", "waiting_entries", fuzz::join_video_set(waiting)},
       {"video_file", "no_available_file", fuzz::join_video_set(without(full, kAvailable))},
+
+      {"linking", "films", linking_films()},
+      {"linking", "edges", linking_edges()},
+      {"linking", "batches", linking_batches()},
 
       {"name_file", "new_file", *made[kName]},
       {"name_file", "some_indexes_off", *off[kName]},
