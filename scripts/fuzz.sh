@@ -29,15 +29,20 @@ if [ ${#harnesses[@]} -eq 0 ]; then
 fi
 
 out=$ZORNIX_ROOT/build-fuzz
+# A smaller store of freed memory than AddressSanitizer's 256 MB keeps ten harnesses side by
+# side within a small machine's memory.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64}
 mkdir -p "$out/logs"
 pids=()
 for h in "${harnesses[@]}"; do
   [ -x "$out/fuzz/${h}_fuzz" ] || { echo "No harness $h (fuzz/${h}_fuzz.cpp)" >&2; exit 2; }
   mkdir -p "$out/corpus/$h"
+  seeds=()
+  [ -d "$ZORNIX_ROOT/fuzz/corpus/$h" ] && seeds=("$ZORNIX_ROOT/fuzz/corpus/$h")
   # Ten seconds for one input is a hang (the slowest take a third of one); 2 GB is more than
   # any reader may take.
   (cd "$out" && exec "fuzz/${h}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-     -print_final_stats=1 "corpus/$h" "$ZORNIX_ROOT/fuzz/corpus/$h") >"$out/logs/$h.log" 2>&1 &
+     -print_final_stats=1 "corpus/$h" "${seeds[@]}") >"$out/logs/$h.log" 2>&1 &
   pids+=($!)
 done
 
