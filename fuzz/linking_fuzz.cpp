@@ -69,9 +69,9 @@ void create(fuzz::FuzzProgram& p, std::string_view flags) {
   p.files.put(stem, "");
 }
 
-// The k-th entry in use, counted round.
+// The k-th entry in use, counted round; nine digits are enough to reach any of them.
 int pick(const std::vector<int>& in_use, std::string_view number) {
-  const auto k = static_cast<long long>(std::max(0.0, text::value(number)));
+  const auto k = static_cast<long long>(std::max(0.0, text::value(number.substr(0, 9))));
   return in_use[static_cast<std::size_t>(k % static_cast<long long>(in_use.size()))];
 }
 
