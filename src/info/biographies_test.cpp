@@ -123,33 +123,34 @@ TEST(Biographies, TheLongestStillShowsEveryPerson) {
       Lines({"", "Male Lead: Short", "", "Female Lead: Nobody", "Biogragraphy not in file.", ""}));
 }
 
-TEST(Biographies, ADamagedPointerFileNeverBreaksTheView) {
+// The loader keeps damaged positions out of the table; the view does not rely on it and
+// guards every read of its own, so these tables are put in place as a damaged file would give
+// them to a more trusting loader.
+TEST(Biographies, ADamagedPointerTableNeverBreaksTheView) {
   const std::string bio = "\\Alpha, Ann\r\nText of Ann.\r\n\\Beta, Bob\r\nText of Bob.\r\n";
   struct Case {
     const char* what;
-    std::string pointers;
-    Lines director;  // what follows "Director: Alpha"
+    std::vector<double> positions;  // of the biographies, then the end of the last
+    Lines director;                 // what follows "Director: Alpha"
   };
   const Case cases[] = {
-      {"sound", "2\r\n0\r\nAlpha, Ann\r\n27\r\nBeta, Bob\r\n53\r\n", {"Text of Ann.", ""}},
-      {"unsorted: a negative length",
-       "2\r\n27\r\nAlpha, Ann\r\n0\r\nBeta, Bob\r\n53\r\n",
-       {"Biogragraphy not in file.", ""}},
-      {"a huge length",
-       "1\r\n0\r\nAlpha, Ann\r\n99999999999\r\n",
-       {"Biogragraphy not in file.", ""}},
-      {"far beyond any file",
-       "1\r\n99999999999999999999\r\nAlpha, Ann\r\n99999999999999999999\r\n",
-       {"Biogragraphy not in file.", ""}},
-      {"negative position", "1\r\n-20\r\nAlpha, Ann\r\n10\r\n", {"Biogragraphy not in file.", ""}},
-      {"past the text", "1\r\n5000\r\nAlpha, Ann\r\n5100\r\n", {""}},
-      {"end past the text", "1\r\n27\r\nAlpha, Ann\r\n9000\r\n", {"Text of Bob.", ""}},
+      {"sound", {0, 27, 53}, {"Text of Ann.", ""}},
+      {"unsorted: a negative length", {27, 0, 53}, {"Biogragraphy not in file.", ""}},
+      {"a huge length", {0, 99999999999.0}, {"Biogragraphy not in file.", ""}},
+      {"far beyond any file", {1e20, 1e20}, {"Biogragraphy not in file.", ""}},
+      {"negative position", {-20, 10}, {"Biogragraphy not in file.", ""}},
+      {"past the text", {5000, 5100}, {""}},
+      {"end past the text", {27, 9000}, {"Text of Bob.", ""}},
   };
+  const std::vector<std::string> names = {"", "Alpha, Ann", "Beta, Bob"};
   for (const Case& c : cases) {
     TestProgram p;
     put(p, "ZNX.BIO", bio);
-    put(p, "ZNXPTR.BIO", c.pointers);
-    info::load_biography_table(p.app);
+    info::Biographies& table = p.app.info.biographies;
+    table.count = static_cast<int>(c.positions.size()) - 1;
+    table.names.assign(names.begin(), names.begin() + table.count + 1);
+    table.positions = {0};
+    table.positions.insert(table.positions.end(), c.positions.begin(), c.positions.end());
     Lines want = {"Director: Alpha"};
     want.insert(want.end(), c.director.begin(), c.director.end());
     Lines lines = shown_lines(p, entry("Alpha", "", ""));

@@ -1,8 +1,10 @@
 #include "info/topic_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/app.h"
+#include "info/bio_pointers.h"
 #include "store/file_access.h"
 #include "text/text.h"
 
@@ -11,7 +13,11 @@ namespace info {
 namespace {
 
 constexpr std::size_t kTopicListBytes = 1024;
-constexpr std::size_t kBiographyPointerBytes = 6144;
+
+// Whole and below the size up to which the table holds positions exactly.
+bool byte_position(double at) {
+  return at >= 0 && at < static_cast<double>(kMaxBiographyFileBytes) && at == std::floor(at);
+}
 
 }  // namespace
 
@@ -60,10 +66,10 @@ void load_biography_table(App& app) {
   Biographies& table = app.info.biographies;
   table = Biographies{};
   std::string bytes;
-  if (!read_file_start(app, "ZNXPTR.BIO", kBiographyPointerBytes, bytes)) return;
+  if (!read_file_start(app, "ZNXPTR.BIO", kPointerFileBytes, bytes)) return;
   std::vector<std::string> lines = lines_of(bytes);
   // A number cut short by the end of the read would be a wrong position.
-  if (bytes.size() == kBiographyPointerBytes && !bytes.ends_with('\n')) lines.pop_back();
+  if (bytes.size() == kPointerFileBytes && !bytes.ends_with('\n')) lines.pop_back();
   if (lines.empty()) return;
   double announced = std::min(text::value(lines[0]), double{kBiographies});
   if (announced < 1) return;
@@ -72,7 +78,11 @@ void load_biography_table(App& app) {
   std::vector<std::string> names{""};
   std::vector<double> positions{0};
   for (std::size_t i = 1; i < lines.size() && !lines[i].empty(); ++i) {
-    positions.push_back(text::value(lines[i]));
+    // A position that is no byte of a biography file, or one before the position above it,
+    // ends the table as its end would: the viewer reads from one position to the next.
+    double at = text::value(lines[i]);
+    if (!byte_position(at) || at < positions.back()) break;
+    positions.push_back(at);
     if (positions.size() == wanted + 2) break;  // the end of the last biography
     if (++i >= lines.size() || lines[i].empty()) break;
     names.push_back(lines[i]);

@@ -98,6 +98,14 @@ TEST(BiographyTable, PointerFiles) {
        "2\n0\nALPHA, ANN\n120\nBETA, BOB\n300\n",
        {"ALPHA, ANN", "BETA, BOB"},
        {0, 120, 300}},
+      // A position that is no byte position ends the table where it stands.
+      {"a biography ending before it starts",
+       "2\r\n0\r\nA\r\n120\r\nB\r\n100\r\n",
+       {"A"},
+       {0, 120}},
+      {"a negative position", "1\r\n-5\r\nA\r\n10\r\n", {}, {}},
+      {"part of a byte", "1\r\n0\r\nA\r\n10.5\r\n", {}, {}},
+      {"past what the table holds exactly", "1\r\n0\r\nA\r\n16777216\r\n", {}, {}},
   };
   for (const auto& c : cases) {
     TestProgram p;

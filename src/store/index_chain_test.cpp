@@ -204,6 +204,49 @@ TEST_F(Chains, AChangeRelinksOnlyTheFlaggedIndexes) {
   store_testing::expect_sound(p);
 }
 
+// Saving a changed entry links it with its fields cut of their trailing blanks; it must go
+// where its record's keys, padded to the field, belong.
+TEST(ChainKeys, AnEntryIsPlacedByTheKeysItsRecordHolds) {
+  struct Case {
+    const char* what;
+    Fields other, changed;
+    int field;
+    std::string value;
+  };
+  const Case cases[] = {
+      {"a name equal to one of an earlier year",
+       {"T1", "1980", "SCOTT", "1", "", ""},
+       {"T2", "1990", "OTHER", "1", "", ""},
+       store::kDirector,
+       "SCOTT"},
+      {"a title whose next byte lies below the blank",
+       {"ALIEN\x01", "1980", "", "1", "", ""},
+       {"BETA", "1980", "", "1", "", ""},
+       store::kTitle,
+       "ALIEN"},
+      {"a title that is an article alone",
+       {"THE", "1980", "", "1", "", ""},
+       {"BETA", "1980", "", "1", "", ""},
+       store::kTitle,
+       "THE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestProgram p;
+    App& app = p.app;
+    store_testing::create_video_file(p);
+    ASSERT_NE(store_testing::add_entry(app, c.other), 0);
+    const int n = store_testing::add_entry(app, c.changed);
+    ASSERT_NE(n, 0);
+    ASSERT_EQ(store::read_entry(app, n, app.current), 0);
+    store::set_all_update_flags(app);
+    ASSERT_EQ(store::unlink_entry(app, n, app.current), 0);
+    app.current.field[c.field] = c.value;
+    ASSERT_EQ(store::link_entry(app, n, app.current, false), 0);
+    store_testing::expect_sound(p);
+  }
+}
+
 // What linking writes must not depend on whether the chain's keys were known beforehand.
 TEST_F(Chains, KnownKeysWriteTheSameBytesAsReadingTheChain) {
   const char* names[] = {"Ford", "Fonda", "Fox", "Hawks", "Huston", "Hitchcock"};
