@@ -36,11 +36,11 @@ std::vector<int> add_batch(App& app, const std::vector<store::RecordBuffer>& add
   st.batch.clear();
   st.free_position = app.file.free_list[1];
   for (const store::RecordBuffer& b : added) {
-    const int n = store::new_entry_number(app.file, st.free_position);
-    if (n == 0 || store::write_new_entry(app, n, b) != 0) break;
-    st.batch.push_back(n);
-    store::count_new_entry(app.file, n);
-    st.free_position = store::lower_free_position(st.free_position);
+    if (entries::start_addition(app) == 0) break;
+    if (entries::write_addition(app, b) != 0) {
+      st.batch.pop_back();
+      break;
+    }
   }
   const std::vector<int> numbers = st.batch;
   if (!numbers.empty()) entries::link_batch(app);

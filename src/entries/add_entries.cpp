@@ -87,6 +87,25 @@ bool link_one(App& app, int n) {
 
 }  // namespace
 
+int start_addition(App& app) {
+  State& st = app.entries;
+  int n = store::next_entry_number(app, st.free_position, highest_in_batch(st));
+  if (n != 0) st.batch.push_back(n);
+  return n;
+}
+
+int write_addition(App& app, const store::RecordBuffer& entry) {
+  State& st = app.entries;
+  store::set_all_update_flags(app);
+  store::Claim claim;
+  int status = st.free_position > 0 ? store::claim_reused_number(app, st.free_position, claim) : 0;
+  if (status == 0) {
+    status = store::write_new_entry(app, st.batch.back(), entry);
+    if (status != 0 && claim.number != 0) store::release_claim(app, claim, st.free_position);
+  }
+  return status;
+}
+
 void link_batch(App& app) {
   screen::Screen& s = app.screen;
   State& st = app.entries;
@@ -128,14 +147,13 @@ void add_entries(App& app) {
   st.batch.clear();
   st.free_position = f.free_list[1];
   for (;;) {
-    int n = store::next_entry_number(app, st.free_position, highest_in_batch(st));
+    int n = start_addition(app);
     if (n == 0) {
       // Every entry number is in use, or the entry file cannot be read: nothing more to add to.
       if (!st.batch.empty()) link_batch(app);
       return;
     }
     st.number_being_added = n;
-    st.batch.push_back(n);
 
     for (int field = 1; field <= store::kHotList; ++field) app.current.field[field].clear();
     form_screen(app);
@@ -153,15 +171,7 @@ void add_entries(App& app) {
     screen::locate(app.screen, 24, 26);
     app.current.field[store::kHotList] = std::string(1, screen::yes_no(app, "Add to Hot List"));
 
-    store::set_all_update_flags(app);
-    store::Claim claim;
-    int status =
-        st.free_position > 0 ? store::claim_reused_number(app, st.free_position, claim) : 0;
-    if (status == 0) {
-      status = store::write_new_entry(app, n, app.current);
-      if (status != 0 && claim.number != 0) store::release_claim(app, claim, st.free_position);
-    }
-    if (status != 0) {
+    if (int status = write_addition(app, app.current); status != 0) {
       failed_addition(app, status);
       drop_last_and_link(app);
       return;
