@@ -7,6 +7,7 @@
 #include "platform/status.h"
 #include "screen/keyboard_input.h"
 #include "screen/screen.h"
+#include "store/read_ahead.h"
 #include "text/text.h"
 
 namespace store {
@@ -54,6 +55,8 @@ int read_at(App& app, int handle, std::int64_t offset, std::size_t count, std::s
 int write_at(App& app, int handle, std::int64_t offset, std::string_view bytes) {
   // Handle 4 is the standard printer: printer codes are written to it like to a file.
   if (handle == kPrinterHandle) return keep(app, app.io.printer.write(bytes));
+  // What was read ahead of the entry file no longer says what the disk says.
+  if (handle == app.file.entry_handle) drop_read_ahead(app.file.read_ahead);
   std::size_t written = 0;
   int status = app.io.files.write(handle, offset, bytes, written);
   // A write that stops short has not done what the caller asked.
