@@ -92,13 +92,13 @@ void save_changed_entry(App& app) {
   updating_notice(app, 24, 21);
 
   // The indexes know the entry by its old key fields: unlink with those, link with the new.
-  std::array<int, 7> next_as_read = b.next;
   for (int f = 1; f <= kKeyFields; ++f) b.field[f] = st.kept_key_fields[f];
   store::unlink_entry(app, st.current_entry, b);
   for (int f = 1; f <= kKeyFields; ++f) b.field[f] = now[f];
   store::link_entry(app, st.current_entry, b, false);
-  // A search walk follows the next links: it goes on from where the entry was before the change.
-  b.next = next_as_read;
+  // The buffer says what the disk now says, header included, so that a later write back
+  // cannot put the old links back. (A search keeps its own place and needs none of them.)
+  b.field[store::kHeader] = store::encode_header(b);
   store::reopen_set(app);
 }
 
