@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/video_file.h"
+#include "store/record_layout.h"
 #include "store/title_key.h"
 #include "text/text.h"
 
@@ -96,10 +97,12 @@ int index_field(int index) {
 
 std::string index_key(const RecordBuffer& b, int index) {
   int field = kIndexField[index];
-  if (index == 1) return title_key(b.field[field]);
-  std::string key = b.field[field];
-  text::upper_case(key);
-  return key;
+  // Keys compare as the fields are stored, padded to their length, whether the buffer was read
+  // from the disk or holds values just typed.
+  std::string value = text::fit(b.field[field], field_length(field));
+  if (index == 1) return title_key(value);
+  text::upper_case(value);
+  return value;
 }
 
 SlotRange slot_range(int index, std::string_view value, std::string_view second_year) {

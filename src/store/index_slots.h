@@ -17,7 +17,8 @@ int slot_of(int index, std::string_view key);
 // The field index 1..6 is built on.
 int index_field(int index);
 
-// The key an entry in buffer b has in index 1..6 (see slot_of).
+// The key an entry in buffer b has in index 1..6 (see slot_of), from its field padded to the
+// field's length as the entry file stores it.
 std::string index_key(const RecordBuffer& b, int index);
 
 struct SlotRange {

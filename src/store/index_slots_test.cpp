@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "text/text.h"
+
 namespace {
 
 TEST(IndexSlots, SlotOfEveryIndex) {
@@ -118,10 +120,13 @@ TEST(IndexSlots, KeysOfAnEntry) {
   b.field[store::kDirector] = "cameron";
   b.field[store::kYear] = "1989";
   b.field[store::kCategory] = "8";
-  EXPECT_EQ(store::index_key(b, 1), "ABYSS");
-  EXPECT_EQ(store::index_key(b, 2), "CAMERON");
+  // Padded as stored, so that a value just typed compares like one read from the disk.
+  EXPECT_EQ(store::index_key(b, 1), text::fit("ABYSS", 33));
+  EXPECT_EQ(store::index_key(b, 2), text::fit("CAMERON", 20));
   EXPECT_EQ(store::index_key(b, 5), "1989");
   EXPECT_EQ(store::index_key(b, 6), "8");
+  b.field[store::kTitle] = "The";
+  EXPECT_EQ(store::index_key(b, 1), std::string(33, ' '));
 }
 
 }  // namespace
