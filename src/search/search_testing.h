@@ -91,9 +91,17 @@ struct Searching {
     for (const auto& item : p.app.search.found) n.push_back(item.entry);
     return n;
   }
+  // The entries the frames of a run showed on the entry form, one after the other.
+  static std::vector<int> shown_entries(const HeadlessRun& run) {
+    std::vector<int> shown;
+    for (const auto& f : run.frames) {
+      int n = entry_in_top_line(screen_testing::text(f.frame(), 1, 1, 80));
+      if (n != 0 && (shown.empty() || shown.back() != n)) shown.push_back(n);
+    }
+    return shown;
+  }
   // The entry number in the top line of the entry form ("Entry 3 in FILMS.V"), 0 for none.
-  int shown_entry() const {
-    std::string top = p.row(1);
+  static int entry_in_top_line(const std::string& top) {
     auto at = top.find("Entry ");
     return at == std::string::npos ? 0 : std::atoi(top.c_str() + at + 6);
   }
