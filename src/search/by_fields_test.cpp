@@ -4,7 +4,9 @@
 
 #include "search/search_testing.h"
 #include "search/walk_start.h"
+#include "store/chain_cache.h"
 #include "store/file_check_testing.h"
+#include "store/words.h"
 
 namespace {
 
@@ -256,6 +258,38 @@ TEST(SearchByFields, TheCriteriaScreens) {
   run = cat.search(Keys{keys::kEsc, R, "N"});
   EXPECT_TRUE(run.showed(24, "Search only for videos on Hot List? (Y/N): ", 21));
   EXPECT_EQ(cat.p.text(24, 1, 20), std::string(20, ' '));
+}
+
+// Earlier versions put B52 STORY at the end of the chain of AZ, the last slot of A. Such a file
+// is sound, and every search that can match the key still finds it.
+TEST(SearchByFields, FilesOfEarlierVersionsStaySoundAndTheirKeysAreFound) {
+  Searching s;
+  s.add({"Aztec Gold", "1950", "", "", "", ""});
+  s.add({"B52 Story", "1960", "", "", "", ""});
+  const int az = store::slot_of(1, "AZ"), ba = store::slot_of(1, "BA");
+  ASSERT_EQ(store_testing::disk_chain(s.p, 1, ba), std::vector<int>{2});
+  std::string pointers = store_testing::file_bytes(s.p, "FILMS.VPO");
+  store::put_word(pointers, ba, 0);
+  store_testing::patch_file(s.p, "FILMS.VPO", 0, pointers);
+  store_testing::patch_file(s.p, "FILMS.V", store_testing::record_at(1) + store::next_link_at(1),
+                            "00002");
+  store_testing::patch_file(s.p, "FILMS.V",
+                            store_testing::record_at(2) + store::previous_link_at(1), "00001");
+  s.p.app.file.slots[ba] = 0;
+  store::forget_chain_cache(s.p.app);
+  ASSERT_EQ(store_testing::disk_chain(s.p, 1, az), (std::vector<int>{1, 2}));
+  store_testing::expect_sound(s.p);
+
+  EXPECT_EQ(s.found_by(criteria({{1, text_line("B")}})), std::vector<int>{2});
+  EXPECT_EQ(s.found_by(criteria({{1, text_line("THE B5")}})), std::vector<int>{2});
+  EXPECT_EQ(s.found_by(criteria({{1, text_line("AZ")}})), std::vector<int>{1});
+  EXPECT_EQ(s.found_by(criteria({})), (std::vector<int>{1, 2}));
+  // A new key of that kind goes to the first slot of B, where it compares.
+  s.add({"B Movie", "1970", "", "", "", ""});
+  s.add({"B53 Story", "1961", "", "", "", ""});
+  EXPECT_EQ(store_testing::disk_chain(s.p, 1, ba), (std::vector<int>{3, 4}));
+  EXPECT_EQ(s.found_by(criteria({{1, text_line("B")}})), (std::vector<int>{2, 3, 4}));
+  store_testing::expect_sound(s.p);
 }
 
 }  // namespace
