@@ -43,10 +43,17 @@ struct Walk {
   int current_slot = 0;
   int last_slot = 0;
   int candidate = 0;            // the entry the walk looks at, 0 when there is none
-  bool candidate_read = false;  // read and tested: the walk goes on from its next links
-  std::array<int, store::kIndexes + 1> next{};  // the candidate's next links as read
+  bool candidate_read = false;  // read and tested: the walk goes on from its next link
+  int next = 0;                 // the candidate's next link in the walked index, as read
   bool at_end = false;
   long candidates = 0;  // candidates read so far
+  // Where the look ahead along the chains stands: an entry some candidates ahead, its slot,
+  // and how many candidates ahead it is (0: to be started from the candidate).
+  int ahead = 0;
+  int ahead_slot = 0;
+  int ahead_steps = 0;
+  unsigned fields = ~0u;  // the fields the candidate test looks at, to be fetched ahead
+  long shown_at = -1;     // the time of day (ms) the walk last showed the screen; -1 never
   // Entries the walk has passed, so that a chain that comes back to one ends the walk; an
   // entry relinked while the walk was paused may be passed once more.
   std::vector<bool> passed;

@@ -32,10 +32,12 @@ struct ChainCache {
 // store/read_ahead.h.
 struct ReadAhead {
   bool on = false;
-  int handle = kClosed;               // the entry file the pieces were read from
-  std::vector<std::string> pieces;    // by piece number; empty when not read
-  std::vector<unsigned char> looked;  // records of each piece read one by one so far
-  std::string single;                 // the record read last outside the pieces
+  int handle = kClosed;                         // the entry file the pieces were read from
+  std::vector<std::unique_ptr<char[]>> pieces;  // by piece number, kept for reuse
+  std::vector<unsigned char> looked;            // per piece: records read one by one, or read whole
+  std::string single;                           // the record read last outside the pieces
+  int hint_index = 0;                           // the index whose next links are noted, 0 none
+  std::vector<int> hint_next;  // by entry number, for the records of pieces read whole
 };
 
 struct VideoFile {

@@ -7,6 +7,7 @@
 #include "platform/keys.h"
 #include "screen/line_editor.h"
 #include "screen/prompts.h"
+#include "search/field_rules.h"
 #include "search/walk.h"
 #include "search/walk_start.h"
 #include "store/title_key.h"
@@ -66,6 +67,7 @@ bool start_by_fields(App& app) {
   filter_questions(app);
   const WalkStart start = fields_walk_start(app, app.search.criteria);
   start_index_walk(app, start.order, start.slots);
+  app.search.walk.fields = fields_looked_at(app.search.criteria);
   return true;
 }
 

@@ -102,6 +102,8 @@ TEST(EntryView, EscWhileWalking) {
 
   searching_frames = 0;
   esc_at = 2;
+  // Time passes while the user looks at the match: going on shows the searching lines at once.
+  s.p.clock.step_ms = 50;
   run = s.search(kEveryEntry + Keys{"F", "F", Esc});
   EXPECT_FALSE(run.script_ended);
   EXPECT_EQ(Searching::shown_entries(run), (std::vector<int>{1, 2}));

@@ -88,9 +88,10 @@ bool key_fields_match(const Criteria& c, const RecordView& r) {
 
 bool other_fields_match(const Criteria& c, const RecordView& r) {
   const std::string& awards = c.text[store::kAwards];
-  const char award = r.field(store::kAwards)[0];
   // A nomination is also had by a winner.
-  if (!same_code(awards, r.field(store::kAwards)) && !(awards == "2" && award == '1')) return false;
+  if (!same_code(awards, r.field(store::kAwards)) &&
+      !(awards == "2" && r.field(store::kAwards)[0] == '1'))
+    return false;
   if (c.rated.low > 0 && !within(number(r, store::kRated), c.rated)) return false;
   if (c.star_rating.low > 0 && !within(number(r, store::kStarRating), c.star_rating)) return false;
   if ((c.minutes.low > 0 || c.minutes.high > 0) && !within(number(r, store::kMinutes), c.minutes))
@@ -118,6 +119,16 @@ bool passed_criterion(const Criteria& c, int order, const RecordView& r) {
 bool fields_match(const Criteria& c, const RecordView& r) {
   return filters_pass(c, r) && key_fields_match(c, r) && other_fields_match(c, r) &&
          description_matches(c, r);
+}
+
+unsigned fields_looked_at(const Criteria& c) {
+  unsigned fields = 0;
+  auto look_at = [&](int f) { fields |= 1u << f; };
+  for (int f = store::kTitle; f <= store::kLastDescription; ++f)
+    if (!c.text[f].empty()) look_at(f);
+  if (c.never_seen) look_at(store::kLastSeen);
+  if (c.hot_list) look_at(store::kHotList);
+  return fields;
 }
 
 }  // namespace search

@@ -16,4 +16,7 @@ bool passed_criterion(const Criteria& c, int order, const store::RecordView& r);
 // True when the candidate passes the filters and every criterion.
 bool fields_match(const Criteria& c, const store::RecordView& r);
 
+// The fields that the early stop and the candidate test look at, bit f for field f.
+unsigned fields_looked_at(const Criteria& c);
+
 }  // namespace search

@@ -21,7 +21,7 @@ namespace {
 using store::RecordView;
 
 constexpr int kPresentEveryMs = 40;
-constexpr int kCandidatesPerClockLook = 32;
+constexpr int kCandidatesPerClockLook = 128;
 constexpr long kDayMs = 24L * 60 * 60 * 1000;
 
 bool valid_entry_number(int n) {
@@ -42,20 +42,27 @@ long clock_ms(platform::Clock& clock) {
   return ((t.hour * 60L + t.minute) * 60 + t.second) * 1000 + t.millisecond;
 }
 
-// Shows the screen every few tens of milliseconds while the walk runs.
+// Shows the screen while the walk runs, when the last time lies a few tens of milliseconds
+// back: at the start of a walk, and when it goes on after the user looked at a match, the
+// searching lines come up at once; a walk that goes on by itself (a page of the List view
+// being filled) shows nothing new for every match.
 class Pace {
  public:
-  explicit Pace(App& app) : app_(app), shown_at_(clock_ms(app.clock)) { screen::present(app); }
+  explicit Pace(App& app) : app_(app), shown_at_(app.search.walk.shown_at) { look(); }
+  ~Pace() { app_.search.walk.shown_at = shown_at_; }
   void step() {
-    if (++steps_ % kCandidatesPerClockLook != 0) return;
+    if (++steps_ % kCandidatesPerClockLook == 0) look();
+  }
+
+ private:
+  void look() {
     long now = clock_ms(app_.clock);
     long elapsed = (now - shown_at_ + kDayMs) % kDayMs;  // the clock may pass midnight
-    if (elapsed < kPresentEveryMs) return;
+    if (shown_at_ >= 0 && elapsed < kPresentEveryMs) return;
     screen::present(app_);
     shown_at_ = now;
   }
 
- private:
   App& app_;
   long shown_at_;
   long steps_ = 0;
@@ -90,7 +97,7 @@ Step next_candidate(App& app) {
     w.candidate_read = false;
     return Step::kOn;
   }
-  int n = w.next[w.order];
+  int n = w.next;
   while (n == 0) {
     if (w.current_slot >= w.last_slot) return Step::kEnd;
     n = app.file.slots[++w.current_slot];
@@ -113,6 +120,40 @@ Step pass(Walk& w, int n, bool& again) {
   return Step::kOn;
 }
 
+// How many candidates ahead along its chains the walk has their bytes fetched: a walk in index
+// order jumps about the entry file, and waiting for each record in turn would cost more than
+// reading the file.
+constexpr int kLookAhead = 8;
+
+// One step of the look ahead along the noted links and the slots; false at the end of the
+// range or where nothing is noted.
+bool step_ahead(const App& app, Walk& w) {
+  int n = w.ahead_steps == 0 ? w.next : store::noted_next(app, w.ahead);
+  if (n < 0) return false;
+  while (n == 0) {
+    if (w.ahead_slot >= w.last_slot) return false;
+    n = app.file.slots[++w.ahead_slot];
+  }
+  w.ahead = n;
+  ++w.ahead_steps;
+  store::fetch_ahead(app, n, w.fields);
+  return true;
+}
+
+// Keeps the look ahead kLookAhead candidates in front of the one just read.
+void look_ahead(const App& app, Walk& w) {
+  if (w.ahead_steps > 0) --w.ahead_steps;
+  if (w.ahead_steps == 0 || w.ahead_slot < w.current_slot) {
+    w.ahead_steps = 0;
+    w.ahead_slot = w.current_slot;
+  }
+  while (w.ahead_steps < kLookAhead)
+    if (!step_ahead(app, w)) {
+      w.ahead_steps = 0;
+      return;
+    }
+}
+
 bool candidate_matches(const State& st, const RecordView& r) {
   // A walk in entry-number order without a test of its own takes every entry in use.
   if (!index_walk(st.walk) && st.kind_tag.empty()) return true;
@@ -133,7 +174,7 @@ void start(App& app, int order) {
   w.candidate_read = true;  // so that the first step finds the first candidate
   w.passed.assign(store::kHighestEntryNumber + 1, false);
   w.relinked.assign(store::kHighestEntryNumber + 1, false);
-  store::start_read_ahead(app);
+  store::start_read_ahead(app, order);
 }
 
 }  // namespace
@@ -156,13 +197,13 @@ void entry_left_its_place(App& app, int n,
   Walk& w = app.search.walk;
   if (!index_walk(w) || !valid_entry_number(n)) return;
   w.relinked[n] = true;
+  w.ahead_steps = 0;
   const int after = next_before[w.order];
-  if (w.candidate_read && w.next[w.order] == n) {
-    w.next[w.order] = after;
+  if (w.candidate_read && w.next == n) {
+    w.next = after;
   } else if (!w.candidate_read && w.candidate == n) {
     // The walk was about to look at it: it looks at what followed it instead.
-    w.next = {};
-    w.next[w.order] = after;
+    w.next = after;
     w.candidate_read = true;
   }
 }
@@ -194,8 +235,9 @@ WalkEnd walk_on(App& app) {
     if (!r.is_entry()) return damaged(app);
     bool again = false;
     if (index_walk(w) && pass(w, w.candidate, again) == Step::kDamaged) return damaged(app);
-    for (int i = 1; i <= store::kIndexes; ++i) w.next[i] = r.next(i);
+    if (index_walk(w)) w.next = r.next(w.order);
     w.candidate_read = true;
+    if (index_walk(w)) look_ahead(app, w);
     if (r.deleted() || again) continue;
     if (index_walk(w) && !keyword_rules(st.kind_tag) && passed_criterion(st.criteria, w.order, r)) {
       w.at_end = true;

@@ -47,8 +47,16 @@ int close_file(App& app, int& handle) {
 int read_at(App& app, int handle, std::int64_t offset, std::size_t count, std::string& out) {
   out.assign(count, '\0');
   std::size_t got = 0;
-  int status = app.io.files.read(handle, offset, count, out.data(), got);
+  int status = read_into(app, handle, offset, count, out.data(), got);
   out.resize(status == 0 ? got : 0);
+  return status;
+}
+
+int read_into(App& app, int handle, std::int64_t offset, std::size_t count, char* out,
+              std::size_t& got) {
+  got = 0;
+  int status = app.io.files.read(handle, offset, count, out, got);
+  if (status != 0) got = 0;
   return keep(app, status);
 }
 

@@ -17,8 +17,10 @@ namespace store {
 // Records per piece (about 100 KB).
 inline constexpr int kPieceRecords = 128;
 
-// From now on record reads through entry_bytes keep pieces of the entry file.
-void start_read_ahead(App& app);
+// From now on record reads through entry_bytes keep pieces of the entry file. For a walk
+// through index 1..6 (0 for none) the next links of that index are noted from every piece read
+// whole, so that the walk can look ahead along its chains.
+void start_read_ahead(App& app, int index = 0);
 // Forgets the pieces and reads one record at a time again.
 void stop_read_ahead(App& app);
 // Forgets the pieces; read-ahead stays on.
@@ -28,5 +30,13 @@ void drop_read_ahead(ReadAhead& ra);
 // retry (action "read", the entry file); the view holds until the next read or write. Nothing
 // is checked about the bytes: a caller that needs an entry record tests its status digit.
 int entry_bytes(App& app, int n, std::string_view& bytes);
+
+// Entry n's next link in the noted index as its piece holds it; -1 when its piece was not read
+// whole. Only a hint: the walk itself follows the links of the records it reads.
+int noted_next(const App& app, int n);
+// Asks the processor to fetch the status digit and the noted next link of entry n and the
+// fields in `fields` (bit f for field f), when n is in a piece read whole; the walk does this some
+// candidates ahead, so that their bytes are there when it comes to them.
+void fetch_ahead(const App& app, int n, unsigned fields);
 
 }  // namespace store

@@ -69,6 +69,20 @@ TEST(ReadAhead, AWriteDropsThePieces) {
   EXPECT_NE(f.bytes_of(2).find("CHANGED"), std::string::npos);
 }
 
+// The next links of the walked index are noted from pieces read whole, and forgotten with them.
+TEST(ReadAhead, NotesTheNextLinksOfPiecesReadWhole) {
+  Filled f;
+  store::start_read_ahead(f.p.app, 1);
+  EXPECT_EQ(store::noted_next(f.p.app, 3), -1);
+  f.bytes_of(3);
+  f.bytes_of(4);
+  const int next = store_testing::link_on_disk(store_testing::file_bytes(f.p, "FILMS.V"), 3, 1);
+  EXPECT_EQ(store::noted_next(f.p.app, 3), next);
+  ASSERT_EQ(store::read_entry(f.p.app, 2, f.p.app.current), 0);
+  ASSERT_EQ(store::write_entry(f.p.app, 2, f.p.app.current, false), 0);
+  EXPECT_EQ(store::noted_next(f.p.app, 3), -1);
+}
+
 // A failed read shows the error window; Return reads again, Esc gives the status back.
 TEST(ReadAhead, AFailedReadGoesThroughTheErrorWindow) {
   Filled f;

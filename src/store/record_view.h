@@ -6,7 +6,6 @@
 
 #include "app/record_buffer.h"
 #include "store/record_layout.h"
-#include "text/text.h"
 
 namespace store {
 
@@ -18,9 +17,15 @@ struct RecordView {
   // True for a record whose first character is a status digit.
   bool is_entry() const { return bytes[0] == '0' || bytes[0] == '1'; }
   bool deleted() const { return bytes[0] != '1'; }
-  // The next link of index 1..6 (blanks read as 0).
+  // The next link of index 1..6: its leading digits (blanks before them skipped), as a text's
+  // numeric value reads them.
   int next(int index) const {
-    return static_cast<int>(text::value(bytes.substr(next_link_at(index), kLinkDigits)));
+    std::string_view link = bytes.substr(next_link_at(index), kLinkDigits);
+    std::size_t i = 0;
+    while (i < link.size() && link[i] == ' ') ++i;
+    int n = 0;
+    for (; i < link.size() && link[i] >= '0' && link[i] <= '9'; ++i) n = n * 10 + (link[i] - '0');
+    return n;
   }
 };
 
