@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "generated_films.h"
 #include "platform/capture_printer.h"
 #include "platform/disk_files.h"
 #include "platform/fake_terminal.h"
@@ -46,42 +47,6 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-const std::vector<std::string> kArticles = {"", "", "", "The ", "A ", "An "};
-const std::vector<std::string> kWords = {
-    "Night",  "Return", "Empire",   "Shadow",   "Island", "River",  "Sword",   "Garden",  "Winter",
-    "Summer", "Secret", "Stranger", "Mountain", "Ocean",  "Thief",  "Kingdom", "Station", "Journey",
-    "Dream",  "Fire",   "Silence",  "Storm",    "City",   "Train",  "Letter",  "Castle",  "Orchard",
-    "Eagle",  "Harbor", "Mirror",   "Circus",   "Desert", "Voyage", "Widow",   "Angel",   "Bandit"};
-const std::vector<std::string> kFirst = {"John",  "Mary",  "Alfred", "Grace",  "Billy",  "Ingrid",
-                                         "Orson", "Bette", "Fritz",  "Audrey", "Howard", "Sophia",
-                                         "Akira", "Greta", "David",  "Liv",    "Sidney", "Vivien"};
-const std::vector<std::string> kLast = {"Ford",    "Hawks",   "Wilder",    "Lean",   "Kurosawa",
-                                        "Bergman", "Huston",  "Capra",     "Welles", "Hitchcock",
-                                        "Lang",    "Stevens", "Zinnemann", "Reed",   "Kazan",
-                                        "Mann",    "Powell",  "Ophuls",    "Curtiz", "Wyler"};
-
-struct Generator {
-  std::mt19937 rng{1989};
-  const std::string& pick(const std::vector<std::string>& v) { return v[rng() % v.size()]; }
-  std::string name() { return pick(kLast) + ", " + pick(kFirst); }
-  store::RecordBuffer entry() {
-    store::RecordBuffer b;
-    std::string title = pick(kArticles) + pick(kWords);
-    if (rng() % 2) title += " of the " + pick(kWords);
-    b.field[store::kTitle] = title;
-    b.field[store::kYear] = std::to_string(1920 + rng() % 106);
-    b.field[store::kDirector] = name();
-    b.field[store::kCategory] = std::string(1, app::item_code(1 + rng() % 11));
-    b.field[store::kMaleLead] = name();
-    b.field[store::kFemaleLead] = rng() % 10 ? name() : "";
-    b.field[store::kStarRating] = std::to_string(1 + rng() % 5);
-    b.field[store::kMinutes] = std::to_string(80 + rng() % 100);
-    b.field[store::kFirstDescription] = "A film of " + pick(kWords) + " and " + pick(kWords);
-    b.field[store::kHotList] = rng() % 8 ? "N" : "Y";
-    return b;
-  }
-};
 
 // Links the entries in memory into every index, in the order linking them one after another
 // would give (equal keys: the one linked later first).
@@ -119,9 +84,9 @@ void write_file(const std::string& path, const std::string& bytes) {
 
 // The generated video file BENCH in the folder; its soundness is checked before it is used.
 void generate(const std::string& folder, int count) {
-  Generator gen;
+  bench::FilmMaker films;
   std::vector<store::RecordBuffer> recs(count + 1);
-  for (int e = 1; e <= count; ++e) recs[e] = gen.entry();
+  for (int e = 1; e <= count; ++e) recs[e] = films.film();
   store::VideoFile file;
   store::name_file_set(file, "", "BENCH");
   file.title = "BENCH";
