@@ -111,6 +111,33 @@ TEST(EntryView, EscWhileWalking) {
   EXPECT_TRUE(run.showed(25, "(L)ist view, (B)ack, (F)orward", 5));
 }
 
+// An entry that is no longer in use when a command would change it is left alone: E, D and H
+// read it again first, find it deleted, beep and show no entry.
+TEST(EntryView, AnEntryNoLongerInUseIsNeverChanged) {
+  for (const char* key : {"E", "D", "H"}) {
+    SCOPED_TRACE(key);
+    OneChain s;
+    std::string before;
+    int beeps = 0;
+    s.p.terminal.on_show = [&](const platform::FakeTerminal& t) {
+      if (!before.empty() || screen_testing::text(t.last.frame(), 25, 5, 16) != "(L)ist view,")
+        return;
+      // Deleted behind the view's back, as by another copy of the program.
+      store::RecordBuffer shown = s.p.app.current;
+      store_testing::delete_entry(s.p.app, 1);
+      s.p.app.current = shown;
+      before = store_testing::file_bytes(s.p, "FILMS.V");
+      beeps = t.beeps;
+    };
+    HeadlessRun run = s.search(kEveryEntry + Keys{key, "D", "Y"});
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(store_testing::file_bytes(s.p, "FILMS.V"), before);
+    EXPECT_EQ(s.p.terminal.beeps, beeps + 3);  // the command, then D and Y at the after-delete
+    EXPECT_TRUE(run.showed(24, "(B)ack, (F)orward, (C)hange search,", 17));
+    store_testing::expect_sound(s.p);
+  }
+}
+
 // The 501st match makes room by dropping the first 100 items and becomes item 401.
 TEST(EntryView, The501stMatchDropsTheOldest100) {
   Searching s;
