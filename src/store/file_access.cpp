@@ -39,6 +39,8 @@ int open_file(App& app, std::string_view name, int mode, int access, int& handle
 }
 
 int close_file(App& app, int& handle) {
+  // A handle given out again may belong to another file.
+  if (handle == app.file.entry_handle) drop_read_ahead(app.file.read_ahead);
   int status = app.io.files.close(handle);
   if (status == 0) handle = kClosed;
   return keep(app, status);

@@ -2,8 +2,8 @@
 // The entry file read ahead in large pieces while a walk looks at many entries: one read of a
 // piece instead of one small read per record. A piece is read whole only once two records of
 // it were wanted, so a walk that follows a short chain still reads little more than its
-// records. Every write to the entry file, and a new handle after the set was opened again,
-// drops what was read, so the pieces always say what the disk says.
+// records. Every write to the entry file and every close of it drops what was read, so the
+// pieces always say what the disk says.
 
 #include <string_view>
 

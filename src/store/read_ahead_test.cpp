@@ -6,6 +6,7 @@
 #include "platform/keys.h"
 #include "platform/status.h"
 #include "store/entry_record.h"
+#include "store/file_access.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
 
@@ -67,6 +68,17 @@ TEST(ReadAhead, AWriteDropsThePieces) {
   ASSERT_EQ(store::write_entry(f.p.app, 2, f.p.app.current, false), 0);
   EXPECT_EQ(f.bytes_of(2), f.on_disk(2));
   EXPECT_NE(f.bytes_of(2).find("CHANGED"), std::string::npos);
+}
+
+// Closing the entry file drops the pieces too: the handle may come back for other bytes.
+TEST(ReadAhead, ClosingTheEntryFileDropsThePieces) {
+  Filled f;
+  store::start_read_ahead(f.p.app);
+  for (int n = 1; n <= 3; ++n) f.bytes_of(n);
+  store_testing::patch_file(f.p, "FILMS.V", store_testing::field_at(2, store::kTitle), "OTHER");
+  store::reopen_set(f.p.app);
+  EXPECT_EQ(f.bytes_of(2), f.on_disk(2));
+  EXPECT_NE(f.bytes_of(2).find("OTHER"), std::string::npos);
 }
 
 // The next links of the walked index are noted from pieces read whole, and forgotten with them.
