@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "generated_films.h"
 #include "platform/capture_printer.h"
 #include "platform/disk_files.h"
 #include "platform/fake_clock.h"
@@ -59,39 +60,6 @@ class CountingFiles : public platform::Files {
   platform::Files& inner_;
 };
 
-const std::vector<std::string> kArticles = {"", "", "", "The ", "A ", "An "};
-const std::vector<std::string> kWords = {
-    "Night",  "Return", "Empire",   "Shadow",   "Island", "River",  "Sword",   "Garden",  "Winter",
-    "Summer", "Secret", "Stranger", "Mountain", "Ocean",  "Thief",  "Kingdom", "Station", "Journey",
-    "Dream",  "Fire",   "Silence",  "Storm",    "City",   "Train",  "Letter",  "Castle",  "Orchard",
-    "Eagle",  "Harbor", "Mirror",   "Circus",   "Desert", "Voyage", "Widow",   "Angel",   "Bandit"};
-const std::vector<std::string> kFirst = {"John",  "Mary",  "Alfred", "Grace",  "Billy",  "Ingrid",
-                                         "Orson", "Bette", "Fritz",  "Audrey", "Howard", "Sophia",
-                                         "Akira", "Greta", "David",  "Liv",    "Sidney", "Vivien"};
-const std::vector<std::string> kLast = {"Ford",    "Hawks",   "Wilder",    "Lean",   "Kurosawa",
-                                        "Bergman", "Huston",  "Capra",     "Welles", "Hitchcock",
-                                        "Lang",    "Stevens", "Zinnemann", "Reed",   "Kazan",
-                                        "Mann",    "Powell",  "Ophuls",    "Curtiz", "Wyler"};
-
-struct Generator {
-  std::mt19937 rng{1989};
-  const std::string& pick(const std::vector<std::string>& v) { return v[rng() % v.size()]; }
-  std::string name() { return pick(kFirst) + " " + pick(kLast); }
-  void fill(store::RecordBuffer& b) {
-    b = store::RecordBuffer{};
-    std::string title = pick(kArticles) + pick(kWords);
-    if (rng() % 2) title += " of the " + pick(kWords);
-    b.field[store::kTitle] = title;
-    b.field[store::kYear] = std::to_string(1920 + rng() % 106);
-    b.field[store::kDirector] = name();
-    b.field[store::kCategory] = std::string(1, app::item_code(1 + rng() % 11));
-    b.field[store::kMaleLead] = name();
-    b.field[store::kFemaleLead] = rng() % 10 ? name() : "";
-    b.field[store::kMinutes] = std::to_string(80 + rng() % 100);
-    b.field[store::kHotList] = "N";
-  }
-};
-
 struct Result {
   double seconds = 0;
   long long read = 0, written = 0, reads = 0, writes = 0;
@@ -118,12 +86,12 @@ Result run(int count, bool keep_cache) {
       std::exit(1);
   if (store::write_empty_indexes(app) != 0) std::exit(1);
 
-  Generator gen;
+  bench::FilmMaker films;
   const long long read0 = files.bytes_read, written0 = files.bytes_written;
   const long long reads0 = files.reads, writes0 = files.writes;
   auto start = std::chrono::steady_clock::now();
   for (int k = 0; k < count; ++k) {
-    gen.fill(app.current);
+    app.current = films.film();
     int n = store::take_entry_number(app.file);
     if (store::write_new_entry(app, n, app.current) != 0) std::exit(2);
     store::count_new_entry(app.file, n);

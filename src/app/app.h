@@ -7,6 +7,7 @@
 #include "app/info_state.h"
 #include "app/print_state.h"
 #include "app/record_buffer.h"
+#include "app/search_state.h"
 #include "app/shell_state.h"
 #include "app/tables.h"
 #include "app/video_file.h"
@@ -37,5 +38,6 @@ struct App : screen::Console {
   store::RecordBuffer compared;  // record buffer 2: the entry compared with it, or the criteria
   entries::State entries;
   print::State print;
+  search::State search;
   info::State info;
 };

@@ -28,6 +28,18 @@ struct ChainCache {
   std::vector<std::unique_ptr<ChainRecord>> records;  // by entry number; empty when unknown
 };
 
+// Pieces of the entry file kept in memory while a walk reads many entries; see
+// store/read_ahead.h.
+struct ReadAhead {
+  bool on = false;
+  int handle = kClosed;                         // the entry file the pieces were read from
+  std::vector<std::unique_ptr<char[]>> pieces;  // by piece number, kept for reuse
+  std::vector<unsigned char> looked;            // per piece: records read one by one, or read whole
+  std::string single;                           // the record read last outside the pieces
+  int hint_index = 0;                           // the index whose next links are noted, 0 none
+  std::vector<int> hint_next;  // by entry number, for the records of pieces read whole
+};
+
 struct VideoFile {
   std::string prefix;               // "A:" or "A:\FILMS\" or empty
   std::string entry_file_name;      // stem + ".V"; empty when no file is selected
@@ -47,6 +59,7 @@ struct VideoFile {
   int available_handle = kClosed;
   int status = 0;          // the file operation status of the last operation
   ChainCache chain_cache;  // keys and links of the entries, for linking
+  ReadAhead read_ahead;    // the entry file in large pieces during a walk
 
   bool selected() const { return !entry_file_name.empty(); }
 };

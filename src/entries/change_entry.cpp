@@ -106,7 +106,6 @@ void save_changed_entry(App& app) {
   updating_notice(app, 24, 21);
 
   // The indexes know the entry by its old key fields: unlink with those, link with the new.
-  std::array<int, 7> next_as_read = b.next;
   for (int f = 1; f <= kKeyFields; ++f) b.field[f] = st.kept_key_fields[f];
   // Linked again into chains it is still in, it would be there twice: after a failed unlink the
   // change is given up. Either way the slot table goes back to what the pointer file holds,
@@ -116,8 +115,9 @@ void save_changed_entry(App& app) {
   for (int f = 1; f <= kKeyFields; ++f) b.field[f] = now[f];
   if (!unlinked || store::link_entry(app, st.current_entry, b, false) != 0)
     app.file.slots = slots_before;
-  // A search walk follows the next links: it goes on from where the entry was before the change.
-  b.next = next_as_read;
+  // The buffer says what the disk now says, header included, so that a later write back
+  // cannot put the old links back. (A search keeps its own place and needs none of them.)
+  b.field[store::kHeader] = store::encode_header(b);
   store::reopen_set(app);
 }
 

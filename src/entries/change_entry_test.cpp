@@ -154,7 +154,6 @@ TEST(SaveChangedEntry, RelinksOnlyTheIndexesOfTheChangedKeyFields) {
     Changing a;
     const std::string entries_before = a.entry_file(), pointers_before = a.pointer_file();
     view(a.p.app, 2);
-    const std::array<int, 7> next_as_read = a.p.app.current.next;
     a.p.app.current.field[c.field] = c.value;
     entries::save_changed_entry(a.p.app);
 
@@ -183,8 +182,10 @@ TEST(SaveChangedEntry, RelinksOnlyTheIndexesOfTheChangedKeyFields) {
     EXPECT_EQ(entries_after[store_testing::record_at(2)], '1');
     const std::size_t counters = store_testing::word_at(store::kCountWord);
     EXPECT_EQ(pointers_after.substr(counters), pointers_before.substr(counters));
-    // A search walk goes on from where the entry was before the change.
-    EXPECT_EQ(a.p.app.current.next, next_as_read);
+    // The buffer holds the entry as the disk does, so that writing it back changes nothing.
+    EXPECT_EQ(a.p.app.current.field[store::kHeader], a.record(2).substr(0, store::kHeaderLength));
+    entries::write_back(a.p.app);
+    EXPECT_EQ(a.entry_file(), entries_after);
     store_testing::expect_sound(a.p);
   }
 }

@@ -8,6 +8,7 @@
 #include "info/topic_screen.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
+#include "search/search_run.h"
 #include "shell/choose_file.h"
 #include "shell/exit_path.h"
 #include "shell/menus.h"
@@ -43,8 +44,50 @@ const Action kAccessActions[] = {
     nullptr,       // 7 the exit path
 };
 
+// The SEARCH menu's choices: the kind of search and whether the VIEW menu comes first.
+struct SearchChoice {
+  search::Kind kind;
+  bool asks_view;
+};
+const SearchChoice kSearchChoices[] = {
+    {search::Kind::kByFields, true}, {search::Kind::kStar, false},
+    {search::Kind::kFreeForm, true}, {search::Kind::kIndex, false},
+    {search::Kind::kByNumber, true},
+};
+
+// The view a search shows its matches in; false when the user went back with Esc. The List
+// view is not there yet: its choice beeps and the menu asks again.
+bool choose_view(App& app, search::View& view) {
+  for (;;) {
+    int choice = run_menu(app, MenuId::kView);
+    if (choice > 2) return false;
+    if (choice == 1) {
+      view = search::View::kEntry;
+      return true;
+    }
+    screen::beep(app);
+  }
+}
+
+// The SEARCH menu until Esc, or until a search leaves for the Main menu.
+void search_menu(App& app) {
+  if (app.file.entry_count == 0) {
+    store::no_entries_message(app);
+    return;
+  }
+  for (;;) {
+    int choice = run_menu(app, MenuId::kSearch);
+    if (choice > 5) return;
+    const SearchChoice& c = kSearchChoices[choice - 1];
+    search::View view = search::View::kList;
+    if (!search::kind_available(c.kind)) continue;
+    if (c.asks_view && !choose_view(app, view)) continue;
+    if (search::run_search(app, c.kind, view) == search::SearchEnd::kMainMenu) return;
+  }
+}
+
 const Action kMainActions[] = {
-    nullptr,                   // 1 search, edit, delete
+    search_menu,               // 1 search, edit, delete
     entries::add_entries,      // 2 add
     nullptr,                   // 3 print
     info::supplementary_info,  // 4 supplementary information

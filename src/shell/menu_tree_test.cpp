@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/test_program.h"
 #include "platform/keys.h"
 #include "platform/script_keyboard.h"
@@ -195,6 +197,36 @@ TEST(AccessMenu, InstructionsThenTheDataDiskCheck) {
   EXPECT_TRUE(run.showed(1, "Error 0.  Unable to read FILMS.VNA.", 1));
   EXPECT_FALSE(p.app.file.selected());
   EXPECT_EQ(p.attr(access_row(2), 4), role(3));
+}
+
+// " Search/edit/delete ": the SEARCH menu, then the VIEW menu for a search by fields, whose
+// Esc goes back to the SEARCH menu; the List view beeps until it exists. A file without
+// entries only says so.
+TEST(SearchMenu, LeadsThroughTheViewMenuToTheCriteria) {
+  {
+    TestProgram empty;
+    store_testing::create_video_file(empty);
+    // The Main bar starts on " Add " while the file is empty.
+    run_until_keys_end(empty, {keys::kReturn, keys::kUp, keys::kReturn});
+    EXPECT_EQ(empty.text(6, 57, 76), "There are no entries") << empty.dump();
+  }
+  TestProgram p;
+  store_testing::create_video_file(p);
+  store_testing::add_entry(p.app, {"JAWS", "1975", "", "", "", ""});
+  const int beeps = p.terminal.beeps;
+  // Main menu, Search, By fields, List view (a beep), Esc back to SEARCH, By fields, Entry view.
+  HeadlessRun run =
+      run_until_keys_end(p, {keys::kReturn, keys::kReturn, keys::kReturn, keys::kDown,
+                             keys::kReturn, keys::kEsc, keys::kReturn, keys::kReturn});
+  EXPECT_TRUE(run.showed(14, "VIEW - <Esc> back"));
+  EXPECT_EQ(p.terminal.beeps, beeps + 1);
+  auto view_erased = [](const platform::ShownFrame& f) {
+    return screen_testing::text(f.frame(), 11, 1, 80).find("SEARCH - <Esc> to Main") !=
+               std::string::npos &&
+           screen_testing::text(f.frame(), 14, 1, 80).find("VIEW") == std::string::npos;
+  };
+  EXPECT_TRUE(std::any_of(run.frames.begin(), run.frames.end(), view_erased));
+  EXPECT_NE(p.row(1).find("Search for entries in FILMS.V"), std::string::npos) << p.dump();
 }
 
 }  // namespace

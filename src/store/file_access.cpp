@@ -8,6 +8,7 @@
 #include "screen/keyboard_input.h"
 #include "screen/screen.h"
 #include "store/selected_file.h"
+#include "store/read_ahead.h"
 #include "text/text.h"
 
 namespace store {
@@ -39,6 +40,8 @@ int open_file(App& app, std::string_view name, int mode, int access, int& handle
 }
 
 int close_file(App& app, int& handle) {
+  // A handle given out again may belong to another file.
+  if (handle == app.file.entry_handle) drop_read_ahead(app.file.read_ahead);
   int status = app.io.files.close(handle);
   if (status == 0) handle = kClosed;
   return keep(app, status);
@@ -47,14 +50,24 @@ int close_file(App& app, int& handle) {
 int read_at(App& app, int handle, std::int64_t offset, std::size_t count, std::string& out) {
   out.assign(count, '\0');
   std::size_t got = 0;
-  int status = app.io.files.read(handle, offset, count, out.data(), got);
+  int status = read_into(app, handle, offset, count, out.data(), got);
   out.resize(status == 0 ? got : 0);
+  return status;
+}
+
+int read_into(App& app, int handle, std::int64_t offset, std::size_t count, char* out,
+              std::size_t& got) {
+  got = 0;
+  int status = app.io.files.read(handle, offset, count, out, got);
+  if (status != 0) got = 0;
   return keep(app, status);
 }
 
 int write_at(App& app, int handle, std::int64_t offset, std::string_view bytes) {
   // Handle 4 is the standard printer: printer codes are written to it like to a file.
   if (handle == kPrinterHandle) return keep(app, app.io.printer.write(bytes));
+  // What was read ahead of the entry file no longer says what the disk says.
+  if (handle == app.file.entry_handle) drop_read_ahead(app.file.read_ahead);
   std::size_t written = 0;
   int status = app.io.files.write(handle, offset, bytes, written);
   // A write that stops short has not done what the caller asked.

@@ -17,6 +17,9 @@ int open_file(App& app, std::string_view name, int mode, int access, int& handle
 int close_file(App& app, int& handle);  // a closed handle becomes 0
 // Reads up to count bytes at offset into out (resized to what was read).
 int read_at(App& app, int handle, std::int64_t offset, std::size_t count, std::string& out);
+// The same into memory the caller holds; got is what was read (0 after a failure).
+int read_into(App& app, int handle, std::int64_t offset, std::size_t count, char* out,
+              std::size_t& got);
 int write_at(App& app, int handle, std::int64_t offset, std::string_view bytes);
 int file_size(App& app, int handle, std::int64_t& length);
 int find_first(App& app, std::string_view pattern, std::string& name);

@@ -29,11 +29,12 @@
 // Indexes. For each index that is ON: every slot of its region is 0 or names an entry in use
 // that heads its chain (previous link 0). Following next links from the slot reaches only
 // entries in use, each once in the whole index, each with the previous link naming the entry
-// before it, each whose key lies in that slot (slot_of) and that the index holds (index_holds),
-// in the order linking keeps: no entry sorts after the one that follows it (sorts_after, the
-// comparison linking uses). Every entry in use that the index holds is reached; one it does not
-// hold has both of its links for the index 0. The slots of an index that is OFF are all 0; the
-// links of entries for such an index are not looked at.
+// before it, each whose key lies in that slot (slot_of, or the former_slot that files of earlier
+// versions gave it) and that the index holds (index_holds), in the order linking keeps: no entry
+// sorts after the one that follows it (sorts_after, the comparison linking uses). Every entry
+// in use that the index holds is reached; one it does not hold has both of its links for the
+// index 0. The slots of an index that is OFF are all 0; the links of entries for such an index
+// are not looked at.
 //
 // Waiting entries. A record with status "0", a title that is not blank and a number not on the
 // free-entry list was written by an addition and never linked: past the highest number it is

@@ -36,16 +36,6 @@ bool valid_link(int n) {
   return n >= 1 && n <= kHighestEntryNumber;
 }
 
-// The keys of the entry in b as its record will hold them: the key fields (1..6) padded or
-// cut to their lengths, as the other entries of a chain were read. A changed entry comes with
-// its fields cut of their trailing blanks, and "SCOTT" is not the "SCOTT" of a record.
-ChainRecord keys_as_stored(const RecordBuffer& b) {
-  RecordBuffer stored;
-  for (int f = kTitle; f <= kFemaleLead; ++f)
-    stored.field[f] = text::fit(b.field[f], field_length(f));
-  return chain_record(stored);
-}
-
 RecordBuffer header_buffer(const ChainRecord& r) {
   RecordBuffer b;
   b.status = r.status;
@@ -238,7 +228,8 @@ int link_entry(App& app, int n, RecordBuffer& nb, bool read_first) {
   if (read_first) {
     if (int st = read_entry(app, n, nb, true); st != 0) return st;
   }
-  const ChainRecord nk = keys_as_stored(nb);
+  // Its keys as its record will hold them (index_key pads the fields as they are stored).
+  const ChainRecord nk = chain_record(nb);
   LinkPlan plan;
   for (int i = 1; i <= kIndexes; ++i) {
     if (!index_in_use(app, i)) continue;

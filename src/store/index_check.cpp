@@ -80,7 +80,7 @@ struct Walk {
     const ChainRecord& keys = f.records[k].keys;
     const bool held = index_holds(index, keys.key[index]);
     const int home = held ? slot_of(index, keys.key[index]) : 0;
-    if (home == s) return;
+    if (home == s || (held && former_slot(index, keys.key[index]) == s)) return;
     const std::string belongs = held ? "whose key belongs in slot " + std::to_string(home)
                                      : "which the index does not hold";
     if (before == 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/video_file.h"
+#include "store/record_layout.h"
 #include "store/title_key.h"
 #include "text/text.h"
 
@@ -32,17 +33,23 @@ int letter_slot(int first, unsigned char c) {
   return first + kLetters * (c - 'A');
 }
 
-int name_slot(int first, int index, std::string_view key) {
+// A second character below "A" (a blank, a separator, a digit, a hyphen) sorts before every
+// letter, so such keys share the letter's first slot with its "A" keys, where the chain's own
+// order puts them first; one above "Z" goes to the letter's last slot.
+int name_slot(int first, std::string_view key) {
   unsigned char c1 = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
   int slot = letter_slot(first, c1);
   if (!is_letter(c1) || key.size() == 1) return slot;
   auto c2 = static_cast<unsigned char>(key[1]);
-  if (is_separator(c2, index)) return slot;
-  int l2 = std::clamp(static_cast<int>(c2) - 64, 0, kLetters);
-  // A second character below "A" belongs before the letter's first two-letter slot: the last
-  // slot of the previous letter, or for "A" (which has none in the region) its own first slot.
-  if (l2 == 0 && c1 == 'A') return slot;
-  return slot + l2 - 1;
+  return slot + std::clamp(static_cast<int>(c2) - 'A', 0, kLetters - 1);
+}
+
+// Whether the key's second character lies below "A" without being one of the separators that
+// have always meant the letter's first slot.
+bool below_letters(int index, std::string_view key) {
+  if (key.size() < 2) return false;
+  auto c2 = static_cast<unsigned char>(key[1]);
+  return c2 < 'A' && !is_separator(c2, index);
 }
 
 int year_slot(std::string_view year) {
@@ -80,7 +87,7 @@ int slot_of(int index, std::string_view key) {
     case 6:
       return category_slot(key);
     default:
-      return name_slot(index_region(index).first, index, key);
+      return name_slot(index_region(index).first, key);
   }
 }
 
@@ -90,10 +97,12 @@ int index_field(int index) {
 
 std::string index_key(const RecordBuffer& b, int index) {
   int field = kIndexField[index];
-  if (index == 1) return title_key(b.field[field]);
-  std::string key = b.field[field];
-  text::upper_case(key);
-  return key;
+  // Keys compare as the fields are stored, padded to their length, whether the buffer was read
+  // from the disk or holds values just typed.
+  std::string value = text::fit(b.field[field], field_length(field));
+  if (index == 1) return title_key(value);
+  text::upper_case(value);
+  return value;
 }
 
 SlotRange slot_range(int index, std::string_view value, std::string_view second_year) {
@@ -103,11 +112,19 @@ SlotRange slot_range(int index, std::string_view value, std::string_view second_
   int slot = slot_of(index, value);
   if (index == 6) return {slot, slot};
   auto c1 = static_cast<unsigned char>(value.empty() ? 0 : value[0]);
+  if (!is_letter(c1)) return {slot, slot};
   bool whole_letter =
-      value.size() == 1 ||
-      (value.size() > 1 && is_separator(static_cast<unsigned char>(value[1]), index));
-  if (is_letter(c1) && whole_letter) return {slot, slot + kLetters - 1};
-  return {slot, slot};
+      value.size() == 1 || is_separator(static_cast<unsigned char>(value[1]), index);
+  SlotRange r{slot, whole_letter ? slot + kLetters - 1 : slot};
+  // Keys of the letter that files placed by the former rule may hold in the slot before.
+  if ((whole_letter || below_letters(index, value)) && c1 > 'A') --r.first;
+  return r;
+}
+
+int former_slot(int index, std::string_view key) {
+  if (index < 1 || index > 4 || !below_letters(index, key)) return 0;
+  auto c1 = static_cast<unsigned char>(key[0]);
+  return is_letter(c1) && c1 > 'A' ? slot_of(index, key) - 1 : 0;
 }
 
 }  // namespace store

@@ -17,7 +17,8 @@ int slot_of(int index, std::string_view key);
 // The field index 1..6 is built on.
 int index_field(int index);
 
-// The key an entry in buffer b has in index 1..6 (see slot_of).
+// The key an entry in buffer b has in index 1..6 (see slot_of), from its field padded to the
+// field's length as the entry file stores it.
 std::string index_key(const RecordBuffer& b, int index);
 
 struct SlotRange {
@@ -30,7 +31,15 @@ SlotRange index_region(int index);
 
 // The slots that can hold matches of a search value (upper case). For a name index a value of
 // one letter, or a letter and a separator, covers the 26 slots of its letter; for Year the range
-// runs to the slot of `second_year` (the first year again when empty).
+// runs to the slot of `second_year` (the first year again when empty). A range of a name index
+// also takes in the slot before the letter where former_slot may have put matches.
 SlotRange slot_range(int index, std::string_view value, std::string_view second_year = {});
+
+// Files written by earlier versions put a name key whose second character is below "A" and no
+// separator (a digit, a hyphen: "B52 STORY") into the last slot of the letter before, which
+// walked such keys out of order ("B52 STORY" before "B MOVIE"). New entries go to the letter's
+// first slot; the slot an earlier version gave the key is still a sound place for it, and
+// searches look there too. 0 for a key that both rules put in the same slot.
+int former_slot(int index, std::string_view key);
 
 }  // namespace store

@@ -5,19 +5,28 @@
 namespace store {
 namespace {
 
-bool starts_with_word(const std::string& upper, std::string_view article) {
-  return upper.compare(0, article.size(), article) == 0;
+bool starts_with_word(std::string_view title, std::string_view article) {
+  if (title.size() < article.size()) return false;
+  for (std::size_t i = 0; i < article.size(); ++i) {
+    char c = title[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != article[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
+std::size_t article_length(std::string_view title) {
+  // The article counts only when at least one more character follows it.
+  for (std::string_view article : {"THE ", "A ", "AN "})
+    if (title.size() > article.size() && starts_with_word(title, article)) return article.size();
+  return 0;
+}
+
 std::string title_key(std::string_view title) {
-  std::string key(title);
+  std::string key(title.substr(article_length(title)));
   text::upper_case(key);
-  // The length tests come from the article plus at least one more character.
-  if (key.size() >= 5 && starts_with_word(key, "THE ")) return key.substr(4);
-  if (key.size() >= 3 && starts_with_word(key, "A ")) return key.substr(2);
-  if (key.size() >= 4 && starts_with_word(key, "AN ")) return key.substr(3);
   return key;
 }
 

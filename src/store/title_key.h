@@ -9,4 +9,8 @@ namespace store {
 
 std::string title_key(std::string_view title);
 
+// How many characters of the title its leading article takes ("THE ", "A " or "AN " in either
+// case, when more follows); 0 when it has none.
+std::size_t article_length(std::string_view title);
+
 }  // namespace store

@@ -1,0 +1,218 @@
+// Searches a generated video file of 32,767 entries the way the Entry view walks it: an indexed
+// two-letter Title search (which must read only the chain of its slot), a Year range, and a
+// full scan of the Title index for a criterion on a field without an index. The anchor is
+// `cat` reading the same entry file from the page cache, timed in the same run; the full scan
+// should take at most three times as long.
+//
+//   search_bench [entries]   (32767 by default)
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "generated_films.h"
+#include "platform/capture_printer.h"
+#include "platform/disk_files.h"
+#include "platform/fake_terminal.h"
+#include "platform/script_keyboard.h"
+#include "platform/system_clock.h"
+#include "search/field_rules.h"
+#include "search/walk.h"
+#include "search/walk_start.h"
+#include "store/chain_cache.h"
+#include "store/entry_record.h"
+#include "store/file_access.h"
+#include "store/file_check.h"
+#include "store/file_set.h"
+#include "store/index_chain.h"
+#include "store/index_slots.h"
+#include "store/name_file.h"
+#include "store/pointer_file.h"
+#include "store/read_ahead.h"
+#include "store/video_file_bytes.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Links the entries in memory into every index, in the order linking them one after another
+// would give (equal keys: the one linked later first).
+void link_in_memory(std::vector<store::RecordBuffer>& recs, store::VideoFile& file) {
+  const int n = static_cast<int>(recs.size()) - 1;
+  std::vector<store::ChainRecord> keys(recs.size());
+  for (int e = 1; e <= n; ++e) keys[e] = store::chain_record(recs[e]);
+  for (int i = 1; i <= store::kIndexes; ++i) {
+    std::vector<std::vector<int>> buckets(store::kSlots + 1);
+    for (int e = 1; e <= n; ++e)
+      if (store::index_holds(i, recs[e].field[store::index_field(i)]))
+        buckets[store::slot_of(i, keys[e].key[i])].push_back(e);
+    const store::SlotRange region = store::index_region(i);
+    for (int s = region.first; s <= region.last; ++s) {
+      std::vector<int>& chain = buckets[s];
+      std::sort(chain.begin(), chain.end(), [&](int a, int b) {
+        if (store::sorts_after(i, keys[b], keys[a])) return true;
+        return !store::sorts_after(i, keys[a], keys[b]) && a > b;
+      });
+      for (std::size_t k = 0; k < chain.size(); ++k) {
+        recs[chain[k]].prev[i] = k ? chain[k - 1] : 0;
+        recs[chain[k]].next[i] = k + 1 < chain.size() ? chain[k + 1] : 0;
+      }
+      file.slots[s] = chain.empty() ? 0 : chain.front();
+    }
+  }
+  for (int e = 1; e <= n; ++e) recs[e].status = 1;
+  file.entry_count = file.highest_entry = n;
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The generated video file BENCH in the folder; its soundness is checked before it is used.
+void generate(const std::string& folder, int count) {
+  bench::FilmMaker films;
+  std::vector<store::RecordBuffer> recs(count + 1);
+  for (int e = 1; e <= count; ++e) recs[e] = films.film();
+  store::VideoFile file;
+  store::name_file_set(file, "", "BENCH");
+  file.title = "BENCH";
+  link_in_memory(recs, file);
+  store::VideoFileBytes bytes;
+  bytes.name_file = store::name_file_bytes(file);
+  for (int e = 1; e <= count; ++e) bytes.entry_file += store::record_text(recs[e], true);
+  bytes.pointer_file = store::pointer_bytes(file);
+  bytes.available_file.assign(200, '\0');
+  store::CheckReport report = store::check_video_file(app::build_tables(), bytes);
+  if (!report.sound()) {
+    std::fprintf(stderr, "generated file is not sound: %s\n", report.faults[0].text.c_str());
+    std::exit(2);
+  }
+  write_file(folder + "/BENCH.VNA", bytes.name_file);
+  write_file(folder + "/BENCH.V", bytes.entry_file);
+  write_file(folder + "/BENCH.VPO", bytes.pointer_file);
+  write_file(folder + "/BENCH.VAV", bytes.available_file);
+}
+
+double cat_seconds(const std::string& path) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  char* argv[] = {const_cast<char*>("cat"), const_cast<char*>(path.c_str()), nullptr};
+  auto start = Clock::now();
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "cat", &actions, nullptr, argv, environ) != 0) std::exit(3);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  double s = std::chrono::duration<double>(Clock::now() - start).count();
+  posix_spawn_file_actions_destroy(&actions);
+  return s;
+}
+
+struct Outcome {
+  double seconds = 0;
+  long candidates = 0;
+  int found = 0;
+};
+
+Outcome run_search(App& app, const search::Criteria& c) {
+  app.search = search::State{};
+  app.search.criteria = c;
+  const search::WalkStart start = search::fields_walk_start(app, c);
+  Outcome o;
+  auto t0 = Clock::now();
+  search::start_index_walk(app, start.order, start.slots);
+  app.search.walk.fields = search::fields_looked_at(c);
+  while (search::walk_on(app) == search::WalkEnd::kMatch) ++o.found;
+  o.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+  o.candidates = app.search.walk.candidates;
+  store::stop_read_ahead(app);
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int count = argc > 1 ? std::atoi(argv[1]) : store::kHighestEntryNumber;
+  std::string folder = (std::filesystem::temp_directory_path() / "zornix-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) return 1;
+  generate(folder, count);
+
+  platform::FakeTerminal terminal;
+  platform::SystemClock clock;
+  platform::ScriptKeyboard keyboard;
+  platform::DiskFiles disk(folder);
+  platform::CapturePrinter printer;
+  App app(Devices{terminal, keyboard, clock, disk, printer});
+  store::name_file_set(app.file, "", "BENCH");
+  if (store::open_set(app) != 0 || store::read_pointer_file(app) != 0) return 1;
+
+  search::Criteria two_letters;
+  two_letters.text[store::kTitle] = two_letters.title = "NI";
+  search::Criteria years;
+  years.text[store::kYear] = "1950 TO 1959";
+  years.year = {1950, 1959};
+  search::Criteria minutes;  // no index: the whole Title index is walked
+  minutes.text[store::kMinutes] = "177";
+  minutes.minutes = {177, 177};
+
+  const std::string entry_file = folder + "/BENCH.V";
+  int chain = 0;
+  for (int e = app.file.slots[store::slot_of(1, "NI")]; e != 0 && chain <= count; ++chain) {
+    store::RecordBuffer b;
+    if (store::read_entry(app, e, b) != 0) return 1;
+    e = b.next[1];
+  }
+  struct Case {
+    const char* what;
+    const search::Criteria& criteria;
+    Outcome best;
+  } cases[] = {{"Title NI (one chain)", two_letters, {}},
+               {"Year 1950 to 1959", years, {}},
+               {"Minutes 177 (full scan)", minutes, {}}};
+  // The anchor and the searches take turns, so that both meet the machine as it is; each
+  // keeps its best time.
+  cat_seconds(entry_file);  // into the page cache
+  double cat = 1e9;
+  const int times = 15;
+  for (int k = 0; k < times; ++k) {
+    cat = std::min(cat, cat_seconds(entry_file));
+    for (Case& c : cases) {
+      Outcome o = run_search(app, c.criteria);
+      if (k == 0 || o.seconds < c.best.seconds) c.best = o;
+    }
+  }
+  std::printf("%d entries, %.1f MB; cat of the entry file: %.2f ms (best of %d)\n", count,
+              std::filesystem::file_size(entry_file) / 1e6, cat * 1e3, times);
+  int failures = 0;
+  for (const Case& c : cases) {
+    const Outcome& o = c.best;
+    std::printf("%-26s %6ld candidates %5d found %8.2f ms  %5.2f x cat\n", c.what, o.candidates,
+                o.found, o.seconds * 1e3, o.seconds / cat);
+    if (&c.criteria == &two_letters && o.candidates != chain) {
+      std::printf("  the Title search read %ld candidates, its chain holds %d\n", o.candidates,
+                  chain);
+      ++failures;
+    }
+    if (&c.criteria == &minutes && o.seconds > 3 * cat) {
+      std::printf("  the full scan takes more than 3 x cat\n");
+      ++failures;
+    }
+  }
+  store::close_set(app);
+  std::filesystem::remove_all(folder);
+  return failures ? 4 : 0;
+}

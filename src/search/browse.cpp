@@ -1,0 +1,67 @@
+#include "search/browse.h"
+
+#include "app/app.h"
+#include "app/mode_letters.h"
+#include "entries/entry_form.h"
+#include "screen/keyboard_input.h"
+#include "search/found_list.h"
+#include "store/entry_record.h"
+
+namespace search {
+namespace {
+
+// Reads the entry at the cursor; 0 when read, and then app.current.status tells a deleted one.
+int read_item(App& app) {
+  return store::read_entry(app, item_at_cursor(app.search).entry, app.current);
+}
+
+}  // namespace
+
+void show_entry(App& app) {
+  State& st = app.search;
+  app.shell.mode_letter = mode::kCurrentEntry;
+  app.entries.current_entry = item_at_cursor(st).entry;
+  entries::form_screen(app);
+  entries::entry_display(app);
+  st.entry_on_screen = true;
+}
+
+void clear_view(App& app) {
+  screen::set_colour_role(app.screen, screen::Role::kOrdinary);
+  screen::clear_screen(app.screen);
+  app.search.entry_on_screen = false;
+}
+
+Go back(App& app) {
+  State& st = app.search;
+  for (;;) {
+    --st.cursor;
+    if (read_item(app) != 0) break;
+    if (app.current.status == 1) {
+      show_entry(app);
+      return Go::kCommands;
+    }
+    if (st.cursor <= 1) break;
+  }
+  clear_view(app);
+  return Go::kAfterDelete;
+}
+
+Go forward(App& app) {
+  State& st = app.search;
+  for (;;) {
+    if (on_last_item(st)) {
+      if (!st.sorted) return Go::kWalk;
+      screen::beep(app);
+      return st.entry_on_screen ? Go::kCommands : Go::kAfterDelete;
+    }
+    ++st.cursor;
+    if (read_item(app) != 0) return Go::kSearchMenu;
+    if (app.current.status == 1) {
+      show_entry(app);
+      return Go::kCommands;
+    }
+  }
+}
+
+}  // namespace search

@@ -1,0 +1,23 @@
+#pragma once
+// Going back and forward through the found list in the Entry view. Only the cursor and the
+// entry on view move; the walk keeps its own place, so going back and then on never finds an
+// entry again. Entries deleted after they were found are passed over.
+
+#include "search/view_step.h"
+
+struct App;
+
+namespace search {
+
+// The entry at the cursor (in app.current) on the entry form, as the current entry.
+void show_entry(App& app);
+// Clears the screen: no entry is on view.
+void clear_view(App& app);
+
+// One item back from the cursor (which may stand just past the last item); the screen is
+// cleared when none before it is left in use.
+Go back(App& app);
+// One item on, or the walk on from the last found item.
+Go forward(App& app);
+
+}  // namespace search

@@ -1,0 +1,21 @@
+#pragma once
+// The search by fields: the criteria typed on the entry form in criteria mode, the two filter
+// questions, and the start of the walk through the index the criteria make most selective.
+
+#include "app/search_state.h"
+
+struct App;
+
+namespace search {
+
+// The two filter questions on row 24, asked once per search.
+void filter_questions(App& app);
+
+// The criteria as the form left them in app.current and the ranges in app.entries, in upper
+// case, the Title criterion without its article.
+Criteria take_criteria(const App& app);
+
+// Criteria entry, filters and the start of the walk; false when the user cancelled with Ctrl-C.
+bool start_by_fields(App& app);
+
+}  // namespace search

@@ -1,0 +1,24 @@
+#pragma once
+// The found list: the matches of a search so far, at most 500, each with the slot it was found
+// in, its Star Rating and its list line built once, so that the views never read the entries
+// again to show them.
+
+#include "app/search_state.h"
+#include "app/tables.h"
+
+namespace search {
+
+// The field whose list layout the search's lines use (tables.order_field of the scan order;
+// the star searches that look everywhere use their lead's).
+int layout_field(const app::Tables& tables, const State& st);
+
+// Adds entry n, held in b and found in `slot`, as the last found item; the cursor moves to it.
+// The 501st item makes room by dropping the oldest 100, and becomes item 401.
+void add_found_item(const app::Tables& tables, State& st, int n, int slot,
+                    const store::RecordBuffer& b);
+
+// The found item at the cursor.
+FoundItem& item_at_cursor(State& st);
+bool on_last_item(const State& st);
+
+}  // namespace search

@@ -1,0 +1,22 @@
+#pragma once
+// Where a search by fields walks: the one index its criteria make most selective, and only the
+// slots of that index that can hold matches.
+
+#include "app/search_state.h"
+#include "store/index_slots.h"
+
+struct App;
+
+namespace search {
+
+struct WalkStart {
+  int order = 1;  // the index walked
+  store::SlotRange slots;
+};
+
+// The first of Title, Male lead, Female lead, Director, Year and Category whose criterion is
+// given and whose index is ON, with the slot range of the criterion; without one the whole
+// region of the first ON index of that list (Category last).
+WalkStart fields_walk_start(const App& app, const Criteria& c);
+
+}  // namespace search

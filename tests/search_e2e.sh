@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Searching by director in a real terminal: create a file, add films, find a director's films in
+# the Entry view, walk with F and B, change one film's year, delete another, leave and start
+# again: the films left are found again, in the order of their years.
+source "$(dirname "$0")/lib.sh"
+
+drive="$E2E_DIR/drive"
+mkdir -p "$drive"
+
+# add_film TITLE YEAR DIRECTOR: on a new entry's form, the first three lines, then Esc at the
+# Category ends the walk through the lines; no change more, not on the Hot List.
+add_film() {
+  e2e_wait "Entry #"
+  e2e_type "$1"
+  e2e_keys Enter
+  e2e_type "$2"
+  e2e_keys Enter
+  e2e_wait "Director:  last name first"
+  e2e_type "$3"
+  e2e_keys Enter
+  e2e_wait "(1) Adventure"
+  e2e_keys Escape
+  e2e_wait "Enter the number of the line to change,"
+  e2e_keys Enter
+  e2e_wait "Add to Hot List? (Y/N):"
+  e2e_type n
+  e2e_wait "(A)dd new entry, (M)ain Menu:"
+}
+
+# From the Main menu with its bar on " Search/edit/delete ": a search by fields in the Entry
+# view for the director, no filters.
+search_director() {
+  e2e_keys Enter
+  e2e_wait "SEARCH - <Esc> to Main"
+  e2e_keys Enter
+  e2e_wait "VIEW - <Esc> back"
+  e2e_keys Enter
+  e2e_wait "Search for entries in FILMS.V"
+  e2e_keys Enter Enter           # no title, no year
+  e2e_wait "Director:  last name first"
+  e2e_type "$1"
+  e2e_keys Enter
+  e2e_wait "(1) Adventure"
+  e2e_keys Escape
+  e2e_wait "Enter the number of the line to change,"
+  e2e_keys Enter
+  e2e_wait "Search only for videos never seen? (Y/N):"
+  e2e_type n
+  e2e_wait "Search only for videos on Hot List? (Y/N):"
+  e2e_type n
+}
+
+# The film on view: its entry number on the top line and its title and year.
+expect_film() {
+  e2e_wait "Entry $1 in FILMS.V"
+  e2e_row 3 | grep -qF "Title:       $2" || e2e_fail "entry $1 is not $2"
+  e2e_row 3 | grep -qF "Year: $3" || e2e_fail "$2 is not of $3"
+  e2e_wait "<Esc> to main menu:"
+}
+
+e2e_start_answered "$1" ZORNIX_DRIVE_B="$drive"
+e2e_create_video_file b films
+e2e_keys Enter                       # " Main menu "
+e2e_wait " MAIN - <Esc> to Access "
+e2e_keys Enter                       # " Add " for a file without entries
+add_film "Jaws" 1975 "Spielberg, Steven"
+e2e_type a
+add_film "Duel" 1971 "Spielberg, Steven"
+e2e_type a
+add_film "Alien" 1979 "Scott, Ridley"
+e2e_type a
+add_film "Hook" 1991 "Spielberg, Steven"
+e2e_type m
+e2e_wait " MAIN - <Esc> to Access "
+
+search_director spiel
+expect_film 2 Duel 1971
+e2e_type f
+expect_film 1 Jaws 1975
+e2e_type f
+expect_film 4 Hook 1991
+e2e_type b
+expect_film 1 Jaws 1975
+
+# Jaws becomes a film of 1995: after Hook in the chain of its director.
+e2e_type e
+e2e_wait "Enter the number of the line to change,"
+e2e_type 2
+e2e_keys Enter
+e2e_type 1995
+e2e_keys Enter
+e2e_wait "Enter the number of the line to change,"
+e2e_keys Enter
+e2e_wait "<Esc> No more changes, <Ctrl>C to cancel:"
+e2e_keys Escape
+e2e_wait "(C)hange Search, <Esc> to main menu:"
+e2e_type f
+expect_film 4 Hook 1991
+e2e_type d
+e2e_wait "Type 'D' to delete entry,"
+e2e_type d
+e2e_wait "(B)ack, (F)orward, (C)hange search,"
+e2e_type f                           # the walk goes on: nothing after Hook but Jaws, found already
+e2e_wait "Entry not found. Choices: (B)ack,"
+e2e_type m
+e2e_wait " MAIN - <Esc> to Access "
+e2e_keys Escape
+e2e_wait "ACCESS MENU"
+e2e_keys Escape Enter                # " Exit to DOS "
+e2e_wait "Do you want to work"
+e2e_type n
+e2e_expect_status 0
+
+report=$("$1" check "$drive/films") || e2e_fail "zornix check: $report"
+
+e2e_tmux kill-server >/dev/null 2>&1 || true
+rm -f "$E2E_STATUS"
+e2e_start_answered "$1" ZORNIX_DRIVE_B="$drive"
+e2e_select_video_file b
+e2e_wait "File:  FILMS.V"
+e2e_keys Enter                       # " Main menu "
+e2e_wait " MAIN - <Esc> to Access "
+search_director SPIELBERG
+expect_film 2 Duel 1971
+e2e_type f
+expect_film 1 Jaws 1995
+e2e_type f
+e2e_wait "Entry not found. Choices: (B)ack,"
+e2e_type m
+e2e_wait " MAIN - <Esc> to Access "
+e2e_keys Escape
+e2e_wait "ACCESS MENU"
+e2e_keys Escape Enter
+e2e_wait "Do you want to work"
+e2e_type n
+e2e_expect_status 0
+e2e_expect_usable_terminal
