@@ -10,6 +10,7 @@
 #include "app/search_state.h"
 #include "app/shell_state.h"
 #include "app/tables.h"
+#include "app/upward_calls.h"
 #include "app/video_file.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -40,4 +41,5 @@ struct App : screen::Console {
   print::State print;
   search::State search;
   info::State info;
+  app::UpwardCalls upward;  // filled in by the shell at start-up
 };
