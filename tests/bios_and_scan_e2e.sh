@@ -10,29 +10,9 @@ others="$E2E_DIR/others"
 printed="$E2E_DIR/printed.txt"
 mkdir -p "$films" "$others"
 
-# add_film TITLE YEAR DIRECTOR MALE_LEAD: on a new entry's form, the first three lines, Esc at
-# the Category, then the Male Lead (line 5) by its number; not on the Hot List.
+# A film with its Male Lead, then back to the Main menu.
 add_film() {
-  e2e_wait "Entry #"
-  e2e_type "$1"
-  e2e_keys Enter
-  e2e_type "$2"
-  e2e_keys Enter
-  e2e_wait "Director:  last name first"
-  e2e_type "$3"
-  e2e_keys Enter
-  e2e_wait "(1) Adventure"
-  e2e_keys Escape
-  e2e_wait "Enter the number of the line to change,"
-  e2e_type 5
-  e2e_keys Enter
-  e2e_type "$4"
-  e2e_keys Enter
-  e2e_wait "Enter the number of the line to change,"
-  e2e_keys Enter
-  e2e_wait "Add to Hot List? (Y/N):"
-  e2e_type n
-  e2e_wait "(A)dd new entry, (M)ain Menu:"
+  e2e_add_film "$@"
   e2e_type m
   e2e_wait " MAIN - <Esc> to Access "
 }
@@ -74,19 +54,7 @@ e2e_keys Enter
 add_film "Vertigo" 1958 "Hitchcock" "Stewart, James"
 
 # The film in the Entry view, then its biographies.
-e2e_keys Enter                       # " Search/edit/delete "
-e2e_wait "SEARCH - <Esc> to Main"
-e2e_keys Enter                       # " By fields "
-e2e_wait "VIEW - <Esc> back"
-e2e_keys Enter                       # " Entry view "
-e2e_wait "Search for entries in FILMS.V"
-e2e_keys Escape                      # no criteria: every entry
-e2e_wait "Enter the number of the line to change,"
-e2e_keys Enter
-e2e_wait "Search only for videos never seen? (Y/N):"
-e2e_type n
-e2e_wait "Search only for videos on Hot List? (Y/N):"
-e2e_type n
+e2e_search_by_director hitch
 e2e_wait "Entry 1 in FILMS.V"
 e2e_wait "B(I)ography"
 e2e_type i
@@ -136,10 +104,7 @@ e2e_type n
 e2e_wait "ACCESS MENU"
 e2e_wait "File:  FILMS.V"
 
-e2e_keys Escape Enter
-e2e_wait "Do you want to work"
-e2e_type n
-e2e_expect_status 0
+e2e_leave_from_access_menu
 for file in "$films/films" "$others/others"; do
   report=$("$1" check "$file") || e2e_fail "zornix check $file: $report"
 done
