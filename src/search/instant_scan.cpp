@@ -100,7 +100,7 @@ void scan_file(App& app, const std::string& prefix, const std::string& stem) {
   std::string key = screen::read_key(app);
   screen::show_cursor(s, false);
   if (key != keys::kEsc) scan_entries(app, f);
-  store::close_file(app, f.handle);
+  store::with_retry(app, "close", f.path, [&] { return store::close_file(app, f.handle); });
 }
 
 // After a scan: whether to scan another file of the same disk.

@@ -8,6 +8,7 @@
 #include "entries/list_line.h"
 #include "search/search_testing.h"
 #include "store/file_access.h"
+#include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 
 namespace fs = std::filesystem;
@@ -24,29 +25,36 @@ constexpr const char* kQuestion = "Do you wish to scan another file on drive B:?
 // OTHER on drive B (a folder of its own, so that it is the only name the picker offers) with
 // `count` films, those in `deleted` deleted; then FILMS in the working folder, selected, with
 // two films of its own unless told otherwise.
+void make_two_files(TestProgram& p, int count, const std::vector<int>& deleted = {},
+                    bool select_films = true) {
+  fs::create_directory(p.folder + "/b");
+  p.map_drive('B', p.folder + "/b");
+  store_testing::create_video_file(p, "OTHER", store_testing::kAllIndexesOn, "B:");
+  for (int n = 1; n <= count; ++n)
+    store_testing::add_entry(p.app, {"OTHER FILM " + std::to_string(n), "1950", "", "", "", ""});
+  for (int n : deleted) store_testing::delete_entry(p.app, n);
+  store::close_set(p.app);
+  p.app.file = store::VideoFile{};
+  if (!select_films) return;
+  store_testing::create_video_file(p, "FILMS");
+  store_testing::add_entry(p.app, {"ZULU", "1964", "ENDFIELD", "", "CAINE", ""});
+  store_testing::add_entry(p.app, {"ALIEN", "1979", "SCOTT", "", "", "WEAVER"});
+  store_testing::fill_entry(p.app, {"IN THE BUFFER", "", "", "", "", ""});
+}
+
+// Drive B, no subdirectory, the one name on it, then the keys.
+const Keys kPickOther = {"B", R, R};
+
+HeadlessRun scan(TestProgram& p, const Keys& after_pick) {
+  return p.run([](App& app) { search::instant_scan(app); }, kPickOther + after_pick);
+}
+
 struct TwoFiles {
   explicit TwoFiles(int count, const std::vector<int>& deleted = {}, bool select_films = true) {
-    fs::create_directory(drive_b());
-    p.map_drive('B', drive_b());
-    store_testing::create_video_file(p, "OTHER", store_testing::kAllIndexesOn, "B:");
-    for (int n = 1; n <= count; ++n)
-      store_testing::add_entry(p.app, {"OTHER FILM " + std::to_string(n), "1950", "", "", "", ""});
-    for (int n : deleted) store_testing::delete_entry(p.app, n);
-    store::close_set(p.app);
-    p.app.file = store::VideoFile{};
-    if (!select_films) return;
-    store_testing::create_video_file(p, "FILMS");
-    store_testing::add_entry(p.app, {"ZULU", "1964", "ENDFIELD", "", "CAINE", ""});
-    store_testing::add_entry(p.app, {"ALIEN", "1979", "SCOTT", "", "", "WEAVER"});
-    store_testing::fill_entry(p.app, {"IN THE BUFFER", "", "", "", "", ""});
+    make_two_files(p, count, deleted, select_films);
   }
   std::string drive_b() const { return p.folder + "/b"; }
-
-  // Drive B, no subdirectory, the one name on it, then the keys.
-  HeadlessRun scan(const Keys& after_pick) {
-    Keys k = Keys{"B", R, R} + after_pick;
-    return p.run([](App& app) { search::instant_scan(app); }, k);
-  }
+  HeadlessRun scan(const Keys& after_pick) { return ::scan(p, after_pick); }
 
   // The list line of OTHER's film n as the scan shows it from column 1.
   std::string shown_line(int n) const {
@@ -217,6 +225,20 @@ TEST(InstantScan, TheSelectionAfterwards) {
                        t.p.app.file.available_handle})
       EXPECT_EQ(handle > 4, kept) << answer;
   }
+}
+
+// Every open, read and close of a scan failing in turn: the selected file comes out of it
+// either selected with its files open, or given up with them closed.
+TEST(InstantScan, EveryFileCallFailingInTurn) {
+  store_testing::SweptOperation op;
+  op.prepare = [](TestProgram& p) { make_two_files(p, 3, {2}); };
+  op.operate = [](TestProgram& p) { scan(p, {R, "N"}); };
+  op.also = [](TestProgram& p, const store_testing::SweepRun&) {
+    const store::VideoFile& f = p.app.file;
+    for (int handle : {f.entry_handle, f.pointer_handle, f.available_handle})
+      EXPECT_EQ(handle > 4, f.selected());
+  };
+  EXPECT_GT(store_testing::sweep_faults(op), 10);
 }
 
 }  // namespace
