@@ -202,3 +202,54 @@ e2e_add_entry() {
   e2e_type "$3"
   e2e_wait "(A)dd new entry, (M)ain Menu:"
 }
+
+# e2e_add_film TITLE YEAR DIRECTOR [MALE_LEAD]: on a new entry's form, the first three lines,
+# then Esc at the Category ends the walk through the lines; the Male Lead (line 5) by its
+# number when one is given; no change more, not on the Hot List; waits for the choice prompt.
+e2e_add_film() {
+  e2e_wait "Entry #"
+  e2e_type "$1"
+  e2e_keys Enter
+  e2e_type "$2"
+  e2e_keys Enter
+  e2e_wait "Director:  last name first"
+  e2e_type "$3"
+  e2e_keys Enter
+  e2e_wait "(1) Adventure"
+  e2e_keys Escape
+  e2e_wait "Enter the number of the line to change,"
+  if [ -n "${4:-}" ]; then
+    e2e_type 5
+    e2e_keys Enter
+    e2e_type "$4"
+    e2e_keys Enter
+    e2e_wait "Enter the number of the line to change,"
+  fi
+  e2e_keys Enter
+  e2e_wait "Add to Hot List? (Y/N):"
+  e2e_type n
+  e2e_wait "(A)dd new entry, (M)ain Menu:"
+}
+
+# e2e_search_by_director DIRECTOR: from the Main menu with its bar on " Search/edit/delete ", a
+# search by fields of FILMS.V in the Entry view for the director, no filters.
+e2e_search_by_director() {
+  e2e_keys Enter
+  e2e_wait "SEARCH - <Esc> to Main"
+  e2e_keys Enter
+  e2e_wait "VIEW - <Esc> back"
+  e2e_keys Enter
+  e2e_wait "Search for entries in FILMS.V"
+  e2e_keys Enter Enter           # no title, no year
+  e2e_wait "Director:  last name first"
+  e2e_type "$1"
+  e2e_keys Enter
+  e2e_wait "(1) Adventure"
+  e2e_keys Escape
+  e2e_wait "Enter the number of the line to change,"
+  e2e_keys Enter
+  e2e_wait "Search only for videos never seen? (Y/N):"
+  e2e_type n
+  e2e_wait "Search only for videos on Hot List? (Y/N):"
+  e2e_type n
+}

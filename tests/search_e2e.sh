@@ -7,49 +7,6 @@ source "$(dirname "$0")/lib.sh"
 drive="$E2E_DIR/drive"
 mkdir -p "$drive"
 
-# add_film TITLE YEAR DIRECTOR: on a new entry's form, the first three lines, then Esc at the
-# Category ends the walk through the lines; no change more, not on the Hot List.
-add_film() {
-  e2e_wait "Entry #"
-  e2e_type "$1"
-  e2e_keys Enter
-  e2e_type "$2"
-  e2e_keys Enter
-  e2e_wait "Director:  last name first"
-  e2e_type "$3"
-  e2e_keys Enter
-  e2e_wait "(1) Adventure"
-  e2e_keys Escape
-  e2e_wait "Enter the number of the line to change,"
-  e2e_keys Enter
-  e2e_wait "Add to Hot List? (Y/N):"
-  e2e_type n
-  e2e_wait "(A)dd new entry, (M)ain Menu:"
-}
-
-# From the Main menu with its bar on " Search/edit/delete ": a search by fields in the Entry
-# view for the director, no filters.
-search_director() {
-  e2e_keys Enter
-  e2e_wait "SEARCH - <Esc> to Main"
-  e2e_keys Enter
-  e2e_wait "VIEW - <Esc> back"
-  e2e_keys Enter
-  e2e_wait "Search for entries in FILMS.V"
-  e2e_keys Enter Enter           # no title, no year
-  e2e_wait "Director:  last name first"
-  e2e_type "$1"
-  e2e_keys Enter
-  e2e_wait "(1) Adventure"
-  e2e_keys Escape
-  e2e_wait "Enter the number of the line to change,"
-  e2e_keys Enter
-  e2e_wait "Search only for videos never seen? (Y/N):"
-  e2e_type n
-  e2e_wait "Search only for videos on Hot List? (Y/N):"
-  e2e_type n
-}
-
 # The film on view: its entry number on the top line and its title and year.
 expect_film() {
   e2e_wait "Entry $1 in FILMS.V"
@@ -63,17 +20,17 @@ e2e_create_video_file b films
 e2e_keys Enter                       # " Main menu "
 e2e_wait " MAIN - <Esc> to Access "
 e2e_keys Enter                       # " Add " for a file without entries
-add_film "Jaws" 1975 "Spielberg, Steven"
+e2e_add_film "Jaws" 1975 "Spielberg, Steven"
 e2e_type a
-add_film "Duel" 1971 "Spielberg, Steven"
+e2e_add_film "Duel" 1971 "Spielberg, Steven"
 e2e_type a
-add_film "Alien" 1979 "Scott, Ridley"
+e2e_add_film "Alien" 1979 "Scott, Ridley"
 e2e_type a
-add_film "Hook" 1991 "Spielberg, Steven"
+e2e_add_film "Hook" 1991 "Spielberg, Steven"
 e2e_type m
 e2e_wait " MAIN - <Esc> to Access "
 
-search_director spiel
+e2e_search_by_director spiel
 expect_film 2 Duel 1971
 e2e_type f
 expect_film 1 Jaws 1975
@@ -120,7 +77,7 @@ e2e_select_video_file b
 e2e_wait "File:  FILMS.V"
 e2e_keys Enter                       # " Main menu "
 e2e_wait " MAIN - <Esc> to Access "
-search_director SPIELBERG
+e2e_search_by_director SPIELBERG
 expect_film 2 Duel 1971
 e2e_type f
 expect_film 1 Jaws 1995

@@ -10,6 +10,7 @@
 #include "search/browse.h"
 #include "search/entry_changes.h"
 #include "search/walk.h"
+#include "store/file_access.h"
 #include "text/text.h"
 
 namespace search {
@@ -29,8 +30,20 @@ struct Prompt {
 };
 
 Go not_yet(App& app, Go here) {
-  // Biographies, printing and the List view are not part of the program yet.
+  // Printing and the List view are not part of the program yet.
   screen::beep(app);
+  return here;
+}
+// The biographies may have asked for the program disk: the video file is opened again before
+// the entry comes back, and given up when it cannot be.
+Go biographies(App& app, Go here) {
+  if (!app.upward.show_biographies) {
+    screen::beep(app);
+    return here;
+  }
+  app.upward.show_biographies(app, app.current);
+  if (store::reopen_set(app) != 0) return Go::kMainMenu;
+  show_entry(app);
   return here;
 }
 Go edit_lines(App& app, Go) {
@@ -73,7 +86,7 @@ Go leave(App&, Go) {
 
 const Command kEntryCommands[] = {
     {"E", edit_lines}, {"Z", edit_all}, {"D", remove},    {"F", on},
-    {"M", mark},       {"\x1b", leave}, {"B", back_from}, {"I", not_yet},
+    {"M", mark},       {"\x1b", leave}, {"B", back_from}, {"I", biographies},
     {"C", change},     {"H", hot_list}, {"L", not_yet},   {"P", not_yet},
 };
 const Command kAfterEditCommands[] = {

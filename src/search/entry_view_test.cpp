@@ -111,6 +111,51 @@ TEST(EntryView, EscWhileWalking) {
   EXPECT_TRUE(run.showed(25, "(L)ist view, (B)ack, (F)orward", 5));
 }
 
+// I shows the biographies through the call the shell fills in, and beeps while there is none.
+// Afterwards the video file is opened again before the entry comes back; a file that cannot be
+// opened, when the user gives it up, is given up and the search leaves for the main menu.
+struct BiographiesSeen {
+  static inline std::vector<std::string> titles;
+  static inline TestProgram* failing_open = nullptr;  // its opens fail once the biographies ran
+  static void show(App& app, const store::RecordBuffer& r) {
+    titles.push_back(text::trim_right(r.field[store::kTitle]));
+    screen::clear_screen(app.screen);  // the viewer's own screen
+    if (failing_open) failing_open->faults.fail_always(platform::FaultyFiles::kOpen, 2);
+  }
+};
+
+TEST(EntryView, BiographiesThenTheFileOpenedAgain) {
+  OneChain s;
+  int beeps = s.p.terminal.beeps;
+  s.search(kEveryEntry + Keys{"I"});
+  EXPECT_EQ(s.p.terminal.beeps, beeps + 1);
+
+  BiographiesSeen::titles.clear();
+  s.p.app.upward.show_biographies = BiographiesSeen::show;
+  beeps = s.p.terminal.beeps;
+  HeadlessRun run = s.search(kEveryEntry + Keys{"F", "I"});
+  EXPECT_TRUE(run.script_ended);
+  EXPECT_EQ(BiographiesSeen::titles, std::vector<std::string>{"ALPHA B"});
+  EXPECT_EQ(s.p.terminal.beeps, beeps);
+  EXPECT_EQ(Searching::entry_in_top_line(s.p.text(1, 1, 80)), 2) << s.p.dump();
+  EXPECT_EQ(s.p.text(24, 5, 19), "(E)dit, (D)elet");
+  EXPECT_TRUE(s.p.app.file.selected());
+  EXPECT_GT(s.p.app.file.entry_handle, 4);
+  // The walk goes on from the same place through the files opened again.
+  run = s.search(kEveryEntry + Keys{"F", "I", "F"});
+  EXPECT_EQ(Searching::entry_in_top_line(s.p.text(1, 1, 80)), 3);
+
+  BiographiesSeen::failing_open = &s.p;
+  run = s.search(kEveryEntry + Keys{"I", Esc});
+  BiographiesSeen::failing_open = nullptr;
+  s.p.faults.clear();
+  EXPECT_FALSE(run.script_ended);
+  EXPECT_TRUE(run.showed(1, "Error 2.  Unable to open FILMS.V.", 1));
+  EXPECT_EQ(s.end, search::SearchEnd::kMainMenu);
+  EXPECT_FALSE(s.p.app.file.selected());
+  EXPECT_LE(s.p.app.file.entry_handle, 4);
+}
+
 // An entry that is no longer in use when a command would change it is left alone: E, D and H
 // read it again first, find it deleted, beep and show no entry.
 TEST(EntryView, AnEntryNoLongerInUseIsNeverChanged) {

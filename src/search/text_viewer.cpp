@@ -7,7 +7,7 @@
 #include "screen/centre.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
-#include "store/file_access.h"
+#include "print/print_job.h"
 
 namespace search {
 namespace {
@@ -31,32 +31,10 @@ constexpr int kLastCount = 60;  // the last text line of a page
 constexpr int kPageGap = 10;    // empty lines over the perforation
 constexpr int kPageCount = 5;   // where the count starts on every further page
 
-const std::string kLineEnd = "\r\n";
-
-std::string printed(std::string_view line) {
-  return "  " + std::string(line) + kLineEnd;
-}
-
-void add_empty_lines(std::vector<std::string>& job, int n) {
-  job.insert(job.end(), static_cast<std::size_t>(n), kLineEnd);
-}
-
-// Sends the printed lines as one print job, each through the printer error window. True when
-// the window never showed, so that the viewer's screen is still there; otherwise the viewer
-// draws it again on the page it was on.
-bool print_job(App& app, const std::vector<std::string>& job) {
-  bool window_shown = false;
-  auto through_window = [&](auto op) {
-    return store::with_retry(app, "PRINTER", "", [&] {
-      int status = op();
-      window_shown = window_shown || status != 0;
-      return status;
-    });
-  };
-  for (const std::string& line : job)
-    if (through_window([&] { return app.io.printer.write(line); }) != 0) break;
-  through_window([&] { return app.io.printer.end_job(); });
-  return !window_shown;
+// Each printed line starts at column 3, as on the screen.
+void print_line(print::PrintJob& job, std::string_view line) {
+  job.at(kTextCol, line);
+  job.end_line();
 }
 
 class Viewer {
@@ -228,28 +206,36 @@ bool Viewer::set_mark(int& mark) {
   return true;
 }
 
+// A print goes through the printer error window, which covers the viewer: its page is drawn
+// again afterwards as it was.
 bool Viewer::print_marks() {
   if (count_ == 0 || begin_mark_ > end_mark_) return false;
-  std::vector<std::string> job;
-  for (int n = begin_mark_; n <= end_mark_; ++n)
-    job.push_back(printed(lines_[static_cast<std::size_t>(n - 1)]));
-  if (!print_job(app_, job)) draw_screen();
+  {
+    print::PrintJob job(app_);
+    for (int n = begin_mark_; n <= end_mark_; ++n)
+      print_line(job, lines_[static_cast<std::size_t>(n - 1)]);
+    job.end();
+  }
+  draw_screen();
   return true;
 }
 
 bool Viewer::print_all() {
-  std::vector<std::string> job;
-  add_empty_lines(job, kLinesBeforeTitle);
-  job.push_back(printed(title_));
-  add_empty_lines(job, kLinesAfterTitle);
-  int counted = kFirstCount;
-  for (const std::string& line : lines_) {
-    job.push_back(printed(line));
-    if (counted++ < kLastCount) continue;
-    add_empty_lines(job, kPageGap);
-    counted = kPageCount;
+  {
+    print::PrintJob job(app_);
+    job.blank_lines(kLinesBeforeTitle);
+    print_line(job, title_);
+    job.blank_lines(kLinesAfterTitle);
+    int counted = kFirstCount;
+    for (const std::string& line : lines_) {
+      print_line(job, line);
+      if (counted++ < kLastCount) continue;
+      job.page_break(kPageGap);
+      counted = kPageCount;
+    }
+    job.end();
   }
-  if (!print_job(app_, job)) draw_screen();
+  draw_screen();
   return true;
 }
 

@@ -160,12 +160,15 @@ TEST(TextViewer, PrintAllPagesThePaper) {
   auto text_lines = [&](int k) {
     for (int i = 0; i < k && n < 200; ++i) want += "  " + lines[n++] + "\r\n";
   };
+  std::vector<std::size_t> page_ends;  // each gap of ten empty lines ends a page
   text_lines(54);
   while (n < 200) {
     for (int i = 0; i < 10; ++i) want += "\r\n";
+    page_ends.push_back(want.size());
     text_lines(56);
   }
   EXPECT_EQ(p.printer.bytes(), want);
+  EXPECT_EQ(p.printer.page_ends, page_ends);
   EXPECT_EQ(p.printer.jobs, 1);
 }
 

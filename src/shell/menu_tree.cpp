@@ -8,6 +8,7 @@
 #include "info/topic_screen.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
+#include "search/instant_scan.h"
 #include "search/search_run.h"
 #include "shell/choose_file.h"
 #include "shell/exit_path.h"
@@ -38,7 +39,7 @@ const Action kAccessActions[] = {
     instructions,  // 1 instructions and product information, then the disk check
     select_file,   // 2 select a video file
     nullptr,       // 3 the Main menu loop
-    nullptr,       // 4 instant scan of video files
+    search::instant_scan,  // 4 instant scan of video files
     nullptr,       // 5 the File maintenance loop
     create_file,   // 6 create a new video file
     nullptr,       // 7 the exit path

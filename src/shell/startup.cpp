@@ -9,6 +9,7 @@
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
 #include "shell/menu_tree.h"
+#include "shell/upward_calls.h"
 
 namespace shell {
 namespace {
@@ -228,6 +229,7 @@ void start_up(App& app) {
 }
 
 void run_program(App& app) {
+  fill_upward_calls(app);
   start_up(app);
   access_menu_loop(app);
 }
