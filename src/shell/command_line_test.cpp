@@ -25,7 +25,9 @@ std::string last_line(const std::string& text) {
   return lines.substr(lines.find_last_of('\n') + 1);
 }
 
-const std::string kUsage = "usage: zornix [--help | --version | check PATH/NAME]\n";
+const std::string kUsage =
+    "usage: zornix [--help | --version | check PATH/NAME | export --csv|--json PATH/NAME "
+    "[-o FILE] | import --csv FILE PATH/NAME]\n";
 
 TEST(CommandLine, HelpVersionAndUsageErrors) {
   Outcome help = run({"--help"});
@@ -37,7 +39,9 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
   EXPECT_EQ(version.out, "ZORNIX Version 1.0\n");
 
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"bogus"}, {"-h"}, {"--help", "more"}, {"check"}, {"check", "a", "b"}, {""}}) {
+           {"bogus"}, {"-h"}, {"--help", "more"}, {"check"}, {"check", "a", "b"}, {""},
+           {"export", "a"}, {"export", "--xml", "a"}, {"export", "--csv", "a", "-x", "f"},
+           {"export", "--csv", "a", "-o"}, {"import", "--json", "f", "a"}, {"import", "f", "a"}}) {
     Outcome r = run(args);
     EXPECT_EQ(r.status, shell::kUsageError) << args[0];
     EXPECT_EQ(r.err, kUsage) << args[0];
