@@ -5,6 +5,7 @@
 // turns a record into these values, the import turns them back into the fields of a record,
 // each checked as the entry form checks what is typed.
 
+#include <iterator>
 #include <string>
 #include <string_view>
 

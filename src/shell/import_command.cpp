@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "maint/csv_import.h"
 #include "shell/choose_file.h"
@@ -95,9 +96,16 @@ int import_command(const std::string& csv_file, const std::string& path, std::os
   CommandProgram p(named.folder, told);
   const bool there =
       file_there(p.disk, named.stem + ".VNA") || file_there(p.disk, named.stem + ".V");
-  maint::ImportReport report = maint::import_csv(p.app, csv, told, [&](App&) {
-    return there ? open_existing(p, named.stem, path, told) : create(p, named.stem, path, told);
-  });
+  maint::ImportReport report;
+  try {
+    report = maint::import_csv(p.app, csv, told, [&](App&) {
+      return there ? open_existing(p, named.stem, path, told) : create(p, named.stem, path, told);
+    });
+  } catch (const std::runtime_error& e) {
+    // What was written stays on the disk as an interrupted addition leaves it, for Recover.
+    told << e.what() << "\n";
+    report.stopped = true;
+  }
   if (p.app.file.selected()) store::close_set(p.app);
   tell_lines(err, told.str());
 
