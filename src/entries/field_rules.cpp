@@ -28,11 +28,24 @@ bool is_letter(char c) {
 
 // A name or title starts with a letter; its second character, if any, is a letter, a blank,
 // "." or "'". Anything else is offered again without a beep.
-bool name_shape(const std::string& t) {
-  if (!is_letter(t[0])) return false;
+bool name_shape(std::string_view t) {
+  if (t.empty() || !is_letter(t[0])) return false;
   if (t.size() < 2) return true;
   char c = t[1];
   return is_letter(c) || c == ' ' || c == '.' || c == '\'';
+}
+
+bool star_rating_taken(std::string_view t) {
+  return t.empty() || (t.size() == 1 && t[0] >= '1' && t[0] <= '5');
+}
+
+bool minutes_taken(std::string_view t) {
+  return t.empty() || text::value(t) >= 1;
+}
+
+bool is_name_line(int line) {
+  return line == store::kTitle || line == store::kDirector || line == store::kMaleLead ||
+         line == store::kFemaleLead;
 }
 
 std::string text_field(App& app, int line) {
@@ -76,7 +89,7 @@ std::string star_rating(App& app, int line) {
   const app::FieldInfo& f = place(app, line);
   for (;;) {
     screen::LineInput in = type_value(app, f.row, f.value_col, 1);
-    if (in.text.empty() || (in.text[0] >= '1' && in.text[0] <= '5')) {
+    if (star_rating_taken(in.text)) {
       stored(app, line) = in.text;
       return in.ending_key;
     }
@@ -89,7 +102,7 @@ std::string minutes(App& app, int line) {
   const app::FieldInfo& f = place(app, line);
   for (;;) {
     screen::LineInput in = type_value(app, f.row, f.value_col, store::field_length(line));
-    if (in.text.empty() || text::value(in.text) >= 1) {
+    if (minutes_taken(in.text)) {
       stored(app, line) = in.text;
       return in.ending_key;
     }
@@ -157,6 +170,25 @@ const LineRule kLines[] = {
 };
 
 }  // namespace
+
+std::string refusal(int line, std::string_view value) {
+  if (line < store::kTitle || line > store::kLastDescription) return "is not a line of the form";
+  const std::size_t length = static_cast<std::size_t>(store::field_length(line));
+  if (value.size() > length)
+    return "is longer than the " + std::to_string(length) + " characters of the field";
+  for (char c : value) {
+    if (c == '"') return "holds a double quote, which the entry form does not take";
+    if (static_cast<unsigned char>(c) < 32 || c == 127) return "holds a control character";
+  }
+  if (line == store::kTitle && value.empty()) return "is empty: an entry needs a title";
+  if (is_name_line(line) && !value.empty() && !name_shape(value))
+    return "does not begin as the form takes a name: a letter, then a letter, a blank, \".\" or \"'\"";
+  if (line == store::kStarRating && !star_rating_taken(value))
+    return "is not a star rating from 1 to 5";
+  if (line == store::kMinutes && !minutes_taken(value))
+    return "is not a running time of at least 1 minute";
+  return {};
+}
 
 bool criteria_mode(const App& app) {
   return app.shell.mode_letter == mode::kSearch || app.shell.mode_letter == mode::kPrint;

@@ -130,19 +130,8 @@ std::string key_text_for_curses(int code, bool function_key) {
   if (code == 127 || code == 8) return "\b";
   if (code == '\n' || code == '\r') return "\r";
   if (code < 128) return std::string(1, static_cast<char>(code));
-  unsigned char b = cp437_byte_for(static_cast<char32_t>(code));
+  unsigned char b = text::cp437_byte(static_cast<char32_t>(code));
   return b ? std::string(1, static_cast<char>(b)) : std::string();
-}
-
-unsigned char cp437_byte_for(char32_t ch) {
-  if (ch >= 32 && ch < 127) return static_cast<unsigned char>(ch);
-  for (int b = 127; b < 256; ++b)
-    if (text::cp437_glyph(static_cast<unsigned char>(b)) == ch)
-      return static_cast<unsigned char>(b);
-  for (int b = 1; b < 32; ++b)
-    if (text::cp437_glyph(static_cast<unsigned char>(b)) == ch)
-      return static_cast<unsigned char>(b);
-  return 0;
 }
 
 std::string frame_text(const std::uint8_t* cells, int last_row) {

@@ -52,8 +52,6 @@ class CursesConsole : public Terminal, public Keyboard {
 // Key text of a curses key code (function_key: the code came as a KEY_ value), or an empty
 // text for a key the program has no use for.
 std::string key_text_for_curses(int code, bool function_key);
-// The code page 437 byte that shows a Unicode character, or 0 when there is none.
-unsigned char cp437_byte_for(char32_t ch);
 // The curses colour number of a DOS colour 0..7 (DOS 1 is blue, curses 1 is red).
 int curses_colour(int dos_colour);
 // Lines of plain text for the rows 1..last_row of a frame, trailing blanks cut.

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "shell/check_command.h"
+#include "shell/export_command.h"
+#include "shell/import_command.h"
 
 namespace shell {
 namespace {
@@ -13,9 +15,22 @@ struct Command {
   std::string_view name;
   std::string_view operands;  // as the usage line shows them
   std::string_view summary;
-  std::size_t operand_count;
+  bool (*takes)(const Operands& operands);
   int (*run)(const Operands& operands, std::ostream& out, std::ostream& err);
 };
+
+bool none(const Operands& o) {
+  return o.empty();
+}
+bool one(const Operands& o) {
+  return o.size() == 1;
+}
+bool export_operands(const Operands& o) {
+  return (o.size() == 2 || (o.size() == 4 && o[2] == "-o")) && (o[0] == "--csv" || o[0] == "--json");
+}
+bool import_operands(const Operands& o) {
+  return o.size() == 3 && o[0] == "--csv";
+}
 
 int help(const Operands&, std::ostream& out, std::ostream&);
 int version(const Operands&, std::ostream& out, std::ostream&) {
@@ -25,12 +40,25 @@ int version(const Operands&, std::ostream& out, std::ostream&) {
 int check(const Operands& operands, std::ostream& out, std::ostream& err) {
   return check_command(operands[0], out, err);
 }
+int export_entries(const Operands& o, std::ostream& out, std::ostream& err) {
+  return export_command(o[0] == "--csv" ? ExportFormat::kCsv : ExportFormat::kJson, o[1],
+                        o.size() == 4 ? o[3] : "", out, err);
+}
+int import_entries(const Operands& o, std::ostream& out, std::ostream& err) {
+  return import_command(o[1], o[2], out, err);
+}
 
 constexpr Command kCommands[] = {
-    {"--help", "", "show this help", 0, help},
-    {"--version", "", "show the version", 0, version},
-    {"check", "PATH/NAME", "check the video file NAME (.V or not) in PATH, changing nothing", 1,
+    {"--help", "", "show this help", none, help},
+    {"--version", "", "show the version", none, version},
+    {"check", "PATH/NAME", "check the video file NAME (.V or not) in PATH, changing nothing", one,
      check},
+    {"export", "--csv|--json PATH/NAME [-o FILE]",
+     "write its entries as CSV or JSON in UTF-8 to FILE or the standard output", export_operands,
+     export_entries},
+    {"import", "--csv FILE PATH/NAME",
+     "add the rows of the CSV FILE as new entries, making the video file if it is not there",
+     import_operands, import_entries},
 };
 
 std::string usage_line() {
@@ -48,11 +76,21 @@ int help(const Operands&, std::ostream& out, std::ostream&) {
       << "Without arguments ZORNIX runs full-screen in the terminal.\n";
   for (const Command& c : kCommands) {
     std::string call = std::string(c.name) + " " + std::string(c.operands);
-    out << "  " << call << std::string(call.size() < 18 ? 18 - call.size() : 1, ' ') << c.summary
-        << "\n";
+    if (call.size() >= 18) {
+      out << "  " << call << "\n" << std::string(20, ' ') << c.summary << "\n";
+      continue;
+    }
+    out << "  " << call << std::string(18 - call.size(), ' ') << c.summary << "\n";
   }
   out << "check prints one line per fault and exits with 0 when the file is sound, 1 when it\n"
-      << "has faults (the last line says what would mend them) and 2 when it cannot be read.\n";
+      << "has faults (the last line says what would mend them) and 2 when it cannot be read.\n"
+      << "export exits with 0 when every entry in use was written, 1 when damaged records were\n"
+      << "left out or odd values written as they stand (each told on the error output), and 2\n"
+      << "when the video file cannot be read or the output cannot be written.\n"
+      << "import exits with 0 when every row was added, 1 when rows were refused (each told with\n"
+      << "its line and column) and skipped, and 2 when it could not begin (a file that cannot be\n"
+      << "read or made, a header that names no Title column, a video file with faults) or\n"
+      << "stopped on the way, keeping what it had added.\n";
   return 0;
 }
 
@@ -61,8 +99,9 @@ int help(const Operands&, std::ostream& out, std::ostream&) {
 int run_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   for (const Command& c : kCommands) {
     if (args.empty() || args[0] != c.name) continue;
-    if (args.size() - 1 != c.operand_count) break;
-    return c.run(Operands(args.begin() + 1, args.end()), out, err);
+    const Operands operands(args.begin() + 1, args.end());
+    if (!c.takes(operands)) break;
+    return c.run(operands, out, err);
   }
   err << usage_line() << "\n";
   return kUsageError;

@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line. Without arguments ZORNIX is the full-screen program; with them
-// the first names a command of a small table (--help, --version, check), which runs without the
-// terminal and gives its exit status. Anything else is a usage error: the usage line on the
+// the first names a command of a small table (--help, --version, check, export, import), which
+// runs without the terminal and gives its exit status. Anything else is a usage error: the usage line on the
 // error stream and status 2.
 
 #include <ostream>

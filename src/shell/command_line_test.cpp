@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "platform/keys.h"
+#include "shell/command_program.h"
+#include "store/file_check_testing.h"
 #include "store/store_testing.h"
 
 namespace {
@@ -25,7 +29,9 @@ std::string last_line(const std::string& text) {
   return lines.substr(lines.find_last_of('\n') + 1);
 }
 
-const std::string kUsage = "usage: zornix [--help | --version | check PATH/NAME]\n";
+const std::string kUsage =
+    "usage: zornix [--help | --version | check PATH/NAME | export --csv|--json PATH/NAME "
+    "[-o FILE] | import --csv FILE PATH/NAME]\n";
 
 TEST(CommandLine, HelpVersionAndUsageErrors) {
   Outcome help = run({"--help"});
@@ -37,7 +43,9 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
   EXPECT_EQ(version.out, "ZORNIX Version 1.0\n");
 
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"bogus"}, {"-h"}, {"--help", "more"}, {"check"}, {"check", "a", "b"}, {""}}) {
+           {"bogus"}, {"-h"}, {"--help", "more"}, {"check"}, {"check", "a", "b"}, {""},
+           {"export", "a"}, {"export", "--xml", "a"}, {"export", "--csv", "a", "-x", "f"},
+           {"export", "--csv", "a", "-o"}, {"import", "--json", "f", "a"}, {"import", "f", "a"}}) {
     Outcome r = run(args);
     EXPECT_EQ(r.status, shell::kUsageError) << args[0];
     EXPECT_EQ(r.err, kUsage) << args[0];
@@ -77,6 +85,102 @@ TEST(CommandLine, CheckTellsSoundDamagedAndUnreadableApart) {
   }
   EXPECT_EQ(run({"check", films}).err, "zornix: cannot read " + films + ".VAV (error 258)\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.folder), {}), before);
+}
+
+void write_text(const std::string& name, const std::string& text) {
+  std::ofstream(name, std::ios::binary) << text;
+}
+
+// Export writes to the standard output or a file, never over the video file's own; a file that
+// cannot be read is status 2, a damaged record status 1.
+TEST(CommandLine, ExportGoesWhereItIsToldAndLeavesTheVideoFileAlone) {
+  TestProgram p;
+  store_testing::create_video_file(p);
+  store_testing::add_entry(p.app, store_testing::Fields{"Alien", "1979", "Scott", "8", "", ""});
+  const std::string films = p.folder + "/films";
+  const std::string entries = store_testing::file_bytes(p, "FILMS.V");
+
+  Outcome csv = run({"export", "--csv", films});
+  EXPECT_EQ(csv.status, 0) << csv.err;
+  EXPECT_NE(csv.out.find("\r\n1,Alien,1979,Scott,Sci-Fi,"), std::string::npos) << csv.out;
+  Outcome json = run({"export", "--json", films + ".V", "-o", p.folder + "/films.json"});
+  EXPECT_EQ(json.status, 0) << json.err;
+  EXPECT_EQ(json.out, "");
+  EXPECT_EQ(store_testing::file_bytes(p, "films.json").substr(0, 22), "[\n  {\"Entry Number\": 1");
+
+  for (const std::string own : {"FILMS.V", "films.vpo", "Films.VPR"}) {
+    Outcome r = run({"export", "--csv", films, "-o", p.folder + "/" + own});
+    EXPECT_EQ(r.status, 2) << own;
+    EXPECT_EQ(r.err, "zornix: " + p.folder + "/" + own + " is a file of the video file itself\n");
+  }
+  EXPECT_EQ(store_testing::file_bytes(p, "FILMS.V"), entries);
+  EXPECT_EQ(run({"export", "--csv", p.folder + "/other"}).status, 2);
+  Outcome nowhere = run({"export", "--csv", films, "-o", p.folder + "/no-folder/out.csv"});
+  EXPECT_EQ(nowhere.status, 2);
+  EXPECT_EQ(nowhere.err, "zornix: cannot write " + p.folder + "/no-folder/out.csv\n");
+
+  store_testing::patch_file(p, "FILMS.V", 0, "X");
+  Outcome damaged = run({"export", "--csv", films});
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_EQ(damaged.err, "zornix: record 1 is damaged: it does not start with a status digit\n");
+}
+
+// Import makes the video file when it is not there and adds to it when it is; it will not add
+// to a file with faults, nor make one of a name a video file cannot have.
+TEST(CommandLine, ImportMakesOrAddsToTheVideoFile) {
+  TestProgram p;
+  const std::string csv = p.folder + "/films.csv";
+  write_text(csv, "Title,Year\nAlien,1979\n1984,1984\n");
+  Outcome made = run({"import", "--csv", csv, p.folder + "/films"});
+  EXPECT_EQ(made.status, 1);
+  EXPECT_EQ(made.out, "1 entry imported into " + p.folder + "/films, 1 row skipped\n");
+  EXPECT_NE(made.err.find("zornix: line 3, column 1 (Title): \"1984\" "), std::string::npos)
+      << made.err;
+  store_testing::expect_sound(*p.files);
+  EXPECT_EQ(store_testing::file_bytes(p, "FILMS.VNA").substr(0, 7), "FILMS\r\n");
+
+  write_text(csv, "Title\nHeat\nZelig\n");
+  Outcome added = run({"import", "--csv", csv, p.folder + "/FILMS.V"});
+  EXPECT_EQ(added.status, 0) << added.err;
+  EXPECT_EQ(added.out, "2 entries imported into " + p.folder + "/FILMS.V\n");
+  const std::string entries = store_testing::file_bytes(p, "FILMS.V");
+  EXPECT_EQ(store_testing::field_on_disk(entries, 3, store::kTitle), "Zelig");
+  store_testing::expect_sound(*p.files);
+
+  store_testing::patch_file(p, "FILMS.VPO", 5768, std::string("\x05\x00", 2));  // entry count
+  Outcome faulty = run({"import", "--csv", csv, p.folder + "/films"});
+  EXPECT_EQ(faulty.status, 2);
+  EXPECT_EQ(faulty.err, "zornix: " + p.folder +
+                            "/films has faults (zornix check tells them); mend it first\n");
+  EXPECT_EQ(store_testing::file_bytes(p, "FILMS.V"), entries);
+
+  const auto before = std::distance(std::filesystem::directory_iterator(p.folder), {});
+  Outcome long_name = run({"import", "--csv", csv, p.folder + "/collection"});
+  EXPECT_EQ(long_name.status, 2);
+  EXPECT_EQ(long_name.err, "zornix: " + p.folder +
+                               "/collection is not there, and a new video file needs a name of up "
+                               "to eight letters, digits or \"_\"\n");
+  Outcome no_csv = run({"import", "--csv", p.folder + "/none.csv", p.folder + "/new"});
+  EXPECT_EQ(no_csv.status, 2);
+  EXPECT_EQ(no_csv.err, "zornix: cannot read " + p.folder + "/none.csv\n");
+  write_text(csv, "Name\nHeat\n");
+  EXPECT_EQ(run({"import", "--csv", csv, p.folder + "/new"}).status, 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.folder), {}), before);
+}
+
+// With nobody to answer, an error window is told by its first line and given up with Esc.
+TEST(CommandLine, AnUnattendedWaitTellsTheWindowAndGivesUp) {
+  std::ostringstream err;
+  shell::UnattendedConsole console(err);
+  std::array<std::uint8_t, 4000> cells{};
+  const std::string line = "Error 61.  Unable to write FILMS.V.";
+  for (std::size_t k = 0; k < cells.size(); k += 2) cells[k] = ' ';
+  for (std::size_t k = 0; k < line.size(); ++k) cells[k * 2] = static_cast<std::uint8_t>(line[k]);
+  console.show(platform::Frame{cells.data(), 5, 49, true});
+  EXPECT_EQ(console.read_key(0), "");
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(console.read_key(-1), keys::kEsc);
+  EXPECT_EQ(err.str(), line + "\n");
 }
 
 }  // namespace

@@ -207,6 +207,10 @@ bool create_video_file(App& app) {
     return false;
   }
   creation_screen(app);
+  return make_video_file(app);
+}
+
+bool make_video_file(App& app) {
   print::set_defaults(app);
   print::apply(app);
   app.info.facts.clear();

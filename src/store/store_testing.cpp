@@ -92,6 +92,11 @@ void fill_entry(App& app, const Fields& f) {
 
 int add_entry(App& app, const Fields& f) {
   fill_entry(app, f);
+  return add_record(app, app.current);
+}
+
+int add_record(App& app, const store::RecordBuffer& entry) {
+  app.current = entry;
   int n = store::take_entry_number(app.file);
   if (store::write_new_entry(app, n, app.current) != 0) return 0;
   store::count_new_entry(app.file, n);

@@ -33,6 +33,8 @@ void fill_entry(App& app, const Fields& f);
 // Adds an entry the way an addition does: a number, the new record, the counters, then the
 // link with all update flags set. Returns the number, or 0 when a step failed.
 int add_entry(App& app, const Fields& f);
+// The same with fields 1..23 of the entry.
+int add_record(App& app, const store::RecordBuffer& entry);
 // Deletes entry n the way the entry view does: the record first, then the chains, then the
 // numbers.
 void delete_entry(App& app, int n);

@@ -88,6 +88,68 @@ char32_t cp437_glyph(unsigned char b) {
   return kHigh[b - 127];
 }
 
+unsigned char cp437_byte(char32_t c) {
+  if (c >= 32 && c < 127) return static_cast<unsigned char>(c);
+  for (int b = 127; b < 256; ++b)
+    if (cp437_glyph(static_cast<unsigned char>(b)) == c) return static_cast<unsigned char>(b);
+  for (int b = 1; b < 32; ++b)
+    if (cp437_glyph(static_cast<unsigned char>(b)) == c) return static_cast<unsigned char>(b);
+  return 0;
+}
+
+Utf8Char decode_utf8(std::string_view t, std::size_t at) {
+  const unsigned char lead = static_cast<unsigned char>(t[at]);
+  if (lead < 0x80) return {lead, 1};
+  // The number of continuation bytes and the smallest code point that needs them.
+  std::size_t more = 0;
+  char32_t least = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    more = 1;
+    least = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    more = 2;
+    least = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    more = 3;
+    least = 0x10000;
+  } else {
+    return {};
+  }
+  if (t.size() - at <= more) return {};
+  char32_t c = lead & (0x3F >> more);
+  for (std::size_t k = 1; k <= more; ++k) {
+    const unsigned char b = static_cast<unsigned char>(t[at + k]);
+    if ((b & 0xC0) != 0x80) return {};
+    c = (c << 6) | (b & 0x3F);
+  }
+  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {};
+  return {c, more + 1};
+}
+
+Cp437Text utf8_to_cp437(std::string_view utf8) {
+  Cp437Text out;
+  out.bytes.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const unsigned char b = static_cast<unsigned char>(utf8[at]);
+    if (b < 0x80) {
+      out.bytes += static_cast<char>(b);
+      ++at;
+      continue;
+    }
+    Utf8Char ch = decode_utf8(utf8, at);
+    unsigned char byte = ch.length ? cp437_byte(ch.c) : 0;
+    if (byte == 0) {
+      out.ok = false;
+      out.malformed = ch.length == 0;
+      out.missing = ch.c;
+      return out;
+    }
+    out.bytes += static_cast<char>(byte);
+    at += ch.length;
+  }
+  return out;
+}
+
 void append_utf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);

@@ -31,5 +31,27 @@ std::string cp437_to_utf8(std::string_view bytes);
 void append_utf8(std::string& out, char32_t c);
 // The Unicode code point that shows a code page 437 byte on the screen.
 char32_t cp437_glyph(unsigned char byte);
+// The code page 437 byte that shows a Unicode character, or 0 when there is none.
+unsigned char cp437_byte(char32_t c);
+
+// One character of UTF-8 text: its code point and how many bytes it took; a length of 0 for
+// bytes that are not UTF-8 (a stray or missing continuation byte, an overlong form, a
+// surrogate, a code point past U+10FFFF, the text ending inside a character).
+struct Utf8Char {
+  char32_t c = 0;
+  std::size_t length = 0;
+};
+Utf8Char decode_utf8(std::string_view text, std::size_t at);
+
+// UTF-8 text as code page 437 bytes, as far as it goes: `bytes` holds the characters before
+// the first that is not UTF-8 or that code page 437 cannot show, and `ok` says whether there
+// was none.
+struct Cp437Text {
+  std::string bytes;
+  bool ok = true;
+  bool malformed = false;  // the first character that failed is not UTF-8 at all
+  char32_t missing = 0;    // else the character that code page 437 does not have
+};
+Cp437Text utf8_to_cp437(std::string_view utf8);
 
 }  // namespace text
