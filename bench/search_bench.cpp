@@ -216,9 +216,10 @@ int main(int argc, char** argv) {
       if (k == 0 || o.seconds < c.best.seconds) c.best = o;
     }
   }
-  std::printf("%d entries, %.1f MB; cat of the entry file: %.2f ms, grep -ci night: %.2f ms "
-              "(best of %d)\n",
-              count, std::filesystem::file_size(entry_file) / 1e6, cat * 1e3, grep * 1e3, times);
+  std::printf(
+      "%d entries, %.1f MB; cat of the entry file: %.2f ms, grep -ci night: %.2f ms "
+      "(best of %d)\n",
+      count, std::filesystem::file_size(entry_file) / 1e6, cat * 1e3, grep * 1e3, times);
   int failures = 0;
   for (const Case& c : cases) {
     const Outcome& o = c.best;

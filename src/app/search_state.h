@@ -15,7 +15,7 @@ namespace search {
 inline constexpr int kFoundListSize = 500;
 inline constexpr int kDroppedWhenFull = 100;  // the oldest items give way to the 501st
 inline constexpr int kLinesPerPage = 18;
-inline constexpr int kSelectLines = 6;    // free-form lines 1..6 select, 7..12 reject
+inline constexpr int kSelectLines = 6;  // free-form lines 1..6 select, 7..12 reject
 inline constexpr int kKeywordLines = 12;
 
 // The SEARCH menu's items, in menu order.
@@ -42,9 +42,9 @@ struct Criteria {
 // take from them, prepared once per search.
 struct Keywords {
   std::array<std::string, kKeywordLines + 1> lines;  // 1..12
-  bool any_select = false;                          // some Select line holds more than blanks
-  std::vector<std::vector<std::string>> select;     // the terms of each Select line to try
-  std::vector<std::string> reject;                  // the Reject lines that hold more than blanks
+  bool any_select = false;                           // some Select line holds more than blanks
+  std::vector<std::vector<std::string>> select;      // the terms of each Select line to try
+  std::vector<std::string> reject;                   // the Reject lines that hold more than blanks
   std::string entry_text;  // the candidate's entry text, one buffer for the whole walk
 };
 
@@ -86,8 +86,8 @@ struct State {
   // The field whose list layout the found items' lines have, and so their column heading, on
   // the screen and on paper; 0 until the first item is found.
   int list_field = 0;
-  int cursor = 0;                // the found item on view, 1..found.size()
-  int first_line = 1;            // the first found item on the List view's page
+  int cursor = 0;      // the found item on view, 1..found.size()
+  int first_line = 1;  // the first found item on the List view's page
   bool complete = false;
   bool sorted = false;
   bool record_changed = false;

@@ -95,7 +95,8 @@ TEST(KeywordRules, SelectAndRejectLinesAsTheUserWritesThem) {
     bool match;
   } cases[] = {
       {"one word", {{1, "ASTAIRE"}}, true},
-      {"the help example with blanks: ASTAIRE is followed by a comma", {{1, "ASTAIRE + ROGERS"}},
+      {"the help example with blanks: ASTAIRE is followed by a comma",
+       {{1, "ASTAIRE + ROGERS"}},
        false},
       {"the same words without blanks", {{1, "ASTAIRE+ROGERS"}}, true},
       {"a term that begins with a blank starts a field", {{1, "ASTAIRE+ ROGERS"}}, true},

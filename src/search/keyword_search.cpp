@@ -76,9 +76,9 @@ bool start_free_form(App& app) {
   st.keywords = Keywords{};
   st.criteria = Criteria{};
   screen::editing_help_line(app, screen::EditingHelp::kDoneOrCancel);
-  if (screen::numbered_line_editor(app, screen::EditorStart::kWalkAllLines, 1, kKeywordLines,
-                                   {[&app](int line) { return keyword_line(app, line); },
-                                    nullptr}) == keys::kCtrlC)
+  if (screen::numbered_line_editor(
+          app, screen::EditorStart::kWalkAllLines, 1, kKeywordLines,
+          {[&app](int line) { return keyword_line(app, line); }, nullptr}) == keys::kCtrlC)
     return false;
   for (std::string& line : st.keywords.lines) text::upper_case(line);
   if (all_blank(st.keywords)) {

@@ -55,8 +55,8 @@ struct Catalogue : Searching {
 
 // The lines by their numbers: Esc ends the first pass at once, each line is chosen and typed,
 // an empty answer ends the editor; then the two filter questions.
-Keys free_form(const std::vector<std::pair<int, std::string>>& lines, const std::string& never = "N",
-               const std::string& hot = "N") {
+Keys free_form(const std::vector<std::pair<int, std::string>>& lines,
+               const std::string& never = "N", const std::string& hot = "N") {
   Keys k{Esc};
   for (const auto& [line, t] : lines) k = k + text_line(std::to_string(line)) + text_line(t);
   return k + Keys{R, never, hot};
@@ -82,7 +82,8 @@ TEST(FreeFormSearch, FindsInTitleOrderWhatTheLinesSelectAndDoNotReject) {
       {"either line", free_form({{2, "kelly"}, {6, "marx"}}), {5, 3}},
       {"Reject only", free_form({{7, "astaire"}}), {5, 4, 3}},
       {"both", free_form({{1, "musical"}, {12, "kelly"}}), {2, 1}},
-      {"a category, an award and a rating by their names", free_form({{1, "suspense+oscar+pg"}}),
+      {"a category, an award and a rating by their names",
+       free_form({{1, "suspense+oscar+pg"}}),
        {4}},
       {"the nomination of a description line", free_form({{3, "nomination+berlin"}}), {1}},
       {"the cassette flag", free_form({{1, " yes 01/02/93"}}), {5}},

@@ -68,8 +68,9 @@ struct Searching {
 
   // A search (by fields unless told) in the Entry view with the keys; see HeadlessRun.
   HeadlessRun search(const Keys& keys, search::Kind kind = search::Kind::kByFields) {
-    return p.run([this, kind](App& app) { end = search::run_search(app, kind, search::View::kEntry); },
-                 keys);
+    return p.run(
+        [this, kind](App& app) { end = search::run_search(app, kind, search::View::kEntry); },
+        keys);
   }
 
   // The entries a search by the criteria finds, walking on with F until its end.

@@ -167,15 +167,14 @@ bool second_pass(App& app) {
   screen::clear_prompt_rows(app);
   screen::locate(s, 24, 5);
   const std::string lead = st.kind_tag == "STARM" ? "Male lead" : "Female lead";
-  if (screen::yes_no(app, lead + " checked.  Continue scanning for additional references") ==
-      'N') {
+  if (screen::yes_no(app, lead + " checked.  Continue scanning for additional references") == 'N') {
     st.kind_tag.clear();
     return false;
   }
   st.kind_tag += st.kind_tag.back();
   start_number_walk(app, 1);
-  screen::screen_heading(app, std::string(10, ' ') + "Searching in Entry Order" +
-                                  std::string(10, ' '));
+  screen::screen_heading(app,
+                         std::string(10, ' ') + "Searching in Entry Order" + std::string(10, ' '));
   screen::locate(s, 24, 1);
   screen::clear_rows(app, 1);
   screen::set_colour_role(s, screen::Role::kOrdinary);

@@ -79,7 +79,8 @@ TEST(StarSearch, TheLeadsIndexThenEveryEntryWithTheName) {
             "MALE LEAD");
   for (const search::FoundItem& item : st.found)
     EXPECT_EQ(item.line.size(), 76u);  // the lead's layout, not the Title layout of 66
-  EXPECT_EQ(st.found[3].line.substr(0, 17 + 20), std::string(17, ' ') + text::fit("That's Entertainment", 20));
+  EXPECT_EQ(st.found[3].line.substr(0, 17 + 20),
+            std::string(17, ' ') + text::fit("That's Entertainment", 20));
 }
 
 TEST(StarSearch, TheSecondPassRefused) {
@@ -104,8 +105,7 @@ TEST(StarSearch, AnActorFoundOnlyInADescription) {
 // first index that is ON, and no second pass is offered.
 TEST(StarSearch, WithTheLeadsIndexOffTheNameAnywhere) {
   Catalogue s({0, 1, 1, 0, 1, 1, 1});
-  HeadlessRun run =
-      s.search(star("astaire", "m") + Keys{"F", "F", "F", "F", "F", "F", "M"}, kStar);
+  HeadlessRun run = s.search(star("astaire", "m") + Keys{"F", "F", "F", "F", "F", "F", "M"}, kStar);
   EXPECT_FALSE(run.script_ended) << s.p.dump();
   EXPECT_EQ(s.p.app.search.kind_tag, "STARMM");
   // ASTAIRE AT HOME, BAND WAGON, FUNNY FACE, SWING TIME, THAT'S ENTERTAINMENT, TOP HAT.
