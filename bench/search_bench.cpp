@@ -1,8 +1,9 @@
 // Searches a generated video file of 32,767 entries the way the Entry view walks it: an indexed
-// two-letter Title search (which must read only the chain of its slot), a Year range, and a
-// full scan of the Title index for a criterion on a field without an index. The anchor is
-// `cat` reading the same entry file from the page cache, timed in the same run; the full scan
-// should take at most three times as long.
+// two-letter Title search (which must read only the chain of its slot), a Year range, a full
+// scan of the Title index for a criterion on a field without an index, and a free-form search
+// for a Select line of two words. The anchors are `cat` reading the same entry file from the
+// page cache and `grep -ci` counting one of the two words in it, timed in the same run; the full
+// scan should take at most three times as long as cat, the free-form search no longer than grep.
 //
 //   search_bench [entries]   (32767 by default)
 
@@ -28,6 +29,7 @@
 #include "platform/script_keyboard.h"
 #include "platform/system_clock.h"
 #include "search/field_rules.h"
+#include "search/keyword_rules.h"
 #include "search/walk.h"
 #include "search/walk_start.h"
 #include "store/chain_cache.h"
@@ -107,14 +109,17 @@ void generate(const std::string& folder, int count) {
   write_file(folder + "/BENCH.VAV", bytes.available_file);
 }
 
-double cat_seconds(const std::string& path) {
+// How long a command takes, its output thrown away.
+double command_seconds(std::vector<std::string> args) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  char* argv[] = {const_cast<char*>("cat"), const_cast<char*>(path.c_str()), nullptr};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   auto start = Clock::now();
   pid_t pid = 0;
-  if (posix_spawnp(&pid, "cat", &actions, nullptr, argv, environ) != 0) std::exit(3);
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) std::exit(3);
   int status = 0;
   waitpid(pid, &status, 0);
   double s = std::chrono::duration<double>(Clock::now() - start).count();
@@ -128,14 +133,21 @@ struct Outcome {
   int found = 0;
 };
 
-Outcome run_search(App& app, const search::Criteria& c) {
+// A search by fields, or with Select line 1 given the free-form search over every entry.
+Outcome run_search(App& app, const search::Criteria& c, const std::string& select = "") {
   app.search = search::State{};
   app.search.criteria = c;
   const search::WalkStart start = search::fields_walk_start(app, c);
   Outcome o;
   auto t0 = Clock::now();
   search::start_index_walk(app, start.order, start.slots);
-  app.search.walk.fields = search::fields_looked_at(c);
+  if (select.empty()) {
+    app.search.walk.fields = search::fields_looked_at(c);
+  } else {
+    app.search.kind_tag = "KEYWORD";
+    app.search.keywords.lines[1] = select;
+    search::prepare_keywords(app.search.keywords);
+  }
   while (search::walk_on(app) == search::WalkEnd::kMatch) ++o.found;
   o.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
   o.candidates = app.search.walk.candidates;
@@ -176,32 +188,45 @@ int main(int argc, char** argv) {
     if (store::read_entry(app, e, b) != 0) return 1;
     e = b.next[1];
   }
+  // The free-form search: a Select line of two words, against grep counting one of them in
+  // the same entry file.
+  const std::string select = "NIGHT+FORD";
+  const search::Criteria none;
   struct Case {
     const char* what;
     const search::Criteria& criteria;
+    std::string select;
     Outcome best;
-  } cases[] = {{"Title NI (one chain)", two_letters, {}},
-               {"Year 1950 to 1959", years, {}},
-               {"Minutes 177 (full scan)", minutes, {}}};
-  // The anchor and the searches take turns, so that both meet the machine as it is; each
+  } cases[] = {{"Title NI (one chain)", two_letters, "", {}},
+               {"Year 1950 to 1959", years, "", {}},
+               {"Minutes 177 (full scan)", minutes, "", {}},
+               {"Select NIGHT+FORD", none, select, {}}};
+  const std::vector<std::string> cat_command = {"cat", entry_file};
+  const std::vector<std::string> grep_command = {"grep", "-ci", "night", entry_file};
+  // The anchors and the searches take turns, so that all meet the machine as it is; each
   // keeps its best time.
-  cat_seconds(entry_file);  // into the page cache
-  double cat = 1e9;
+  command_seconds(cat_command);  // into the page cache
+  double cat = 1e9, grep = 1e9;
   const int times = 15;
   for (int k = 0; k < times; ++k) {
-    cat = std::min(cat, cat_seconds(entry_file));
+    cat = std::min(cat, command_seconds(cat_command));
+    grep = std::min(grep, command_seconds(grep_command));
     for (Case& c : cases) {
-      Outcome o = run_search(app, c.criteria);
+      Outcome o = run_search(app, c.criteria, c.select);
       if (k == 0 || o.seconds < c.best.seconds) c.best = o;
     }
   }
-  std::printf("%d entries, %.1f MB; cat of the entry file: %.2f ms (best of %d)\n", count,
-              std::filesystem::file_size(entry_file) / 1e6, cat * 1e3, times);
+  std::printf(
+      "%d entries, %.1f MB; cat of the entry file: %.2f ms, grep -ci night: %.2f ms "
+      "(best of %d)\n",
+      count, std::filesystem::file_size(entry_file) / 1e6, cat * 1e3, grep * 1e3, times);
   int failures = 0;
   for (const Case& c : cases) {
     const Outcome& o = c.best;
-    std::printf("%-26s %6ld candidates %5d found %8.2f ms  %5.2f x cat\n", c.what, o.candidates,
-                o.found, o.seconds * 1e3, o.seconds / cat);
+    const bool free_form = !c.select.empty();
+    std::printf("%-26s %6ld candidates %5d found %8.2f ms  %5.2f x %s\n", c.what, o.candidates,
+                o.found, o.seconds * 1e3, o.seconds / (free_form ? grep : cat),
+                free_form ? "grep" : "cat");
     if (&c.criteria == &two_letters && o.candidates != chain) {
       std::printf("  the Title search read %ld candidates, its chain holds %d\n", o.candidates,
                   chain);
@@ -209,6 +234,10 @@ int main(int argc, char** argv) {
     }
     if (&c.criteria == &minutes && o.seconds > 3 * cat) {
       std::printf("  the full scan takes more than 3 x cat\n");
+      ++failures;
+    }
+    if (free_form && o.seconds > grep) {
+      std::printf("  the free-form search takes longer than grep\n");
       ++failures;
     }
   }

@@ -2,7 +2,7 @@
 // file and read back through the record operations, validating and not. Any bytes give the
 // fields at their lengths; a record that is not an entry fails a validating read with status
 // 99; the 778 bytes read write back unchanged, and a header of digits decodes to links that
-// encode to the same header.
+// encode to the same header. The entry text of the keyword rules is built from any record.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "fuzz_program.h"
 #include "platform/status.h"
+#include "search/entry_text.h"
 #include "store/entry_record.h"
 #include "store/file_set.h"
 #include "store/record_layout.h"
@@ -58,6 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::expect(h.field[store::kHeader] == header && h.next == b.next && h.prev == b.prev &&
                    h.status == b.status,
                "the header alone reads as the whole record's");
+
+  // The text the keyword rules look in: any byte of a coded field names at most an item of its
+  // list, and every letter is a capital.
+  std::string words;
+  search::build_entry_text(app.tables, store::RecordView{record}, words);
+  fuzz::expect(words.size() <= 2 * store::kRecordLength, "the entry text is bounded");
+  fuzz::expect(words.find_first_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos,
+               "the entry text is in capitals");
 
   fuzz::expect(store::write_entry(app, 1, b, false) == 0, "the record writes");
   fuzz::expect(p.files.bytes("FUZZ.V").substr(0, store::kRecordLength) == record,

@@ -15,6 +15,8 @@ namespace search {
 inline constexpr int kFoundListSize = 500;
 inline constexpr int kDroppedWhenFull = 100;  // the oldest items give way to the 501st
 inline constexpr int kLinesPerPage = 18;
+inline constexpr int kSelectLines = 6;  // free-form lines 1..6 select, 7..12 reject
+inline constexpr int kKeywordLines = 12;
 
 // The SEARCH menu's items, in menu order.
 enum class Kind { kByFields = 1, kStar, kFreeForm, kIndex, kByNumber };
@@ -34,6 +36,16 @@ struct Criteria {
   entries::Range year, rated, star_rating, minutes, last_seen;
   bool never_seen = false;  // only entries with no Last Seen date
   bool hot_list = false;    // only entries on the Hot List
+};
+
+// The free-form criteria: the twelve lines as typed (in upper case), and what the keyword rules
+// take from them, prepared once per search.
+struct Keywords {
+  std::array<std::string, kKeywordLines + 1> lines;  // 1..12
+  bool any_select = false;                           // some Select line holds more than blanks
+  std::vector<std::vector<std::string>> select;      // the terms of each Select line to try
+  std::vector<std::string> reject;                   // the Reject lines that hold more than blanks
+  std::string entry_text;  // the candidate's entry text, one buffer for the whole walk
 };
 
 // Where the walk stands. It lives here, never in a record buffer, so that the entry on view
@@ -65,10 +77,17 @@ struct State {
   std::string kind_tag;  // selects the candidate test: empty for the field rules
   View view = View::kEntry;
   Criteria criteria;
+  Keywords keywords;
   Walk walk;
   std::vector<FoundItem> found;  // at most 500, item 1 first
-  int cursor = 0;                // the found item on view, 1..found.size()
-  int first_line = 1;            // the first found item on the List view's page
+  // Every entry found in this search, also those the found list has dropped: a walk that
+  // looks at the entries a second time finds none of them again.
+  std::vector<bool> found_before;
+  // The field whose list layout the found items' lines have, and so their column heading, on
+  // the screen and on paper; 0 until the first item is found.
+  int list_field = 0;
+  int cursor = 0;      // the found item on view, 1..found.size()
+  int first_line = 1;  // the first found item on the List view's page
   bool complete = false;
   bool sorted = false;
   bool record_changed = false;

@@ -38,6 +38,13 @@ const std::vector<std::string>& Tables::value_list(int field) const {
   }
 }
 
+std::string_view Tables::code_name(int field, char code) const {
+  const std::vector<std::string>& list = value_list(field);
+  const int item = code_item(code);
+  if (item < 1 || item > static_cast<int>(list.size())) return {};
+  return list[static_cast<std::size_t>(item - 1)];
+}
+
 Tables build_tables() {
   Tables t;
   for (int f = 1; f <= 13; ++f) t.fields[f] = info(kFieldRows[f - 1]);

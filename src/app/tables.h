@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/print_state.h"
@@ -30,6 +31,9 @@ struct Tables {
 
   // The value list that field 4, 7 or 8 offers; empty for other fields.
   const std::vector<std::string>& value_list(int field) const;
+  // The name a code stands for in the value list of field 4, 7 or 8; empty for a blank code and
+  // for one outside the list (a record imported or damaged may hold any byte).
+  std::string_view code_name(int field, char code) const;
 };
 
 Tables build_tables();

@@ -54,13 +54,12 @@ void form_screen(App& app) {
 }
 
 std::string code_names(const App& app, int field, const std::string& codes) {
-  const std::vector<std::string>& list = app.tables.value_list(field);
   std::string names;
   for (char c : codes) {
-    int item = app::code_item(c);
-    if (item < 1 || item > static_cast<int>(list.size())) continue;  // blank or unknown code
+    std::string_view name = app.tables.code_name(field, c);
+    if (name.empty()) continue;  // blank or unknown code
     if (!names.empty()) names += ", ";
-    names += list[item - 1];
+    names += name;
   }
   return names;
 }

@@ -73,11 +73,6 @@ bool description_matches(const Criteria& c, const RecordView& r) {
   return false;
 }
 
-bool filters_pass(const Criteria& c, const RecordView& r) {
-  if (c.never_seen && !blank(r.field(store::kLastSeen))) return false;
-  return !c.hot_list || r.field(store::kHotList)[0] == 'Y';
-}
-
 bool key_fields_match(const Criteria& c, const RecordView& r) {
   if (!c.title.empty() && !begins_with(title_of(r), c.title)) return false;
   if (c.year.low > 0 && !within(number(r, store::kYear), c.year)) return false;
@@ -108,6 +103,11 @@ bool other_fields_match(const Criteria& c, const RecordView& r) {
 }
 
 }  // namespace
+
+bool filters_pass(const Criteria& c, const RecordView& r) {
+  if (c.never_seen && !blank(r.field(store::kLastSeen))) return false;
+  return !c.hot_list || r.field(store::kHotList)[0] == 'Y';
+}
 
 bool passed_criterion(const Criteria& c, int order, const RecordView& r) {
   if (order == 1) return !c.title.empty() && compare_cut(title_of(r), c.title) > 0;

@@ -13,6 +13,9 @@ namespace search {
 // the Year and Category walks are bounded by their slots alone).
 bool passed_criterion(const Criteria& c, int order, const store::RecordView& r);
 
+// The two search filters: never seen (no Last Seen date), on the Hot List.
+bool filters_pass(const Criteria& c, const store::RecordView& r);
+
 // True when the candidate passes the filters and every criterion.
 bool fields_match(const Criteria& c, const store::RecordView& r);
 

@@ -1,10 +1,12 @@
 #include "search/found_list.h"
 
 #include "entries/list_line.h"
+#include "store/entry_record.h"
 
 namespace search {
 
 int layout_field(const app::Tables& tables, const State& st) {
+  if (st.list_field != 0) return st.list_field;
   if (st.kind_tag == "STARMM") return store::kMaleLead;
   if (st.kind_tag == "STARFF") return store::kFemaleLead;
   return tables.order_field[st.walk.order];
@@ -16,10 +18,17 @@ void add_found_item(const app::Tables& tables, State& st, int n, int slot,
     st.found.erase(st.found.begin(), st.found.begin() + kDroppedWhenFull);
     st.first_line = kFoundListSize - kDroppedWhenFull + 1;
   }
+  st.list_field = layout_field(tables, st);
+  if (st.found_before.empty()) st.found_before.assign(store::kHighestEntryNumber + 1, false);
+  if (n >= 1 && n <= store::kHighestEntryNumber) st.found_before[n] = true;
   const std::string& stars = b.field[store::kStarRating];
   st.found.push_back(FoundItem{n, slot, stars.empty() ? ' ' : stars[0],
-                               entries::list_line(tables, layout_field(tables, st), b)});
+                               entries::list_line(tables, st.list_field, b)});
   st.cursor = static_cast<int>(st.found.size());
+}
+
+bool found_before(const State& st, int n) {
+  return n >= 0 && n < static_cast<int>(st.found_before.size()) && st.found_before[n];
 }
 
 FoundItem& item_at_cursor(State& st) {

@@ -8,14 +8,18 @@
 
 namespace search {
 
-// The field whose list layout the search's lines use (tables.order_field of the scan order;
-// the star searches that look everywhere use their lead's).
+// The field whose list layout the search's lines use, and whose column heading goes over them
+// (tables.order_field of the scan order; the star searches that look everywhere use their
+// lead's). Once an item is found it is the layout of the lines the list holds.
 int layout_field(const app::Tables& tables, const State& st);
 
 // Adds entry n, held in b and found in `slot`, as the last found item; the cursor moves to it.
 // The 501st item makes room by dropping the oldest 100, and becomes item 401.
 void add_found_item(const app::Tables& tables, State& st, int n, int slot,
                     const store::RecordBuffer& b);
+
+// True when entry n was found before in this search.
+bool found_before(const State& st, int n);
 
 // The found item at the cursor.
 FoundItem& item_at_cursor(State& st);

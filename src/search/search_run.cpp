@@ -3,6 +3,8 @@
 #include "app/app.h"
 #include "search/by_fields.h"
 #include "search/entry_view.h"
+#include "search/keyword_search.h"
+#include "search/star_search.h"
 #include "store/read_ahead.h"
 
 namespace search {
@@ -13,11 +15,11 @@ using Start = bool (*)(App&);
 // Each kind's criteria and walk start, in SEARCH menu order; null where the kind is not there
 // yet.
 const Start kStarts[] = {
-    start_by_fields,  // by fields
-    nullptr,          // star search
-    nullptr,          // free-form
-    nullptr,          // index
-    nullptr,          // by number
+    start_by_fields,    // by fields
+    start_star_search,  // star search
+    start_free_form,    // free-form
+    nullptr,            // index
+    nullptr,            // by number
 };
 
 Start start_of(Kind kind) {

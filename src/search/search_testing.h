@@ -66,21 +66,20 @@ struct Searching {
     return n;
   }
 
-  // A search by fields in the Entry view with the keys; true when it ended before they did.
-  HeadlessRun search(const Keys& keys) {
+  // A search (by fields unless told) in the Entry view with the keys; see HeadlessRun.
+  HeadlessRun search(const Keys& keys, search::Kind kind = search::Kind::kByFields) {
     return p.run(
-        [this](App& app) {
-          end = search::run_search(app, search::Kind::kByFields, search::View::kEntry);
-        },
+        [this, kind](App& app) { end = search::run_search(app, kind, search::View::kEntry); },
         keys);
   }
 
   // The entries a search by the criteria finds, walking on with F until its end.
-  std::vector<int> found_by(const Keys& criteria_keys) {
+  std::vector<int> found_by(const Keys& criteria_keys,
+                            search::Kind kind = search::Kind::kByFields) {
     Keys k = criteria_keys;
     for (int i = 0; i < 40; ++i) k.push_back("F");
     k = k + Keys{"M", "N"};
-    EXPECT_FALSE(search(k).script_ended) << p.dump();
+    EXPECT_FALSE(search(k, kind).script_ended) << p.dump();
     // The keys the search did not need are not left for the next one.
     while (p.keyboard.pending() > 0) p.keyboard.read_key(-1);
     return found();

@@ -9,6 +9,8 @@
 #include "screen/prompts.h"
 #include "search/field_rules.h"
 #include "search/found_list.h"
+#include "search/keyword_rules.h"
+#include "search/star_search.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
@@ -32,9 +34,10 @@ bool index_walk(const Walk& w) {
   return w.order >= 1 && w.order <= store::kIndexes;
 }
 
-// Kind tags whose test looks for a name anywhere in the entry, with no early stop.
-bool keyword_rules(const std::string& tag) {
-  return tag == "KEYWORD" || tag == "STARMM" || tag == "STARFF";
+// A star search that looks everywhere may come after a walk of the lead's index: what that
+// walk found is not found again.
+bool second_look(const State& st) {
+  return st.kind_tag == "STARMM" || st.kind_tag == "STARFF";
 }
 
 long clock_ms(platform::Clock& clock) {
@@ -154,10 +157,23 @@ void look_ahead(const App& app, Walk& w) {
     }
 }
 
-bool candidate_matches(const State& st, const RecordView& r) {
+bool candidate_matches(App& app, const RecordView& r) {
+  State& st = app.search;
   // A walk in entry-number order without a test of its own takes every entry in use.
   if (!index_walk(st.walk) && st.kind_tag.empty()) return true;
+  if (keyword_tag(st.kind_tag)) return keyword_test(app.tables, st.criteria, st.keywords, r);
   return fields_match(st.criteria, r);
+}
+
+// The walk reached the end of its order, or passed its criterion: it is over, unless a star
+// search goes on to look at every entry.
+bool ended(App& app) {
+  if (second_pass(app)) {
+    searching_lines(app);
+    return false;
+  }
+  app.search.walk.at_end = true;
+  return true;
 }
 
 void take_match(App& app, const RecordView& r) {
@@ -219,8 +235,8 @@ WalkEnd walk_on(App& app) {
       Step step = next_candidate(app);
       if (step == Step::kDamaged) return damaged(app);
       if (step == Step::kEnd) {
-        w.at_end = true;
-        return WalkEnd::kEnd;
+        if (ended(app)) return WalkEnd::kEnd;
+        continue;
       }
     }
     pace.step();
@@ -238,12 +254,12 @@ WalkEnd walk_on(App& app) {
     if (index_walk(w)) w.next = r.next(w.order);
     w.candidate_read = true;
     if (index_walk(w)) look_ahead(app, w);
-    if (r.deleted() || again) continue;
-    if (index_walk(w) && !keyword_rules(st.kind_tag) && passed_criterion(st.criteria, w.order, r)) {
-      w.at_end = true;
-      return WalkEnd::kEnd;
+    if (r.deleted() || again || (second_look(st) && found_before(st, w.candidate))) continue;
+    if (index_walk(w) && !keyword_tag(st.kind_tag) && passed_criterion(st.criteria, w.order, r)) {
+      if (ended(app)) return WalkEnd::kEnd;
+      continue;
     }
-    if (!candidate_matches(st, r)) continue;
+    if (!candidate_matches(app, r)) continue;
     take_match(app, r);
     return WalkEnd::kMatch;
   }

@@ -28,7 +28,8 @@ void start_index_walk(App& app, int order, store::SlotRange slots);
 // A walk in entry-number order from entry `first`.
 void start_number_walk(App& app, int first);
 
-// Goes on to the next match (Next candidate after the one read last).
+// Goes on to the next match (Next candidate after the one read last). A star search whose walk
+// of the lead's index is done asks here whether to go on over every entry, and does.
 WalkEnd walk_on(App& app);
 
 // Entry n left its place in the chains while the walk was paused (it was relinked after an

@@ -1,0 +1,187 @@
+#include "search/star_search.h"
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "platform/keys.h"
+#include "screen/heading.h"
+#include "screen/keyboard_input.h"
+#include "screen/line_editor.h"
+#include "screen/prompts.h"
+#include "screen/window_service.h"
+#include "search/by_fields.h"
+#include "search/field_rules.h"
+#include "search/keyword_rules.h"
+#include "search/walk.h"
+#include "search/walk_start.h"
+#include "text/text.h"
+
+namespace search {
+namespace {
+
+// The window and what is typed in it.
+constexpr int kTop = 8, kLeft = 7, kBottom = 20, kRight = 74;
+constexpr int kNameLine = 1, kSexLine = 2;
+constexpr int kFirstLineRow = 16;
+constexpr int kTypingCol = 34;
+constexpr int kNameLength = 20;  // a lead's name
+constexpr int kSavedScreenBytes = 4096;
+
+struct Typed {
+  std::string name, sex;
+};
+
+// A failure of the window service is shown with its number, and the search goes on after Return.
+void window_failure(App& app, const char* what, int result) {
+  screen::Screen& s = app.screen;
+  screen::print(s, what + text::number(result));
+  screen::show_cursor(s, true);
+  while (screen::read_key(app) != keys::kReturn) {
+  }
+}
+
+int window_request(App& app, std::vector<std::uint8_t>& buffer, int operation) {
+  screen::WindowRequest r;
+  r.buffer = &buffer;
+  r.operation = operation;
+  r.top = kTop;
+  r.left = kLeft;
+  r.bottom = kBottom;
+  r.right = kRight;
+  return screen::window_service(app.screen, r);
+}
+
+void draw_window(App& app) {
+  screen::Screen& s = app.screen;
+  const std::uint8_t current = s.attribute();
+  screen::framed_panel(s, current, 2, current, 0, kTop, kLeft, kBottom, kRight);
+  const std::string separator = "\xC7" + std::string(kRight - kLeft - 1, '\xC4') + "\xB6";
+  for (int row : {10, 18}) screen::coloured_write(s, separator, 0, row, kLeft, current);
+  screen::set_colour_role(s, screen::Role::kHighlight);
+  screen::locate(s, 9, 9);
+  screen::print(s, std::string(16, ' ') + "STAR SEARCH" + std::string(17, ' '));
+  screen::set_colour_role(s, screen::Role::kOrdinary);
+  const struct {
+    int row, col;
+    const char* text;
+  } texts[] = {
+      {19, 17, "Press <Esc> when done, <Ctrl>C to cancel"},
+      {11, 9, "Enter the name as follows: Last name, First name.  The first few"},
+      {12, 9, "letters of the last name are probably sufficient to identify the"},
+      {13, 9, "person.  If you enter part or all of the first name, you must"},
+      {14, 9, "enter the entire last name.  You must enter a sex."},
+      {16, 9, "1.  Name (Last, First):"},
+      {17, 9, "2.  Sex (M/F):"},
+  };
+  for (const auto& t : texts) {
+    screen::locate(s, t.row, t.col);
+    screen::print(s, t.text);
+  }
+}
+
+// A line of the window, in capitals. Return on an empty line, and a sex other than M or F, are
+// refused with a beep; Esc may leave a line empty (the search is then cancelled).
+std::string star_line(App& app, Typed& typed, int line) {
+  std::string& stored = line == kNameLine ? typed.name : typed.sex;
+  for (;;) {
+    screen::LineInput in;
+    in.row = kFirstLineRow + line - 1;
+    in.max_length = line == kNameLine ? kNameLength : 1;
+    in.upper = true;
+    screen::locate(app.screen, in.row, kTypingCol);
+    screen::line_input(app, in);
+    if (in.ending_key == keys::kCtrlC) return in.ending_key;
+    const bool taken = in.text.empty() ? in.ending_key == keys::kEsc
+                                       : line == kNameLine || in.text == "M" || in.text == "F";
+    if (taken) {
+      stored = in.text;
+      return in.ending_key;
+    }
+    screen::beep(app);
+  }
+}
+
+// The name as Select line 1: its first two commas become "+", so that "Last, First" looks for
+// "LAST" and " FIRST" anywhere in an entry.
+std::string keyword_line(std::string name) {
+  for (int commas = 0; commas < 2; ++commas) {
+    const std::size_t at = name.find(',');
+    if (at == std::string::npos) break;
+    name[at] = '+';
+  }
+  return name;
+}
+
+void take_name(App& app, const Typed& typed) {
+  State& st = app.search;
+  const bool male = typed.sex == "M";
+  const int lead = male ? store::kMaleLead : store::kFemaleLead;
+  const int index = male ? 3 : 4;
+  st.criteria.text[lead] = typed.name;
+  st.keywords.lines[1] = keyword_line(typed.name);
+  prepare_keywords(st.keywords);
+  st.kind_tag = "STAR" + typed.sex;
+  if (!app.file.index_on[index]) st.kind_tag += typed.sex;
+}
+
+}  // namespace
+
+bool start_star_search(App& app) {
+  State& st = app.search;
+  st.keywords = Keywords{};
+  std::vector<std::uint8_t> saved(kSavedScreenBytes);
+  screen::WindowRequest init;
+  init.buffer = &saved;
+  init.operation = screen::kWindowInit;
+  init.slot = 1;
+  init.style = kSavedScreenBytes;
+  screen::window_service(app.screen, init);
+  if (int result = window_request(app, saved, screen::kWindowSave); result != 0)
+    window_failure(app, "ERROR SAVING=", result);
+  draw_window(app);
+  st.criteria = Criteria{};
+  Typed typed;
+  const std::string end = screen::numbered_line_editor(
+      app, screen::EditorStart::kWalkAllLines, kNameLine, kSexLine,
+      {[&](int line) { return star_line(app, typed, line); }, nullptr});
+  if (end == keys::kCtrlC || typed.name.empty() || typed.sex.empty()) {
+    if (end != keys::kCtrlC) screen::beep(app);
+    if (int result = window_request(app, saved, screen::kWindowRestore); result != 0)
+      window_failure(app, "ERROR RESTORING=", result);
+    return false;
+  }
+  take_name(app, typed);
+  filter_questions(app);
+  const WalkStart start = fields_walk_start(app, st.criteria);
+  start_index_walk(app, start.order, start.slots);
+  if (!keyword_tag(st.kind_tag)) st.walk.fields = fields_looked_at(st.criteria);
+  return true;
+}
+
+bool second_pass(App& app) {
+  State& st = app.search;
+  if (st.kind_tag != "STARM" && st.kind_tag != "STARF") return false;
+  screen::Screen& s = app.screen;
+  screen::beep(app);
+  screen::clear_prompt_rows(app);
+  screen::locate(s, 24, 5);
+  const std::string lead = st.kind_tag == "STARM" ? "Male lead" : "Female lead";
+  if (screen::yes_no(app, lead + " checked.  Continue scanning for additional references") == 'N') {
+    st.kind_tag.clear();
+    return false;
+  }
+  st.kind_tag += st.kind_tag.back();
+  start_number_walk(app, 1);
+  screen::screen_heading(app,
+                         std::string(10, ' ') + "Searching in Entry Order" + std::string(10, ' '));
+  screen::locate(s, 24, 1);
+  screen::clear_rows(app, 1);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
+  screen::locate(s, 24, 25);
+  screen::print(s, "Press <Esc> to cancel the search");
+  screen::show_cursor(s, false);
+  return true;
+}
+
+}  // namespace search
