@@ -202,3 +202,14 @@ e2e_add_entry() {
   e2e_type "$3"
   e2e_wait "(A)dd new entry, (M)ain Menu:"
 }
+
+# e2e_criteria_done: at the line question that follows the criteria of a search by fields, ends
+# them and answers N to both filter questions.
+e2e_criteria_done() {
+  e2e_wait "Enter the number of the line to change,"
+  e2e_keys Enter
+  e2e_wait "Search only for videos never seen? (Y/N):"
+  e2e_type n
+  e2e_wait "Search only for videos on Hot List? (Y/N):"
+  e2e_type n
+}

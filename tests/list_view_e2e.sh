@@ -106,12 +106,7 @@ e2e_wait "VIEW - <Esc> back"
 e2e_keys Down Enter                  # " List view "
 e2e_wait "Search for entries in FILMS.V"
 e2e_keys Escape
-e2e_wait "Enter the number of the line to change,"
-e2e_keys Enter
-e2e_wait "Search only for videos never seen? (Y/N):"
-e2e_type n
-e2e_wait "Search only for videos on Hot List? (Y/N):"
-e2e_type n
+e2e_criteria_done
 e2e_wait "<Return> to view entry"
 expect_line 5 "Alpha 1 "
 e2e_keys End

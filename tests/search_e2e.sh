@@ -42,12 +42,7 @@ search_director() {
   e2e_keys Enter
   e2e_wait "(1) Adventure"
   e2e_keys Escape
-  e2e_wait "Enter the number of the line to change,"
-  e2e_keys Enter
-  e2e_wait "Search only for videos never seen? (Y/N):"
-  e2e_type n
-  e2e_wait "Search only for videos on Hot List? (Y/N):"
-  e2e_type n
+  e2e_criteria_done
 }
 
 # The film on view: its entry number on the top line and its title and year.
