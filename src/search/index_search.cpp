@@ -39,8 +39,9 @@ void draw_window(App& app, int index, const std::array<std::string, 2>& values) 
   const std::uint8_t bar = screen::role_attribute(s, screen::Role::kHighlight);
   screen::coloured_write(s, std::string(28, ' '), 0, 5, 50, bar);
   const std::string name = app.tables.order_names[index] + " index";
-  const int col = kLeft + static_cast<int>(text::round_half_even(
-                              (kWidth - static_cast<int>(name.size())) / 2.0));
+  const int col =
+      kLeft +
+      static_cast<int>(text::round_half_even((kWidth - static_cast<int>(name.size())) / 2.0));
   screen::coloured_write(s, name, 0, 5, col, bar);
   screen::direct_write(s, "<Esc> done, <Ctrl>C cancel", 0, 10, 50);
   screen::direct_write(s, "Start:", 0, kStartRow, 50);
@@ -65,9 +66,9 @@ bool index_off_message(App& app, int index) {
 // Start and Stop edited in the window until Esc gives a range that runs forward; false for
 // Ctrl-C, which takes the window away.
 bool edit_range(App& app, int index, store::SlotRange& range) {
-  std::array<std::string, 2> values =
-      index == kYearIndex ? std::array<std::string, 2>{"1900", "2000"}
-                          : std::array<std::string, 2>{"A", "ZZ"};
+  std::array<std::string, 2> values = index == kYearIndex
+                                          ? std::array<std::string, 2>{"1900", "2000"}
+                                          : std::array<std::string, 2>{"A", "ZZ"};
   draw_window(app, index, values);
   const int max_length = std::min(store::field_length(store::index_field(index)), kMaxValue);
   for (int line = 0;;) {

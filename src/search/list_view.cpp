@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "app/app.h"
 #include "entries/list_line.h"
@@ -66,7 +67,7 @@ class ListView {
  private:
   using Command = Step (ListView::*)();
   struct KeyCommand {
-    const std::string& key;
+    std::string_view key, keypad;
     Command act;
   };
 
@@ -127,9 +128,7 @@ class ListView {
   void show_last_page() { show_page(page_of(count()), count(), count()); }
   void show_first_page() { show_page(1, std::min(kLinesPerPage, count()), 1); }
 
-  void help_lines() {
-    screen::list_help_lines(app_, st_.complete && !st_.sorted ? "SORT" : "");
-  }
+  void help_lines() { screen::list_help_lines(app_, st_.complete && !st_.sorted ? "SORT" : ""); }
 
   // The walk fills the lines from the top of a cleared page.
   Step walk_on_below() {
@@ -298,24 +297,25 @@ class ListView {
   }
 
   Step key() {
-    // The keypad's digits with Num Lock on move as the keys they stand on.
-    static const std::string k1 = "1", k2 = "2", k3 = "3", k7 = "7", k8 = "8", k9 = "9", kS = "S",
-                             kC = "C", kP = "P", kA = "A";
+    // Each key with the keypad digit that stands on it when Num Lock is on.
     static const KeyCommand commands[] = {
-        {keys::kReturn, &ListView::open_entry}, {kS, &ListView::sort},
-        {keys::kEsc, &ListView::leave},         {keys::kDown, &ListView::down},
-        {k2, &ListView::down},                  {keys::kUp, &ListView::up},
-        {k8, &ListView::up},                    {keys::kPgDn, &ListView::next_page},
-        {k3, &ListView::next_page},             {keys::kPgUp, &ListView::previous_page},
-        {k9, &ListView::previous_page},         {keys::kEnd, &ListView::end_key},
-        {k1, &ListView::end_key},               {keys::kHome, &ListView::home},
-        {k7, &ListView::home},                  {kC, &ListView::change},
-        {kP, &ListView::print_page},            {kA, &ListView::print_all},
+        {keys::kReturn, "", &ListView::open_entry},
+        {"S", "", &ListView::sort},
+        {keys::kEsc, "", &ListView::leave},
+        {keys::kDown, "2", &ListView::down},
+        {keys::kUp, "8", &ListView::up},
+        {keys::kPgDn, "3", &ListView::next_page},
+        {keys::kPgUp, "9", &ListView::previous_page},
+        {keys::kEnd, "1", &ListView::end_key},
+        {keys::kHome, "7", &ListView::home},
+        {"C", "", &ListView::change},
+        {"P", "", &ListView::print_page},
+        {"A", "", &ListView::print_all},
     };
     const std::string key = screen::read_key(app_);
     st_.keep_searching = false;
     for (const KeyCommand& c : commands)
-      if (key == c.key) return (this->*c.act)();
+      if (key == c.key || (!c.keypad.empty() && key == c.keypad)) return (this->*c.act)();
     return beep();
   }
 

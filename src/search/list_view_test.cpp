@@ -77,8 +77,8 @@ TEST(ListView, PagingThroughFortyFilms) {
     Page shown;
     int beeps;
   };
-  const std::string &Dn = keys::kDown, &Up = keys::kUp, &PgDn = keys::kPgDn,
-                    &PgUp = keys::kPgUp, &Home = keys::kHome, &End = keys::kEnd;
+  const std::string &Dn = keys::kDown, &Up = keys::kUp, &PgDn = keys::kPgDn, &PgUp = keys::kPgUp,
+                    &Home = keys::kHome, &End = keys::kEnd;
   const Case cases[] = {
       {{Dn, "2"}, {"FILM 01", "FILM 18", "FILM 03"}, 0},
       {{Up, "8", PgUp, Home}, {"FILM 01", "FILM 18", "FILM 01"}, 4},

@@ -21,7 +21,8 @@ void draw_question(App& app) {
   const std::uint8_t attr = s.attribute();
   screen::framed_panel(s, attr, 2, attr, 0, kTop, kLeft, kBottom, kRight);
   screen::locate(s, 20, 5);
-  screen::print(s, "Entries are numbered from 1 to " + std::to_string(app.file.highest_entry) + ".");
+  screen::print(s,
+                "Entries are numbered from 1 to " + std::to_string(app.file.highest_entry) + ".");
   screen::locate(s, kNumberRow, 5);
   screen::print(s, "Type the entry number or <Esc> to cancel:");
 }

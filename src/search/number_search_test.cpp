@@ -18,7 +18,8 @@ const std::string& Esc = keys::kEsc;
 // Entries 1..5, entry 4 deleted.
 struct Numbered : Searching {
   Numbered() {
-    for (const char* t : {"ECHO", "DELTA", "CHARLIE", "BRAVO", "ALPHA"}) add({t, "", "", "", "", ""});
+    for (const char* t : {"ECHO", "DELTA", "CHARLIE", "BRAVO", "ALPHA"})
+      add({t, "", "", "", "", ""});
     store_testing::delete_entry(p.app, 4);
   }
 };

@@ -86,8 +86,7 @@ struct Searching {
 
   // A search of any kind in the view with the keys.
   HeadlessRun search(search::Kind kind, search::View view, const Keys& keys) {
-    return p.run([this, kind, view](App& app) { end = search::run_search(app, kind, view); },
-                 keys);
+    return p.run([this, kind, view](App& app) { end = search::run_search(app, kind, view); }, keys);
   }
 
   // The entries a search by the criteria finds, walking on with F until its end.

@@ -214,9 +214,8 @@ TEST(SearchMenu, LeadsThroughTheViewMenuToTheCriteria) {
   store_testing::create_video_file(p);
   store_testing::add_entry(p.app, {"JAWS", "1975", "", "", "", ""});
   // Main menu, Search, By fields, Esc back to SEARCH, By fields, List view.
-  HeadlessRun run = run_until_keys_end(
-      p, {keys::kReturn, keys::kReturn, keys::kReturn, keys::kEsc, keys::kReturn, keys::kDown,
-          keys::kReturn});
+  HeadlessRun run = run_until_keys_end(p, {keys::kReturn, keys::kReturn, keys::kReturn, keys::kEsc,
+                                           keys::kReturn, keys::kDown, keys::kReturn});
   EXPECT_TRUE(run.showed(14, "VIEW - <Esc> back"));
   auto view_erased = [](const platform::ShownFrame& f) {
     return screen_testing::text(f.frame(), 11, 1, 80).find("SEARCH - <Esc> to Main") !=
@@ -228,9 +227,9 @@ TEST(SearchMenu, LeadsThroughTheViewMenuToTheCriteria) {
   EXPECT_EQ(p.app.search.view, search::View::kList);
 
   // Ctrl-C back to SEARCH, " Index ", " Year ".
-  run = run_until_keys_end(p, {keys::kReturn, keys::kReturn, keys::kReturn, keys::kDown,
-                               keys::kReturn, keys::kCtrlC, keys::kDown, keys::kDown,
-                               keys::kDown, keys::kReturn, keys::kUp, keys::kReturn});
+  run = run_until_keys_end(
+      p, {keys::kReturn, keys::kReturn, keys::kReturn, keys::kDown, keys::kReturn, keys::kCtrlC,
+          keys::kDown, keys::kDown, keys::kDown, keys::kReturn, keys::kUp, keys::kReturn});
   EXPECT_TRUE(run.showed(14, "INDEX - <Esc> to Main"));
   EXPECT_NE(p.row(5).find("Year index"), std::string::npos) << p.dump();
 }
