@@ -246,6 +246,12 @@ e2e_search_by_director() {
   e2e_keys Enter
   e2e_wait "(1) Adventure"
   e2e_keys Escape
+  e2e_criteria_done
+}
+
+# e2e_criteria_done: at the line question that follows the criteria of a search by fields, ends
+# them and answers N to both filter questions.
+e2e_criteria_done() {
   e2e_wait "Enter the number of the line to change,"
   e2e_keys Enter
   e2e_wait "Search only for videos never seen? (Y/N):"

@@ -92,7 +92,8 @@ while :; do
   elif grep -qF "Entry not found. Choices: (B)ack," <<<"$screen"; then
     e2e_type m
     break
-  elif grep -qF "Print (A)ll" <<<"$screen" && grep -qF "completed." <<<"$screen"; then
+  elif grep -qF "(S)ort rating, (P)rint screen, Print (A)ll" <<<"$screen"; then
+    # Sort is offered once the search is complete.
     list=$screen
     e2e_keys Escape
     break

@@ -1,6 +1,7 @@
 #pragma once
-// What a floor calls of a floor above it: the Entry view (searches) opens the biographies (info)
-// and the add loop (entries) prints through the print run. The shell fills these in when the
+// What a floor calls of a floor above it: the Entry view (searches) opens the biographies (info),
+// the add loop (entries) prints through the print run and the index search shows the shell's
+// INDEX menu. The shell fills these in when the
 // program starts; an empty one means the feature is not there, and its key beeps.
 
 namespace store {
@@ -15,6 +16,8 @@ struct UpwardCalls {
   void (*show_biographies)(App&, const store::RecordBuffer&) = nullptr;
   // Prints one entry in the chosen format, with the run's questions (add loop and Entry view P).
   void (*print_entry)(App&, const store::RecordBuffer&) = nullptr;
+  // The INDEX menu: 1..5 for the Title, Director, Male lead, Female lead or Year index, 6 for Esc.
+  int (*index_menu)(App&) = nullptr;
 };
 
 }  // namespace app

@@ -87,10 +87,8 @@ std::string cell_text(const app::Tables& t, int field, const std::string& value)
       return item_name(t.categories, app::code_item(code));
     case store::kRated:
       return item_name(t.ratings, static_cast<int>(text::value(value)));
-    case store::kStarRating: {
-      double stars = std::clamp(text::value(value), 0.0, static_cast<double>(kMaxStars));
-      return std::string(static_cast<std::size_t>(stars), '*');
-    }
+    case store::kStarRating:
+      return std::string(static_cast<std::size_t>(star_count(value)), '*');
     default:
       return value;
   }
@@ -105,6 +103,10 @@ std::string list_line(const app::Tables& tables, int order_field, const store::R
     line += text::fit(cell_text(tables, c.field, b.field[c.field]), c.width);
   }
   return text::fit(line, kListLineLength);
+}
+
+int star_count(std::string_view value) {
+  return static_cast<int>(std::clamp(text::value(value), 0.0, static_cast<double>(kMaxStars)));
 }
 
 std::string deleted_list_line() {

@@ -17,6 +17,8 @@ inline constexpr int kListLineLength = 76;  // every list line is kept padded to
 // The list line of the entry in b for the field of an order (tables.order_field), padded with
 // blanks to 76 characters.
 std::string list_line(const app::Tables& tables, int order_field, const store::RecordBuffer& b);
+// The stars a Star Rating value stands for, held to 0..5 whatever the record holds.
+int star_count(std::string_view value);
 // The line of a found entry that was deleted from the views, padded the same way.
 std::string deleted_list_line();
 

@@ -4,6 +4,7 @@
 #include "app/mode_letters.h"
 #include "entries/entry_form.h"
 #include "screen/keyboard_input.h"
+#include "screen/prompts.h"
 #include "search/found_list.h"
 #include "store/entry_record.h"
 
@@ -30,6 +31,22 @@ void clear_view(App& app) {
   screen::set_colour_role(app.screen, screen::Role::kOrdinary);
   screen::clear_screen(app.screen);
   app.search.entry_on_screen = false;
+}
+
+Go nothing_found(App& app) {
+  screen::Screen& s = app.screen;
+  screen::beep(app);
+  screen::locate(s, 24, 1);
+  screen::clear_rows(app, 1);
+  screen::locate(s, 24, 21);
+  screen::print(s, "Entry not found. Do you wish to");
+  screen::locate(s, 25, 21);
+  if (screen::yes_no(app, "reenter search criteria") == 'Y') {
+    screen::clear_prompt_rows(app);
+    return Go::kChangeSearch;
+  }
+  clear_view(app);
+  return Go::kMainMenu;
 }
 
 Go back(App& app) {

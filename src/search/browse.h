@@ -1,5 +1,6 @@
 #pragma once
-// Going back and forward through the found list in the Entry view. Only the cursor and the
+// Going back and forward through the found list in the Entry view, and the question both views
+// ask when a walk found nothing. Only the cursor and the
 // entry on view move; the walk keeps its own place, so going back and then on never finds an
 // entry again. Entries deleted after they were found are passed over.
 
@@ -13,6 +14,10 @@ namespace search {
 void show_entry(App& app);
 // Clears the screen: no entry is on view.
 void clear_view(App& app);
+
+// The walk found nothing at all: whether to enter the criteria again (kChangeSearch) or go
+// back to the main menu.
+Go nothing_found(App& app);
 
 // One item back from the cursor (which may stand just past the last item); the screen is
 // cleared when none before it is left in use.

@@ -66,9 +66,7 @@ Go edit_entry(App& app, screen::EditorStart start) {
   entries::save_changed_entry(app);
   FoundItem& item = item_at_cursor(app.search);
   entry_left_its_place(app, item.entry, before.next);
-  item.line = entries::list_line(app.tables, layout_field(app.tables, app.search), app.current);
-  const std::string& stars = app.current.field[store::kStarRating];
-  item.stars = stars.empty() ? ' ' : stars[0];
+  take_values(app.tables, app.search, item, app.current);
   app.search.record_changed = true;
   return Go::kAfterEdit;
 }

@@ -30,7 +30,7 @@ struct Prompt {
 };
 
 Go not_yet(App& app, Go here) {
-  // Printing and the List view are not part of the program yet.
+  // Printing is not part of the program yet.
   screen::beep(app);
   return here;
 }
@@ -83,11 +83,14 @@ Go change(App& app, Go) {
 Go leave(App&, Go) {
   return Go::kMainMenu;
 }
+Go to_list(App&, Go) {
+  return Go::kListView;
+}
 
 const Command kEntryCommands[] = {
     {"E", edit_lines}, {"Z", edit_all}, {"D", remove},    {"F", on},
     {"M", mark},       {"\x1b", leave}, {"B", back_from}, {"I", biographies},
-    {"C", change},     {"H", hot_list}, {"L", not_yet},   {"P", not_yet},
+    {"C", change},     {"H", hot_list}, {"L", to_list},   {"P", not_yet},
 };
 const Command kAfterEditCommands[] = {
     {"\x1b", leave}, {"C", change}, {"M", mark}, {"F", on}, {"B", back_from}, {"P", not_yet},
@@ -145,23 +148,6 @@ Go after_delete_commands(App& app) {
                   Go::kAfterDelete);
 }
 
-// The walk found nothing at all.
-Go nothing_found(App& app) {
-  screen::Screen& s = app.screen;
-  screen::beep(app);
-  screen::locate(s, 24, 1);
-  screen::clear_rows(app, 1);
-  screen::locate(s, 24, 21);
-  screen::print(s, "Entry not found. Do you wish to");
-  screen::locate(s, 25, 21);
-  if (screen::yes_no(app, "reenter search criteria") == 'Y') {
-    screen::clear_prompt_rows(app);
-    return Go::kChangeSearch;
-  }
-  clear_view(app);
-  return Go::kMainMenu;
-}
-
 Go end_of_search(App& app) {
   State& st = app.search;
   st.complete = true;
@@ -205,8 +191,8 @@ Go walk_step(App& app) {
 
 }  // namespace
 
-Leave entry_view(App& app) {
-  for (Go g = Go::kWalk;;) {
+Leave entry_view(App& app, Go start) {
+  for (Go g = start;;) {
     switch (g) {
       case Go::kWalk:
         g = walk_step(app);
@@ -220,6 +206,8 @@ Leave entry_view(App& app) {
       case Go::kAfterDelete:
         g = after_delete_commands(app);
         break;
+      case Go::kListView:
+        return Leave::kListView;
       case Go::kMainMenu:
         return Leave::kMainMenu;
       case Go::kSearchMenu:

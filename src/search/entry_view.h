@@ -1,15 +1,16 @@
 #pragma once
 // The Entry view: the walk shows each match on the entry form, and the user edits, deletes,
 // marks or hot-lists it and walks back and forward through the found list, until leaving the
-// search or changing it.
+// search, changing it or turning to the List view.
+
+#include "search/view_step.h"
 
 struct App;
 
 namespace search {
 
-enum class Leave { kMainMenu, kSearchMenu, kChangeSearch };
-
-// Runs from the start of the walk set up by the kind's criteria.
-Leave entry_view(App& app);
+// Runs from the start of the walk set up by the kind's criteria, or (kCommands) with the
+// commands for the entry the List view put on the screen.
+Leave entry_view(App& app, Go start = Go::kWalk);
 
 }  // namespace search

@@ -1,5 +1,7 @@
 #include "search/found_list.h"
 
+#include <utility>
+
 #include "entries/list_line.h"
 #include "store/entry_record.h"
 
@@ -12,6 +14,13 @@ int layout_field(const app::Tables& tables, const State& st) {
   return tables.order_field[st.walk.order];
 }
 
+void take_values(const app::Tables& tables, const State& st, FoundItem& item,
+                 const store::RecordBuffer& b) {
+  item.line = entries::list_line(tables, layout_field(tables, st), b);
+  const int stars = entries::star_count(b.field[store::kStarRating]);
+  item.stars = stars == 0 ? ' ' : static_cast<char>('0' + stars);
+}
+
 void add_found_item(const app::Tables& tables, State& st, int n, int slot,
                     const store::RecordBuffer& b) {
   if (static_cast<int>(st.found.size()) == kFoundListSize) {
@@ -21,9 +30,11 @@ void add_found_item(const app::Tables& tables, State& st, int n, int slot,
   st.list_field = layout_field(tables, st);
   if (st.found_before.empty()) st.found_before.assign(store::kHighestEntryNumber + 1, false);
   if (n >= 1 && n <= store::kHighestEntryNumber) st.found_before[n] = true;
-  const std::string& stars = b.field[store::kStarRating];
-  st.found.push_back(FoundItem{n, slot, stars.empty() ? ' ' : stars[0],
-                               entries::list_line(tables, st.list_field, b)});
+  FoundItem item;
+  item.entry = n;
+  item.slot = slot;
+  take_values(tables, st, item, b);
+  st.found.push_back(std::move(item));
   st.cursor = static_cast<int>(st.found.size());
 }
 

@@ -13,6 +13,12 @@ namespace search {
 // lead's). Once an item is found it is the layout of the lines the list holds.
 int layout_field(const app::Tables& tables, const State& st);
 
+// The item's list line and Star Rating from the entry in b, as it is now. The rating is
+// kept as the stars the line shows ("1".."5", a blank for none), so that the sort and the line
+// agree on a value no form would take.
+void take_values(const app::Tables& tables, const State& st, FoundItem& item,
+                 const store::RecordBuffer& b);
+
 // Adds entry n, held in b and found in `slot`, as the last found item; the cursor moves to it.
 // The 501st item makes room by dropping the oldest 100, and becomes item 401.
 void add_found_item(const app::Tables& tables, State& st, int n, int slot,

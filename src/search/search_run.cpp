@@ -5,6 +5,9 @@
 #include "search/entry_view.h"
 #include "search/keyword_search.h"
 #include "search/star_search.h"
+#include "search/index_search.h"
+#include "search/list_view.h"
+#include "search/number_search.h"
 #include "store/read_ahead.h"
 
 namespace search {
@@ -15,11 +18,11 @@ using Start = bool (*)(App&);
 // Each kind's criteria and walk start, in SEARCH menu order; null where the kind is not there
 // yet.
 const Start kStarts[] = {
-    start_by_fields,    // by fields
-    start_star_search,  // star search
-    start_free_form,    // free-form
-    nullptr,            // index
-    nullptr,            // by number
+    start_by_fields,      // by fields
+    start_star_search,    // star search
+    start_free_form,      // free-form
+    start_index_search,   // index
+    start_number_search,  // by number
 };
 
 Start start_of(Kind kind) {
@@ -30,6 +33,24 @@ void reset(State& st, Kind kind, View view) {
   st = State{};
   st.kind = kind;
   st.view = view;
+}
+
+// The matches in the view the search was started in, and in the other one as often as the user
+// turns to it.
+Leave show_matches(App& app) {
+  Leave leave = app.search.view == View::kList ? list_view(app, ListStart::kWalk) : entry_view(app);
+  for (;;) {
+    switch (leave) {
+      case Leave::kListView:
+        leave = list_view(app, ListStart::kFromEntryView);
+        break;
+      case Leave::kEntryView:
+        leave = entry_view(app, Go::kCommands);
+        break;
+      default:
+        return leave;
+    }
+  }
 }
 
 SearchEnd finish(App& app, SearchEnd end) {
@@ -48,12 +69,14 @@ SearchEnd run_search(App& app, Kind kind, View view) {
   for (;;) {
     reset(app.search, kind, view);
     if (!kind_available(kind) || !start_of(kind)(app)) return finish(app, SearchEnd::kSearchMenu);
-    switch (entry_view(app)) {
+    switch (show_matches(app)) {
       case Leave::kChangeSearch:
+        // The criteria come again on a screen of their own, the menus after them drawn anew.
+        app.shell.screen_frame_drawn = false;
         continue;
       case Leave::kSearchMenu:
         return finish(app, SearchEnd::kSearchMenu);
-      case Leave::kMainMenu:
+      default:
         return finish(app, SearchEnd::kMainMenu);
     }
   }

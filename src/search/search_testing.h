@@ -11,6 +11,7 @@
 
 #include "app/test_program.h"
 #include "platform/keys.h"
+#include "screen/keyboard_input.h"
 #include "search/search_run.h"
 #include "store/entry_record.h"
 #include "store/record_layout.h"
@@ -50,9 +51,17 @@ inline Keys criteria(const std::vector<std::pair<int, Keys>>& lines, const std::
   return k + Keys{keys::kReturn, never, hot};
 }
 
+// Stands in for the shell's INDEX menu: the key "1".."5" chooses that index, any other key is
+// the menu's Esc.
+inline int index_menu_by_key(App& app) {
+  const std::string key = screen::read_key(app);
+  return key.size() == 1 && key[0] >= '1' && key[0] <= '5' ? key[0] - '0' : 6;
+}
+
 struct Searching {
   explicit Searching(const std::array<int, 7>& index_on = store_testing::kAllIndexesOn) {
     store_testing::create_video_file(p, "FILMS", index_on);
+    p.app.upward.index_menu = index_menu_by_key;
   }
 
   // Adds the film the way an addition does; fields beyond 1..6 are written afterwards.
@@ -71,6 +80,11 @@ struct Searching {
     return p.run(
         [this, kind](App& app) { end = search::run_search(app, kind, search::View::kEntry); },
         keys);
+  }
+
+  // A search of any kind in the view with the keys.
+  HeadlessRun search(search::Kind kind, search::View view, const Keys& keys) {
+    return p.run([this, kind, view](App& app) { end = search::run_search(app, kind, view); }, keys);
   }
 
   // The entries a search by the criteria finds, walking on with F until its end.

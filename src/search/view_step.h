@@ -1,6 +1,6 @@
 #pragma once
-// The steps of the Entry view: after each command the view goes on with one of them, until the
-// user leaves the search or changes it.
+// The steps of the views: after each command a view goes on with one of them, until the user
+// leaves the search, changes it or turns to the other view.
 
 struct App;
 
@@ -11,9 +11,13 @@ enum class Go {
   kCommands,     // the Entry view commands for the entry on the screen
   kAfterEdit,    // the commands after an edit was saved
   kAfterDelete,  // the commands on a cleared screen (after a deletion)
+  kListView,     // over to the List view
   kMainMenu,     // leave the search
   kSearchMenu,   // back to the SEARCH menu
   kChangeSearch  // the criteria of the same kind again
 };
+
+// How a view ends.
+enum class Leave { kMainMenu, kSearchMenu, kChangeSearch, kListView, kEntryView };
 
 }  // namespace search

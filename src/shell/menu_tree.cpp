@@ -56,18 +56,16 @@ const SearchChoice kSearchChoices[] = {
     {search::Kind::kByNumber, true},
 };
 
-// The view a search shows its matches in; false when the user went back with Esc. The List
-// view is not there yet: its choice beeps and the menu asks again.
+// The view a search shows its matches in; false when the user went back with Esc.
 bool choose_view(App& app, search::View& view) {
-  for (;;) {
-    int choice = run_menu(app, MenuId::kView);
-    if (choice > 2) return false;
-    if (choice == 1) {
-      view = search::View::kEntry;
-      return true;
-    }
-    screen::beep(app);
-  }
+  int choice = run_menu(app, MenuId::kView);
+  if (choice > 2) return false;
+  view = choice == 1 ? search::View::kEntry : search::View::kList;
+  return true;
+}
+
+int index_menu(App& app) {
+  return run_menu(app, MenuId::kIndex);
 }
 
 // The SEARCH menu until Esc, or until a search leaves for the Main menu.
@@ -76,6 +74,7 @@ void search_menu(App& app) {
     store::no_entries_message(app);
     return;
   }
+  app.upward.index_menu = index_menu;
   for (;;) {
     int choice = run_menu(app, MenuId::kSearch);
     if (choice > 5) return;

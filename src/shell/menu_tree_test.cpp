@@ -200,8 +200,8 @@ TEST(AccessMenu, InstructionsThenTheDataDiskCheck) {
 }
 
 // " Search/edit/delete ": the SEARCH menu, then the VIEW menu for a search by fields, whose
-// Esc goes back to the SEARCH menu; the List view beeps until it exists. A file without
-// entries only says so.
+// Esc goes back to the SEARCH menu; " Index " shows the INDEX menu. A file without entries only
+// says so.
 TEST(SearchMenu, LeadsThroughTheViewMenuToTheCriteria) {
   {
     TestProgram empty;
@@ -213,13 +213,10 @@ TEST(SearchMenu, LeadsThroughTheViewMenuToTheCriteria) {
   TestProgram p;
   store_testing::create_video_file(p);
   store_testing::add_entry(p.app, {"JAWS", "1975", "", "", "", ""});
-  const int beeps = p.terminal.beeps;
-  // Main menu, Search, By fields, List view (a beep), Esc back to SEARCH, By fields, Entry view.
-  HeadlessRun run =
-      run_until_keys_end(p, {keys::kReturn, keys::kReturn, keys::kReturn, keys::kDown,
-                             keys::kReturn, keys::kEsc, keys::kReturn, keys::kReturn});
+  // Main menu, Search, By fields, Esc back to SEARCH, By fields, List view.
+  HeadlessRun run = run_until_keys_end(p, {keys::kReturn, keys::kReturn, keys::kReturn, keys::kEsc,
+                                           keys::kReturn, keys::kDown, keys::kReturn});
   EXPECT_TRUE(run.showed(14, "VIEW - <Esc> back"));
-  EXPECT_EQ(p.terminal.beeps, beeps + 1);
   auto view_erased = [](const platform::ShownFrame& f) {
     return screen_testing::text(f.frame(), 11, 1, 80).find("SEARCH - <Esc> to Main") !=
                std::string::npos &&
@@ -227,6 +224,14 @@ TEST(SearchMenu, LeadsThroughTheViewMenuToTheCriteria) {
   };
   EXPECT_TRUE(std::any_of(run.frames.begin(), run.frames.end(), view_erased));
   EXPECT_NE(p.row(1).find("Search for entries in FILMS.V"), std::string::npos) << p.dump();
+  EXPECT_EQ(p.app.search.view, search::View::kList);
+
+  // Ctrl-C back to SEARCH, " Index ", " Year ".
+  run = run_until_keys_end(
+      p, {keys::kReturn, keys::kReturn, keys::kReturn, keys::kDown, keys::kReturn, keys::kCtrlC,
+          keys::kDown, keys::kDown, keys::kDown, keys::kReturn, keys::kUp, keys::kReturn});
+  EXPECT_TRUE(run.showed(14, "INDEX - <Esc> to Main"));
+  EXPECT_NE(p.row(5).find("Year index"), std::string::npos) << p.dump();
 }
 
 }  // namespace
