@@ -9,6 +9,7 @@
 #include "screen/prompts.h"
 #include "search/browse.h"
 #include "search/entry_changes.h"
+#include "search/found_list.h"
 #include "search/walk.h"
 #include "text/text.h"
 
@@ -29,8 +30,13 @@ struct Prompt {
 };
 
 Go not_yet(App& app, Go here) {
-  // Biographies, printing and the List view are not part of the program yet.
+  // Biographies and the List view are not part of the program yet.
   screen::beep(app);
+  return here;
+}
+Go print_entry(App& app, Go here) {
+  if (!app.upward.print_entry) return not_yet(app, here);
+  app.upward.print_entry(app, app.current, layout_field(app.tables, app.search));
   return here;
 }
 Go edit_lines(App& app, Go) {
@@ -74,10 +80,10 @@ Go leave(App&, Go) {
 const Command kEntryCommands[] = {
     {"E", edit_lines}, {"Z", edit_all}, {"D", remove},    {"F", on},
     {"M", mark},       {"\x1b", leave}, {"B", back_from}, {"I", not_yet},
-    {"C", change},     {"H", hot_list}, {"L", not_yet},   {"P", not_yet},
+    {"C", change},     {"H", hot_list}, {"L", not_yet},   {"P", print_entry},
 };
 const Command kAfterEditCommands[] = {
-    {"\x1b", leave}, {"C", change}, {"M", mark}, {"F", on}, {"B", back_from}, {"P", not_yet},
+    {"\x1b", leave}, {"C", change}, {"M", mark}, {"F", on}, {"B", back_from}, {"P", print_entry},
 };
 const Command kAfterDeleteCommands[] = {
     {"F", on},

@@ -211,7 +211,7 @@ void entry_left_its_place(App& app, int n,
 WalkEnd walk_on(App& app) {
   State& st = app.search;
   Walk& w = st.walk;
-  searching_lines(app);
+  if (!w.quiet) searching_lines(app);
   Pace pace(app);
   for (;;) {
     if (w.at_end) return WalkEnd::kEnd;

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "info/topic_list.h"
+#include "print/single_entry_print.h"
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
 #include "shell/menu_tree.h"
@@ -227,7 +228,12 @@ void start_up(App& app) {
   app.shell.screen_frame_drawn = false;
 }
 
+void connect_upward_calls(App& app) {
+  app.upward.print_entry = print::single_entry_print;
+}
+
 void run_program(App& app) {
+  connect_upward_calls(app);
   start_up(app);
   access_menu_loop(app);
 }

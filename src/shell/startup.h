@@ -15,6 +15,9 @@ void show_title_screen(App& app);
 void show_publisher_screen(App& app);
 void ask_colour_question(App& app);
 
+// What the floors below call of the floors above (app::UpwardCalls), filled in.
+void connect_upward_calls(App& app);
+
 // Start-up, then the menus until the user leaves the program.
 void run_program(App& app);
 
