@@ -1,5 +1,6 @@
 #include "print_run/print_request.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,8 @@ int chosen_format(App& app, bool to_printer) {
   return choice == esc ? 0 : choice;
 }
 
-std::string numbers_text(const std::vector<int>& numbers) {
+std::string numbers_text(std::vector<int> numbers) {
+  std::sort(numbers.begin(), numbers.end());
   std::string t;
   for (int n : numbers) t += (t.empty() ? "" : ", ") + std::to_string(n);
   return t;
