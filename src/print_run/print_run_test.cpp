@@ -169,7 +169,9 @@ TEST(PrintRun, EscWhileASearchRunWalksEndsItWithoutTheCopies) {
   set(r.p.app, 8, "3");
   r.esc_after_printing("Description", 1);
   const Keys keys = criteria({{3, text_line("SPIEL")}}) + to_printer(print::kEntryFormat);
-  ASSERT_FALSE(r.by_index(1, 1, keys).script_ended) << r.p.dump();
+  HeadlessRun run = r.by_index(1, 1, keys);
+  ASSERT_FALSE(run.script_ended) << r.p.dump();
+  EXPECT_FALSE(showed_anywhere(run, "Searching in")) << "the run shows its own lines";
   const std::vector<std::string> t = r.text_lines();
   EXPECT_EQ(std::count(t.begin(), t.end(), "    Description"), 1);
   EXPECT_EQ(r.p.printer.jobs, 1);
