@@ -40,9 +40,9 @@ class CapturePrinter : public Printer {
   }
   const std::string& bytes() const { return bytes_; }
 
-  int refusals = 0;      // how many of the next writes and page breaks fail
+  int refusals = 0;                // how many of the next writes and page breaks fail
   int writes_before_refusals = 0;  // writes that still go through before the refusals start
-  int end_refusals = 0;  // how many of the next job ends fail
+  int end_refusals = 0;            // how many of the next job ends fail
   std::function<void(const std::string& bytes)> on_write;  // after every write that went through
   int jobs = 0;
   std::vector<std::size_t> page_ends;  // where in the bytes each page break came

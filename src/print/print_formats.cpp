@@ -121,7 +121,8 @@ void print_entry(Pages& pages, const RecordBuffer& entry) {
   static const Printing kFormats[] = {entry_format, evaluation_form, edge_label, top_label,
                                       line_listing};
   int format = pages.context.format;
-  if (format >= kEntryFormat && format <= kLineListing) kFormats[format - kEntryFormat](pages, entry);
+  if (format >= kEntryFormat && format <= kLineListing)
+    kFormats[format - kEntryFormat](pages, entry);
 }
 
 }  // namespace print

@@ -1,7 +1,8 @@
 #pragma once
 // What goes on paper for one entry, and the blocks printed in front of a print run: the entry
 // number prefix, the page heading, the entry range line, the Entry format and the Evaluation
-// form and the Line listing (the labels are in print/labels.h). Every line they print is counted on the page.
+// form and the Line listing (the labels are in print/labels.h). Every line they print is counted on
+// the page.
 
 #include "app/record_buffer.h"
 #include "print/print_pages.h"

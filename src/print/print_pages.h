@@ -25,10 +25,10 @@ struct PrintContext {
   bool to_printer = true;  // the output target: printer, or the screen
   bool in_run = true;      // a print run; false for the single-entry print
   int format = kEntryFormat;
-  std::string order_name;    // the sort order of the run, for the page heading
-  std::string search_kind;   // the search kind of the run
-  int entry_number = 0;      // the current entry
-  int list_field = 0;        // the field whose list layout a Line listing has (0: Title's)
+  std::string order_name;   // the sort order of the run, for the page heading
+  std::string search_kind;  // the search kind of the run
+  int entry_number = 0;     // the current entry
+  int list_field = 0;       // the field whose list layout a Line listing has (0: Title's)
 };
 
 class Pages {

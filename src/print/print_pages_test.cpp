@@ -157,9 +157,9 @@ TEST(Pages, TopMarginOfALineListingBringsItsHeading) {
   pages.line_count = 17;
   pages.page_break();
   EXPECT_EQ(printed_lines(p.printer.bytes()),
-            (std::vector<std::string>{"", "", "", "", "", "  YEAR TITLE" + std::string(33, ' ') +
-                                                              "CATEGORY     RAT. STARS",
-                                      ""}));
+            (std::vector<std::string>{
+                "", "", "", "", "",
+                "  YEAR TITLE" + std::string(33, ' ') + "CATEGORY     RAT. STARS", ""}));
   EXPECT_EQ(pages.line_count, 4);  // the top margin and the heading
 }
 

@@ -19,9 +19,12 @@
 namespace print_run {
 namespace {
 
-const screen::MenuTexts kFormatMenu = {
-    " Print Selection - <Esc> to cancel ", " Entry ", " Evaluation form ",
-    " Edge labels -- 4 lines ",            " Top labels -- 9 lines ", " List -- 1 line per entry "};
+const screen::MenuTexts kFormatMenu = {" Print Selection - <Esc> to cancel ",
+                                       " Entry ",
+                                       " Evaluation form ",
+                                       " Edge labels -- 4 lines ",
+                                       " Top labels -- 9 lines ",
+                                       " List -- 1 line per entry "};
 constexpr screen::MenuPlace kFormatPlace = {5, 20, 41};
 
 bool to_printer_or_screen(App& app) {
@@ -77,9 +80,9 @@ bool define_printing_environment(App& app, Request& request) {
 bool printer_setup(App& app) {
   const std::vector<int> fallen = print::fall_back_to_defaults(app.print.settings);
   if (!fallen.empty())
-    screen::message_and_key(app, {"Printer setup lines", numbers_text(fallen) + " could not",
-                                  "be used: they are back", "to their defaults.",
-                                  "Press any key: "});
+    screen::message_and_key(
+        app, {"Printer setup lines", numbers_text(fallen) + " could not", "be used: they are back",
+              "to their defaults.", "Press any key: "});
   return print::printer_setup_screen(app) == print::SetupEnd::kAccepted;
 }
 

@@ -23,7 +23,7 @@ using print::Pages;
 using print::PrintContext;
 
 constexpr int kEntryOrder = 0, kEntryNumberOrder = 7, kMarkedOrder = 8;  // order names
-constexpr int kScreenListLines = 22;  // list lines on rows 2..23
+constexpr int kScreenListLines = 22;                                     // list lines on rows 2..23
 constexpr int kListColumn = 3;
 const char kGoOnOrCancel[] = "Press <Return> to continue, <Esc> to cancel: ";
 

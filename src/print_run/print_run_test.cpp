@@ -65,8 +65,9 @@ TEST(PrintRun, SearchRunPrintsItsCriteriaOnceAndTheMatchesInTheChosenOrder) {
     r.add_films();
     set(r.p.app, 10, "Y");
     set(r.p.app, 8, "2");
-    const Keys keys = criteria({{2, text_line("1970") + text_line("1980")}, {3, text_line("SPIEL")}}) +
-                      to_printer(print::kEntryFormat);
+    const Keys keys =
+        criteria({{2, text_line("1970") + text_line("1980")}, {3, text_line("SPIEL")}}) +
+        to_printer(print::kEntryFormat);
     ASSERT_FALSE(r.by_index(c.order, 1, keys).script_ended) << r.p.dump();
     if (c.order == 1) print_testing::expect_golden_print(r.p.printer.bytes(), "search_run");
     std::vector<std::string> titles;
@@ -152,8 +153,8 @@ TEST(PrintRun, EscStopsTheRunBetweenEntriesAndAtThePauseBeforeAnEntry) {
     r.add_films();
     set(r.p.app, 7, std::string(1, c.pause));
     if (c.esc_while_printing) r.esc_after_printing("Description", 1);
-    const Keys keys = text_line("1") + text_line("4") + to_printer(print::kEntryFormat) +
-                      c.after_begin;
+    const Keys keys =
+        text_line("1") + text_line("4") + to_printer(print::kEntryFormat) + c.after_begin;
     HeadlessRun run = r.choice(print_by_number, keys);
     ASSERT_FALSE(run.script_ended) << c.name << r.p.dump();
     const std::vector<std::string> t = r.text_lines();
@@ -206,8 +207,8 @@ TEST(PrintRun, AJobThatFailsAtItsEndIsEndedAgainOnReturn) {
   PrintRunProgram r;
   r.add_films();
   r.p.printer.end_refusals = 1;
-  const Keys keys = text_line("1") + text_line("1") + to_printer(print::kEntryFormat) +
-                    Keys{keys::kReturn};
+  const Keys keys =
+      text_line("1") + text_line("1") + to_printer(print::kEntryFormat) + Keys{keys::kReturn};
   HeadlessRun run = r.choice(print_by_number, keys);
   ASSERT_FALSE(run.script_ended) << r.p.dump();
   EXPECT_TRUE(run.showed(1, "The printer is not responding.  Please turn it on.", 1));
@@ -236,8 +237,8 @@ TEST(PrintRun, SettingsADamagedSetupFileHoldsFallBackAndTheUserIsToldOnce) {
   EXPECT_EQ(print_testing::lines_before_page_ends(r.p.printer), std::vector<int>{});
   EXPECT_EQ(r.lines().size(), 5u + 24 + 2);
 
-  HeadlessRun second = r.choice(print_by_number, text_line("1") + text_line("1") +
-                                                     to_printer(print::kEntryFormat));
+  HeadlessRun second =
+      r.choice(print_by_number, text_line("1") + text_line("1") + to_printer(print::kEntryFormat));
   ASSERT_FALSE(second.script_ended);
   EXPECT_FALSE(showed_anywhere(second, "Printer setup lines"));
 }
@@ -255,8 +256,8 @@ TEST(PrintRun, BlankEvaluationFormsOneForEachCopyWithoutANumber) {
   PrintRunProgram stopped;
   set(stopped.p.app, 8, "3");
   stopped.esc_after_printing("VIDEO EVALUATION FORM", 1);
-  ASSERT_FALSE(
-      stopped.choice(print_blank_forms, Keys{keys::kEsc, keys::kReturn, keys::kReturn}).script_ended);
+  ASSERT_FALSE(stopped.choice(print_blank_forms, Keys{keys::kEsc, keys::kReturn, keys::kReturn})
+                   .script_ended);
   EXPECT_EQ(stopped.text_lines().front(), std::string(19, ' ') + "VIDEO EVALUATION FORM");
   EXPECT_EQ(stopped.text_lines().size(), 1u + 20);  // the blank description lines left out
 }

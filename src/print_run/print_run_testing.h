@@ -71,7 +71,8 @@ struct PrintRunProgram : search_testing::Searching {
     return p.run(
         [order, item](App& app) {
           print_run::start_choice(app);
-          if (print_run::can_print_by_index(app, order)) print_run::print_by_index(app, order, item);
+          if (print_run::can_print_by_index(app, order))
+            print_run::print_by_index(app, order, item);
         },
         keys);
   }
@@ -80,7 +81,8 @@ struct PrintRunProgram : search_testing::Searching {
   void esc_after_printing(const std::string& text, int count) {
     p.printer.on_write = [this, text, count, typed = false](const std::string& bytes) mutable {
       std::size_t seen = 0;
-      for (std::size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1))
+      for (std::size_t at = bytes.find(text); at != std::string::npos;
+           at = bytes.find(text, at + 1))
         ++seen;
       if (!typed && static_cast<int>(seen) >= count) {
         typed = true;

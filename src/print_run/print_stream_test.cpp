@@ -77,7 +77,8 @@ TEST(PrintStream, AFileThatCannotBeWrittenStopsThePrintBeforeItBegins) {
   StreamProgram s(folder.folder + "/no/such/folder/out.prn");
   ASSERT_TRUE(s.run(print_blank_forms, Keys{keys::kEsc, keys::kReturn, keys::kEsc}));
   EXPECT_TRUE(s.showed(1, kNotResponding));
-  EXPECT_FALSE(screen_testing::shown_in(s.p.terminal.kept, 23, "Press <Return> to begin printing: ", 23));
+  EXPECT_FALSE(
+      screen_testing::shown_in(s.p.terminal.kept, 23, "Press <Return> to begin printing: ", 23));
 }
 
 TEST(PrintStream, TheTextTargetHasAFormFeedWherePagesAndJobsEnd) {
