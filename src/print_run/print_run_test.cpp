@@ -322,3 +322,26 @@ TEST(PrintRun, PrintMenuPanels) {
 
 }  // namespace
 }  // namespace print_run
+
+namespace print_run {
+namespace {
+
+// A Title chain that comes back to its first entry: the run tells of the damaged record, ends
+// the walk and prints each copy of what it found, once.
+TEST(PrintRun, ARunOverADamagedChainIsBounded) {
+  PrintRunProgram r;
+  r.add({"ALPHA A", "1980", "", "", "", ""});
+  r.add({"ALPHA B", "1980", "", "", "", ""});
+  store_testing::patch_file(r.p, "FILMS.V", store_testing::record_at(2) + store::next_link_at(1),
+                            "00001");
+  set(r.p.app, 8, "2");
+  HeadlessRun run = r.by_index(1, 1, criteria({}) + to_printer(kLineListing) + Keys{keys::kEsc});
+  ASSERT_FALSE(run.script_ended) << r.p.dump();
+  EXPECT_TRUE(run.showed(1, "Error 99.  Unable to read FILMS.V.", 1));
+  const std::vector<std::string> t = r.text_lines();
+  EXPECT_EQ(std::count(t.begin(), t.end(), listed("ALPHA A", "1980", "", "")), 2);
+  EXPECT_EQ(std::count(t.begin(), t.end(), listed("ALPHA B", "1980", "", "")), 2);
+}
+
+}  // namespace
+}  // namespace print_run
