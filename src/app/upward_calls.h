@@ -14,8 +14,9 @@ namespace app {
 struct UpwardCalls {
   // The biographies of the entry's director and leads (Entry view I).
   void (*show_biographies)(App&, const store::RecordBuffer&) = nullptr;
-  // Prints one entry in the chosen format, with the run's questions (add loop and Entry view P).
-  void (*print_entry)(App&, const store::RecordBuffer&) = nullptr;
+  // Prints one entry in the formats the user picks (add loop and Entry view P); a Line listing
+  // has the list layout of list_field.
+  void (*print_entry)(App&, const store::RecordBuffer&, int list_field) = nullptr;
   // The INDEX menu: 1..5 for the Title, Director, Male lead, Female lead or Year index, 6 for Esc.
   int (*index_menu)(App&) = nullptr;
 };

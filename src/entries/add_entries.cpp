@@ -59,8 +59,15 @@ Choice choice_prompt(App& app) {
         mark_entry(app);
         break;
       }
-      // Printing a single entry arrives with the print run; until then P does nothing.
-      if (key == "P") break;
+      if (key == "P") {
+        // The new entry, still in record buffer 1; its list line is laid out as by title.
+        if (app.upward.print_entry) {
+          app.upward.print_entry(app, app.current, store::kTitle);
+        } else {
+          screen::beep(app);
+        }
+        break;
+      }
     }
   }
 }

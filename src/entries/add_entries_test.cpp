@@ -113,11 +113,37 @@ TEST(AddEntries, TheConfirmedEntryIsOnDiskBeforeTheChoiceAndTheCountersAfterTheL
   store_testing::expect_sound(a.p);
 }
 
+// What the add loop's P handed to the single-entry print.
+struct Printed {
+  static inline std::string title;
+  static inline int list_field = 0;
+  static void print(App&, const store::RecordBuffer& entry, int list_field) {
+    title = entry.field[store::kTitle];
+    Printed::list_field = list_field;
+  }
+};
+
+TEST(AddEntries, PrintHandsTheNewEntryToTheSingleEntryPrintAndBeepsWithoutOne) {
+  for (bool connected : {true, false}) {
+    Adding a;
+    Printed::title.clear();
+    Printed::list_field = 0;
+    if (connected) a.p.app.upward.print_entry = Printed::print;
+    a.entry("BRAZIL");
+    a.p.keys({keys::kEsc, "P"});
+    ASSERT_TRUE(a.add_until_keys_end());
+    EXPECT_EQ(Printed::title, connected ? "BRAZIL" : "");
+    EXPECT_EQ(Printed::list_field, connected ? store::kTitle : 0);
+    EXPECT_EQ(a.p.terminal.beeps, connected ? 0 : 1);
+    EXPECT_NE(a.p.row(25).find("(A)dd new entry, (M)ain Menu: "), std::string::npos);
+  }
+}
+
 TEST(AddEntries, OtherKeysAtTheChoiceOnlyAskAgainAndKMarksTheNewEntry) {
   Adding a;
   a.add({"ALIEN"});
   a.entry("BRAZIL");
-  a.p.keys({keys::kEsc, "X", "P", "k"});
+  a.p.keys({keys::kEsc, "X", "k"});
   ASSERT_TRUE(a.add_until_keys_end());
 
   EXPECT_EQ(a.p.terminal.beeps, 0);

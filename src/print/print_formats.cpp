@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "entries/entry_form.h"
+#include "entries/list_line.h"
 #include "print/labels.h"
 #include "text/text.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr int kLabelColumn = 5;
 constexpr int kValueColumn = 18;
 constexpr int kFormTitleColumn = 20;
+constexpr int kListColumn = 3;
 constexpr std::size_t kChoicesPerLine = 4;
 
 using store::RecordBuffer;
@@ -109,11 +111,18 @@ void evaluation_form(Pages& pages, const RecordBuffer& entry) {
     text_line(pages, kLabelColumn, entry.field[f]);
 }
 
+void line_listing(Pages& pages, const RecordBuffer& entry) {
+  pages.job.at(kListColumn, entries::list_line(pages.app.tables, pages.context.list_field, entry));
+  pages.line();
+}
+
 void print_entry(Pages& pages, const RecordBuffer& entry) {
   using Printing = void (*)(Pages&, const RecordBuffer&);
-  static const Printing kFormats[] = {entry_format, evaluation_form, edge_label, top_label};
+  static const Printing kFormats[] = {entry_format, evaluation_form, edge_label, top_label,
+                                      line_listing};
   int format = pages.context.format;
-  if (format >= kEntryFormat && format <= kTopLabel) kFormats[format - kEntryFormat](pages, entry);
+  if (format >= kEntryFormat && format <= kLineListing)
+    kFormats[format - kEntryFormat](pages, entry);
 }
 
 }  // namespace print

@@ -1,7 +1,8 @@
 #pragma once
 // What goes on paper for one entry, and the blocks printed in front of a print run: the entry
 // number prefix, the page heading, the entry range line, the Entry format and the Evaluation
-// form (the labels are in print/labels.h). Every line they print is counted on the page.
+// form and the Line listing (the labels are in print/labels.h). Every line they print is counted on
+// the page.
 
 #include "app/record_buffer.h"
 #include "print/print_pages.h"
@@ -21,8 +22,11 @@ void entry_range_line(Pages& pages, int first, int last);
 void entry_format(Pages& pages, const store::RecordBuffer& entry);
 void evaluation_form(Pages& pages, const store::RecordBuffer& entry);
 
-// The entry in the context's format: Entry format, Evaluation form, Edge label or Top label;
-// nothing for another.
+// The entry's list line from column 3, in the layout of the context's list field; no page check
+// follows (the print run looks at the page before each entry).
+void line_listing(Pages& pages, const store::RecordBuffer& entry);
+
+// The entry in the context's format (1..5); nothing for another.
 void print_entry(Pages& pages, const store::RecordBuffer& entry);
 
 }  // namespace print

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "entries/list_line.h"
 #include "print/print_testing.h"
 
 namespace print {
@@ -94,6 +95,36 @@ TEST(PrintFormats, EntryNumberPrefixAndTheLinesItTakes) {
         << c.number;
     EXPECT_EQ(pages.line_count, static_cast<int>(lines.size())) << c.number;
   }
+}
+
+TEST(PrintFormats, LineListingIsTheListLineFromColumnThreeAndNumbersPushItOn) {
+  struct Case {
+    int field;
+    int number;  // 0: no prefix
+    std::vector<std::string> lines;
+  };
+  const store::RecordBuffer e = print_testing::filed_entry();
+  PrintProgram tables;
+  auto line = [&](int field) { return entries::list_line(tables.app.tables, field, e); };
+  const Case cases[] = {
+      {store::kTitle, 0, {"  " + line(store::kTitle)}},
+      {store::kDirector, 0, {"  " + line(store::kDirector)}},
+      {store::kTitle, 7, {"7." + line(store::kTitle)}},
+      {store::kTitle, 12, {"12.", "  " + line(store::kTitle)}},  // the pushed line counts
+  };
+  for (const Case& c : cases) {
+    PrintProgram p;
+    p.app.print.settings.entries_per_page = 'O';
+    PrintJob job(p.app);
+    Pages pages(p.app, job, p.context(kLineListing));
+    pages.context.list_field = c.field;
+    pages.context.entry_number = c.number;
+    if (c.number) entry_number_prefix(pages);
+    print_entry(pages, e);
+    EXPECT_EQ(printed_lines(p.printer.bytes()), c.lines) << c.field << " " << c.number;
+    EXPECT_EQ(pages.line_count, static_cast<int>(c.lines.size()));
+  }
+  EXPECT_EQ(line(store::kTitle).substr(38, 4), "1956");
 }
 
 TEST(PrintFormats, PageHeadingAndEntryRangeLine) {

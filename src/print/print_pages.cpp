@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "entries/list_line.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
 #include "screen/screen.h"
@@ -57,8 +58,11 @@ void Pages::end_page() {
 
 void Pages::top_margin() {
   top_margin_lines();
-  if (context.format != kLineListing) return;
-  job.at(kListHeadingColumn, context.list_heading);
+  if (context.format == kLineListing) list_heading();
+}
+
+void Pages::list_heading() {
+  job.at(kListHeadingColumn, entries::column_heading_line(context.list_field));
   line();
   blank_lines(1);
 }

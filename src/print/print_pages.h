@@ -25,10 +25,10 @@ struct PrintContext {
   bool to_printer = true;  // the output target: printer, or the screen
   bool in_run = true;      // a print run; false for the single-entry print
   int format = kEntryFormat;
-  std::string order_name;    // the sort order of the run, for the page heading
-  std::string search_kind;   // the search kind of the run
-  int entry_number = 0;      // the current entry
-  std::string list_heading;  // a Line listing run: the column heading, from column 3
+  std::string order_name;   // the sort order of the run, for the page heading
+  std::string search_kind;  // the search kind of the run
+  int entry_number = 0;     // the current entry
+  int list_field = 0;       // the field whose list layout a Line listing has (0: Title's)
 };
 
 class Pages {
@@ -55,6 +55,8 @@ class Pages {
   void end_page();
   // The top margin, then in a Line listing run the list heading.
   void top_margin();
+  // The column heading of the Line listing from column 3, and a blank line.
+  void list_heading();
 
   // The run is over: the paper prompt was answered with another key than Return, or the user
   // gave the printer up. Nothing more is printed.

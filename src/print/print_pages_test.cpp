@@ -152,12 +152,14 @@ TEST(Pages, TopMarginOfALineListingBringsItsHeading) {
   set_page(p.app, 20, 2, 2);
   PrintJob job(p.app);
   PrintContext context = p.context(kLineListing);
-  context.list_heading = "Title";
+  context.list_field = store::kYear;
   Pages pages(p.app, job, context);
   pages.line_count = 17;
   pages.page_break();
   EXPECT_EQ(printed_lines(p.printer.bytes()),
-            (std::vector<std::string>{"", "", "", "", "", "  Title", ""}));
+            (std::vector<std::string>{
+                "", "", "", "", "",
+                "  YEAR TITLE" + std::string(33, ' ') + "CATEGORY     RAT. STARS", ""}));
   EXPECT_EQ(pages.line_count, 4);  // the top margin and the heading
 }
 

@@ -9,6 +9,7 @@
 #include "screen/prompts.h"
 #include "search/browse.h"
 #include "search/entry_changes.h"
+#include "search/found_list.h"
 #include "search/walk.h"
 #include "store/file_access.h"
 #include "text/text.h"
@@ -44,6 +45,11 @@ Go biographies(App& app, Go here) {
   app.upward.show_biographies(app, app.current);
   if (store::reopen_set(app) != 0) return Go::kMainMenu;
   show_entry(app);
+  return here;
+}
+Go print_entry(App& app, Go here) {
+  if (!app.upward.print_entry) return not_yet(app, here);
+  app.upward.print_entry(app, app.current, layout_field(app.tables, app.search));
   return here;
 }
 Go edit_lines(App& app, Go) {
@@ -90,10 +96,10 @@ Go to_list(App&, Go) {
 const Command kEntryCommands[] = {
     {"E", edit_lines}, {"Z", edit_all}, {"D", remove},    {"F", on},
     {"M", mark},       {"\x1b", leave}, {"B", back_from}, {"I", biographies},
-    {"C", change},     {"H", hot_list}, {"L", to_list},   {"P", not_yet},
+    {"C", change},     {"H", hot_list}, {"L", to_list},   {"P", print_entry},
 };
 const Command kAfterEditCommands[] = {
-    {"\x1b", leave}, {"C", change}, {"M", mark}, {"F", on}, {"B", back_from}, {"P", not_yet},
+    {"\x1b", leave}, {"C", change}, {"M", mark}, {"F", on}, {"B", back_from}, {"P", print_entry},
 };
 const Command kAfterDeleteCommands[] = {
     {"F", on},

@@ -285,3 +285,32 @@ TEST(EntryView, AReadErrorGoesBackToTheSearchMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the Entry view's P handed to the single-entry print.
+struct Printed {
+  static inline std::vector<std::string> titles;
+  static inline int list_field = 0;
+  static void print(App&, const store::RecordBuffer& entry, int list_field) {
+    titles.push_back(text::trim_right(entry.field[store::kTitle]));
+    Printed::list_field = list_field;
+  }
+};
+
+// P prints the entry on view, also after an edit, and the commands come again; without the
+// print there it beeps.
+TEST(EntryView, PrintHandsTheEntryOnViewToTheSingleEntryPrint) {
+  OneChain s;
+  Printed::titles.clear();
+  s.p.app.upward.print_entry = Printed::print;
+  HeadlessRun run = s.search(kEveryEntry + Keys{"P", "F", "P", "M"});
+  EXPECT_EQ(Printed::titles, (std::vector<std::string>{"ALPHA A", "ALPHA B"}));
+  EXPECT_EQ(Printed::list_field, store::kTitle);
+  EXPECT_EQ(s.p.terminal.beeps, 0);
+  s.p.app.upward.print_entry = nullptr;
+  run = s.search(kEveryEntry + Keys{"P"});
+  EXPECT_EQ(s.p.terminal.beeps, 1);
+}
+
+}  // namespace

@@ -7,13 +7,13 @@
 #include "app/app.h"
 #include "entries/list_line.h"
 #include "platform/keys.h"
+#include "print/list_print.h"
 #include "screen/centre.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
 #include "search/browse.h"
 #include "search/found_list.h"
-#include "search/list_print.h"
 #include "search/star_sort.h"
 #include "search/walk.h"
 #include "store/entry_record.h"
@@ -288,11 +288,11 @@ class ListView {
   }
   Step leave() { return Step::kMainMenu; }
   Step print_page() {
-    print_list_lines(app_, st_.first_line, last_);
+    print::print_list(app_, layout_field(app_.tables, st_), st_.first_line, last_);
     return Step::kKeys;
   }
   Step print_all() {
-    print_list_lines(app_, 1, count());
+    print::print_list(app_, layout_field(app_.tables, st_), 1, count());
     return Step::kKeys;
   }
 

@@ -206,8 +206,8 @@ TEST(ListView, ReturnOnAnEntryNoLongerInUseBeeps) {
   store_testing::expect_sound(s.p);
 }
 
-// C changes the search, Esc leaves it; printing beeps until the print run is joined.
-TEST(ListView, CommandsThatLeaveTheList) {
+// C changes the search, Esc leaves it; P prints the page and A all, a job each.
+TEST(ListView, CommandsThatLeaveOrPrintTheList) {
   Films s(3);
   s.search(Kind::kIndex, View::kList, kTitleIndex + Keys{"C"});
   EXPECT_TRUE(s.p.app.search.found.empty());  // the INDEX menu asks again
@@ -216,8 +216,15 @@ TEST(ListView, CommandsThatLeaveTheList) {
   EXPECT_EQ(s.end, search::SearchEnd::kMainMenu);
   const int beeps = s.p.terminal.beeps;
   s.search(Kind::kIndex, View::kList, kTitleIndex + Keys{"P", "A"});
-  EXPECT_EQ(s.p.terminal.beeps - beeps, 2);
-  EXPECT_TRUE(s.p.printer.bytes().empty());
+  EXPECT_EQ(s.p.terminal.beeps - beeps, 0);
+  EXPECT_EQ(s.p.printer.jobs, 2);
+  const std::string& paper = s.p.printer.bytes();
+  EXPECT_EQ(paper.find("  TITLE"), 0u) << paper;
+  for (const char* film : {"FILM 01", "FILM 03"}) {
+    const std::size_t first = paper.find(film);
+    ASSERT_NE(first, std::string::npos) << film;
+    EXPECT_NE(paper.find(film, first + 1), std::string::npos) << film << " printed once only";
+  }
 }
 
 }  // namespace

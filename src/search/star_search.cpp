@@ -163,8 +163,13 @@ bool second_pass(App& app) {
   State& st = app.search;
   if (st.kind_tag != "STARM" && st.kind_tag != "STARF") return false;
   screen::Screen& s = app.screen;
+  const bool printing = st.walk.quiet;  // a print run has a screen and a cancel line of its own
   screen::beep(app);
-  screen::clear_prompt_rows(app);
+  if (printing) {
+    screen::clear_screen(s);
+  } else {
+    screen::clear_prompt_rows(app);
+  }
   screen::locate(s, 24, 5);
   const std::string lead = st.kind_tag == "STARM" ? "Male lead" : "Female lead";
   if (screen::yes_no(app, lead + " checked.  Continue scanning for additional references") == 'N') {
@@ -173,13 +178,16 @@ bool second_pass(App& app) {
   }
   st.kind_tag += st.kind_tag.back();
   start_number_walk(app, 1);
-  screen::screen_heading(app,
-                         std::string(10, ' ') + "Searching in Entry Order" + std::string(10, ' '));
+  st.walk.quiet = printing;
+  if (!printing) {
+    screen::screen_heading(
+        app, std::string(10, ' ') + "Searching in Entry Order" + std::string(10, ' '));
+  }
   screen::locate(s, 24, 1);
   screen::clear_rows(app, 1);
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::locate(s, 24, 25);
-  screen::print(s, "Press <Esc> to cancel the search");
+  screen::print(s, printing ? "Press <Esc> to cancel the printing" : "Press <Esc> to cancel the search");
   screen::show_cursor(s, false);
   return true;
 }

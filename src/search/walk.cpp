@@ -169,7 +169,7 @@ bool candidate_matches(App& app, const RecordView& r) {
 // search goes on to look at every entry.
 bool ended(App& app) {
   if (second_pass(app)) {
-    searching_lines(app);
+    if (!app.search.walk.quiet) searching_lines(app);
     return false;
   }
   app.search.walk.at_end = true;
@@ -227,7 +227,7 @@ void entry_left_its_place(App& app, int n,
 WalkEnd walk_on(App& app) {
   State& st = app.search;
   Walk& w = st.walk;
-  searching_lines(app);
+  if (!w.quiet) searching_lines(app);
   Pace pace(app);
   for (;;) {
     if (w.at_end) return WalkEnd::kEnd;

@@ -20,14 +20,17 @@ std::string year_text(double year) {
 
 }  // namespace
 
+store::SlotRange index_slots(const Criteria& c, int index) {
+  const std::string& criterion = criterion_of(c, index);
+  if (criterion.empty()) return store::index_region(index);
+  if (index == 5) return store::slot_range(index, year_text(c.year.low), year_text(c.year.high));
+  return store::slot_range(index, criterion);
+}
+
 WalkStart fields_walk_start(const App& app, const Criteria& c) {
-  for (int index : kPreferred) {
-    const std::string& criterion = criterion_of(c, index);
-    if (criterion.empty() || !app.file.index_on[index]) continue;
-    if (index == 5)
-      return {index, store::slot_range(index, year_text(c.year.low), year_text(c.year.high))};
-    return {index, store::slot_range(index, criterion)};
-  }
+  for (int index : kPreferred)
+    if (!criterion_of(c, index).empty() && app.file.index_on[index])
+      return {index, index_slots(c, index)};
   for (int index : kPreferred)
     if (app.file.index_on[index]) return {index, store::index_region(index)};
   return {1, store::index_region(1)};

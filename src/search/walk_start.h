@@ -19,4 +19,8 @@ struct WalkStart {
 // region of the first ON index of that list (Category last).
 WalkStart fields_walk_start(const App& app, const Criteria& c);
 
+// The slots of index 1..6 that can hold matches of the criterion of its own field; the whole
+// region of the index when that field has none.
+store::SlotRange index_slots(const Criteria& c, int index);
+
 }  // namespace search

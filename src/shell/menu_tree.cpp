@@ -6,6 +6,7 @@
 #include "app/mode_letters.h"
 #include "entries/add_entries.h"
 #include "info/topic_screen.h"
+#include "print_run/print_choices.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
 #include "search/instant_scan.h"
@@ -86,10 +87,51 @@ void search_menu(App& app) {
   }
 }
 
+constexpr int kPrintOrders = 6;  // Print menu items 1..6: by index 1..6
+constexpr int kSearchFromPrintItems = 3;
+
+// Items 7..10 of the Print menu, and whether each leaves the menu screen (the last only puts a
+// message over it).
+struct PrintChoice {
+  Action action;
+  bool leaves_menu_screen;
+};
+const PrintChoice kPrintChoices[] = {
+    {print_run::print_marked_entries, true},
+    {print_run::print_by_number, true},
+    {print_run::print_blank_forms, true},
+    {print_run::clear_marked_entries, false},
+};
+
+// By index: the Search-from-Print menu chooses the search whose matches are printed.
+void print_by_index(App& app, int order) {
+  if (!print_run::can_print_by_index(app, order)) return;
+  const int item = run_menu(app, MenuId::kSearchFromPrint);
+  if (item > kSearchFromPrintItems) return;
+  print_run::print_by_index(app, order, item);
+  app.shell.screen_frame_drawn = false;
+}
+
+// The Print menu until Esc.
+void print_menu(App& app) {
+  for (;;) {
+    const int choice = run_menu(app, MenuId::kPrint);
+    if (choice > kPrintOrders + static_cast<int>(std::size(kPrintChoices))) return;
+    print_run::start_choice(app);
+    if (choice <= kPrintOrders) {
+      print_by_index(app, choice);
+      continue;
+    }
+    const PrintChoice& c = kPrintChoices[choice - kPrintOrders - 1];
+    c.action(app);
+    if (c.leaves_menu_screen) app.shell.screen_frame_drawn = false;
+  }
+}
+
 const Action kMainActions[] = {
     search_menu,               // 1 search, edit, delete
     entries::add_entries,      // 2 add
-    nullptr,                   // 3 print
+    print_menu,                // 3 print
     info::supplementary_info,  // 4 supplementary information
 };
 

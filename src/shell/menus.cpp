@@ -5,7 +5,7 @@
 
 #include "app/app.h"
 #include "screen/heading.h"
-#include "shell/status_panel.h"
+#include "store/status_panel.h"
 
 namespace shell {
 namespace {
@@ -145,7 +145,7 @@ void draw_menu_screen(App& app, MenuId menu) {
   screen::clear_screen(app.screen);
   screen::screen_frame(app);
   screen::screen_heading(app, header_text(app, menu));
-  shell::status_panel(app);
+  store::status_panel(app);
   app.shell.screen_frame_drawn = true;
   app.shell.menu_drawn.fill(false);
 }

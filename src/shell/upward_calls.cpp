@@ -2,11 +2,13 @@
 
 #include "app/app.h"
 #include "info/biographies.h"
+#include "print/single_entry_print.h"
 
 namespace shell {
 
 void fill_upward_calls(App& app) {
   app.upward.show_biographies = info::show_biographies;
+  app.upward.print_entry = print::single_entry_print;
 }
 
 }  // namespace shell

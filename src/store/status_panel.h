@@ -4,9 +4,9 @@
 
 struct App;
 
-namespace shell {
+namespace store {
 
 // Draws the panel over rows 14..21, columns 58..78 and leaves colour role 7 selected.
 void status_panel(App& app);
 
-}  // namespace shell
+}  // namespace store

@@ -1,11 +1,11 @@
-#include "shell/status_panel.h"
+#include "store/status_panel.h"
 
 #include <string>
 
 #include "app/app.h"
 #include "text/text.h"
 
-namespace shell {
+namespace store {
 
 void status_panel(App& app) {
   screen::Screen& s = app.screen;
@@ -22,4 +22,4 @@ void status_panel(App& app) {
   screen::direct_write(s, "Marks:" + text::number(app.entries.number_of_marks), 0, 19, 60);
 }
 
-}  // namespace shell
+}  // namespace store

@@ -1,4 +1,4 @@
-#include "shell/status_panel.h"
+#include "store/status_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ using screen_testing::role;
 
 TEST(StatusPanel, NoFileSelected) {
   TestProgram p;
-  shell::status_panel(p.app);
+  store::status_panel(p.app);
   EXPECT_EQ(p.text(14, 58, 58) + p.text(14, 78, 78), "┌┐");
   EXPECT_EQ(p.text(21, 58, 58) + p.text(21, 78, 78), "└┘");
   EXPECT_EQ(p.text(16, 58, 58) + p.text(16, 59, 59) + p.text(16, 78, 78), "├─┤");
@@ -34,7 +34,7 @@ TEST(StatusPanel, LongestNameAndLargestCount) {
   p.app.file.entry_file_name = "ABCDEFGH.V";
   p.app.file.entry_count = 32767;
   p.app.entries.number_of_marks = 3;
-  shell::status_panel(p.app);
+  store::status_panel(p.app);
   EXPECT_EQ(p.text(17, 60, 78), "File:  ABCDEFGH.V │");  // ends in column 76
   EXPECT_EQ(p.text(18, 60, 72), "No.:   32767 ");        // ends in column 71
   EXPECT_EQ(p.text(19, 60, 68), "Marks: 3 ");

@@ -1,0 +1,21 @@
+#pragma once
+// The selection criteria of a print run whose entries come from a search, printed after its
+// page heading between two rules: the criteria of the search by fields (and of the star
+// search, which fills in a lead) as the form holds them, or the Select and Reject lines of the
+// free-form search. Every line is counted on the page; none is followed by a page check.
+
+#include <array>
+#include <string>
+
+#include "app/search_state.h"
+#include "print/print_pages.h"
+
+namespace print {
+
+inline constexpr int kKeywordCriteria = 12;  // Select lines 1..6, Reject lines 7..12
+
+void fields_criteria_block(Pages& pages, const search::Criteria& criteria);
+void keyword_criteria_block(Pages& pages,
+                            const std::array<std::string, kKeywordCriteria + 1>& lines);
+
+}  // namespace print

@@ -1,0 +1,25 @@
+#pragma once
+// The Print menu's choices. The shell runs the Print menu and the Search-from-Print menu; each
+// choice starts with the print mode letter, and no entry values, criteria or ranges left from
+// before.
+
+struct App;
+
+namespace print_run {
+
+// Before every choice of the Print menu.
+void start_choice(App& app);
+
+// Choices 1..6 print by index 1..6. False, after telling the user, when the index is OFF or the
+// file has no entries; otherwise the Search-from-Print menu comes next.
+bool can_print_by_index(App& app, int order);
+// Then with the search of Search-from-Print item 1..3: its criteria, the printing environment
+// and the run. An item whose search the program cannot do beeps.
+void print_by_index(App& app, int order, int search_item);
+
+void print_marked_entries(App& app);
+void print_by_number(App& app);
+void print_blank_forms(App& app);
+void clear_marked_entries(App& app);
+
+}  // namespace print_run
