@@ -261,7 +261,7 @@ std::vector<Seed> seeds() {
       {"csv_import", "films", exported_csv(5)},
       {"csv_import", "quoted_commas_and_line_breaks",
        "Title,Director,Description,Male Lead\n\"Am\xC3\xA9lie\",\"Jeunet, Jean-Pierre\",\"One, "
-       "\"\"two\"\"\r\n\r\nfour \xC2\xBD\n\",Kassovitz\n"},
+       "two\r\n\r\nfour \xC2\xBD\n\",Kassovitz\n"},
       {"csv_import", "refused_value",
        "Hot List,Title,Star Rating,Last Seen\r\nyes,Alien,6,1999-12-31\r\nno,Heat,5,1999-02-30\r\n"
        "true,Caf\xC3\xA9 \xE2\x80\xA6,,\r\nfalse,Zelig,1,2001-07-14\r\n"},
