@@ -5,6 +5,8 @@
 //
 // Each import must end and leave a sound file that still holds every entry it held, unchanged,
 // and as many more as the import says it imported; a header that cannot be used makes no file.
+// What went into the new file is exported as CSV without a word on the error stream and
+// imported into another new file, which must get the same entries, field for field.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "fuzz_program.h"
+#include "maint/csv_export.h"
 #include "maint/csv_import.h"
 #include "operations.h"
 #include "shell/choose_file.h"
@@ -24,6 +27,7 @@
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "store/record_layout.h"
+#include "store/video_file_bytes.h"
 #include "video_set_input.h"
 
 namespace {
@@ -85,7 +89,7 @@ const FileWithEntries& file_with_entries() {
 }
 
 // Imports the CSV into the program's FUZZ, made or opened by `select`; then checks it.
-void import(fuzz::FuzzProgram& p, std::string_view csv, int count_before,
+maint::ImportReport import(fuzz::FuzzProgram& p, std::string_view csv, int count_before,
             const std::function<bool(App&)>& select) {
   const fuzz::VideoSet before = files_of(p);
   std::ostringstream told;
@@ -97,7 +101,7 @@ void import(fuzz::FuzzProgram& p, std::string_view csv, int count_before,
   if (!selected) {
     fuzz::expect(r.imported == 0 && files_of(p) == before,
                  "a header that cannot be used leaves the disk as it was");
-    return;
+    return r;
   }
   fuzz::expect(p.app.file.selected(), "the file stays selected on a disk that never fails");
   fuzz::expect(p.app.file.entry_count == count_before + r.imported,
@@ -107,6 +111,24 @@ void import(fuzz::FuzzProgram& p, std::string_view csv, int count_before,
   fuzz::expect(fuzz::check(p, kEntryFile, report), "the files read");
   for (const store::Fault& f : report.faults) std::fprintf(stderr, "%s\n", f.text.c_str());
   fuzz::expect(report.sound(), "an import leaves a sound file");
+  return r;
+}
+
+// The entries a new file got, through the export and another import.
+void round_trip(fuzz::FuzzProgram& from, int imported) {
+  store::VideoFileBytes bytes;
+  fuzz::expect(store::read_video_file_bytes(from.files, kEntryFile, bytes).status == 0,
+               "the files read");
+  std::ostringstream csv, told;
+  fuzz::expect(maint::export_csv(from.app.tables, bytes, csv, told) && told.str().empty(),
+               "an import stores only values the export writes as they are");
+  fuzz::FuzzProgram to;
+  const maint::ImportReport r = import(to, csv.str(), 0, create);
+  fuzz::expect(r.imported == imported && r.refused == 0, "the export imports whole");
+  for (int n = 1; n <= imported; ++n)
+    fuzz::expect(record_of(to, n).compare(store::kHeaderLength, std::string::npos,
+                                          record_of(from, n), store::kHeaderLength) == 0,
+                 "export and import give back the fields of every entry");
 }
 
 }  // namespace
@@ -115,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view csv = fuzz::input(data, size);
   {
     fuzz::FuzzProgram p;
-    import(p, csv, 0, create);
+    const maint::ImportReport r = import(p, csv, 0, create);
+    if (r.imported > 0) round_trip(p, r.imported);
   }
   const FileWithEntries& before = file_with_entries();
   fuzz::FuzzProgram p;
