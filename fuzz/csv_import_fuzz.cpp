@@ -89,8 +89,8 @@ const FileWithEntries& file_with_entries() {
 }
 
 // Imports the CSV into the program's FUZZ, made or opened by `select`; then checks it.
-maint::ImportReport import(fuzz::FuzzProgram& p, std::string_view csv, int count_before,
-            const std::function<bool(App&)>& select) {
+maint::ImportReport import_into(fuzz::FuzzProgram& p, std::string_view csv, int count_before,
+                                const std::function<bool(App&)>& select) {
   const fuzz::VideoSet before = files_of(p);
   std::ostringstream told;
   bool selected = false;
@@ -123,7 +123,7 @@ void round_trip(fuzz::FuzzProgram& from, int imported) {
   fuzz::expect(maint::export_csv(from.app.tables, bytes, csv, told) && told.str().empty(),
                "an import stores only values the export writes as they are");
   fuzz::FuzzProgram to;
-  const maint::ImportReport r = import(to, csv.str(), 0, create);
+  const maint::ImportReport r = import_into(to, csv.str(), 0, create);
   fuzz::expect(r.imported == imported && r.refused == 0, "the export imports whole");
   for (int n = 1; n <= imported; ++n)
     fuzz::expect(record_of(to, n).compare(store::kHeaderLength, std::string::npos,
@@ -137,24 +137,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view csv = fuzz::input(data, size);
   {
     fuzz::FuzzProgram p;
-    const maint::ImportReport r = import(p, csv, 0, create);
+    const maint::ImportReport r = import_into(p, csv, 0, create);
     if (r.imported > 0) round_trip(p, r.imported);
   }
   const FileWithEntries& before = file_with_entries();
   fuzz::FuzzProgram p;
   for (std::size_t k = 0; k < fuzz::kSetFiles; ++k)
     if (before.set[k]) p.files.put(std::string(kEntryFile) + fuzz::kSetEndings[k], *before.set[k]);
-  import(p, csv, before.count, [](App& app) {
+  import_into(p, csv, before.count, [](App& app) {
     app.file.entry_file_name = kEntryFile;
     return shell::open_selected_file(app);
   });
   // The links change as entries are linked in front of them; the status and the fields stay.
   for (const auto& [n, record] : before.entries) {
     const std::string now = record_of(p, n);
-    fuzz::expect(now.size() == record.size() && now[0] == '1' &&
-                     now.compare(store::kHeaderLength, std::string::npos, record,
-                                 store::kHeaderLength) == 0,
-                 "every entry there before the import is still there, unchanged");
+    fuzz::expect(
+        now.size() == record.size() && now[0] == '1' &&
+            now.compare(store::kHeaderLength, std::string::npos, record, store::kHeaderLength) == 0,
+        "every entry there before the import is still there, unchanged");
   }
   return 0;
 }
