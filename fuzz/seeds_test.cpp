@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/test_program.h"
 #include "info/bio_pointers.h"
+#include "maint/csv_export.h"
 #include "platform/keys.h"
 #include "print/printer_settings.h"
 #include "shell/choose_file.h"
@@ -26,6 +28,7 @@
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/video_file_bytes.h"
 #include "video_set_input.h"
 
 namespace fs = std::filesystem;
@@ -182,6 +185,17 @@ std::string linking_batches() {
   return lines;
 }
 
+// The CSV export of FILMS with the first `entries` of the films.
+std::string exported_csv(int entries) {
+  TestProgram p;
+  fill(p, store_testing::kAllIndexesOn, entries);
+  store::VideoFileBytes bytes;
+  EXPECT_EQ(store::read_video_file_bytes(*p.files, "FILMS.V", bytes).status, 0);
+  std::ostringstream out, err;
+  EXPECT_TRUE(maint::export_csv(p.app.tables, bytes, out, err)) << err.str();
+  return out.str();
+}
+
 std::vector<Seed> seeds() {
   const fuzz::VideoSet made = new_file(), full = with_entries(), off = some_indexes_off(),
                        waiting = waiting_entries();
@@ -242,6 +256,15 @@ std::vector<Seed> seeds() {
       {"entry_record", "deleted", record(full, 3)},
       {"entry_record", "waiting", record(waiting, 6)},
       {"entry_record", "damaged_links", "1-0001 0.5" + std::string(51, '9')},
+
+      {"csv_import", "header_only", exported_csv(0)},
+      {"csv_import", "films", exported_csv(5)},
+      {"csv_import", "quoted_commas_and_line_breaks",
+       "Title,Director,Description,Male Lead\n\"Am\xC3\xA9lie\",\"Jeunet, Jean-Pierre\",\"One, "
+       "two\r\n\r\nfour \xC2\xBD\n\",Kassovitz\n"},
+      {"csv_import", "refused_value",
+       "Hot List,Title,Star Rating,Last Seen\r\nyes,Alien,6,1999-12-31\r\nno,Heat,5,1999-02-30\r\n"
+       "true,Caf\xC3\xA9 \xE2\x80\xA6,,\r\nfalse,Zelig,1,2001-07-14\r\n"},
   };
 }
 
