@@ -123,6 +123,7 @@ void report(const char* what, int count, const Result& r) {
 int main(int argc, char** argv) {
   int count = argc > 1 ? std::atoi(argv[1]) : 10000;
   report("link, keys known", count, run(count, true));
+  if (getenv("FAST_ONLY")) return 0;
   int slow = count / 5;
   report("link, chains read from disk", slow, run(slow, false));
   return 0;

@@ -2,6 +2,7 @@
 // The selected video file as held in memory while it is open.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +24,22 @@ struct ChainRecord {
   double year = 0;                            // breaks ties between equal names
 };
 
+// The entries of one chain, first to last, as the known records link them; see
+// store/chain_order.h.
+struct ChainOrder {
+  bool known = false;
+  int index = 0;  // the index whose slot heads the chain
+  std::vector<int> entries;
+};
+
 struct ChainCache {
   std::string file;  // the entry file (prefix included) the records belong to
   std::vector<std::unique_ptr<ChainRecord>> records;  // by entry number; empty when unknown
+  std::vector<ChainOrder> orders;                     // by slot; empty when none is known
+  // By entry number, per index: the slot whose known order holds the entry, 0 none.
+  std::vector<std::array<std::uint16_t, kIndexes + 1>> member;
+  std::vector<int> held;  // slots whose orders a link in progress keeps up itself
+  bool use_orders = true;  // off: linking walks every chain record by record
 };
 
 // Pieces of the entry file kept in memory while a walk reads many entries; see

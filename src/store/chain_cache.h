@@ -14,6 +14,9 @@ struct App;
 
 namespace store {
 
+// The cache of the selected file; a cache left over from another file is forgotten first.
+ChainCache& selected_chain_cache(App& app);
+
 // The keys and links of an entry as a buffer holds it.
 ChainRecord chain_record(const RecordBuffer& b);
 

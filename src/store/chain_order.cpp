@@ -1,0 +1,127 @@
+#include "store/chain_order.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "store/chain_cache.h"
+#include "store/entry_record.h"
+#include "store/index_chain.h"
+
+namespace store {
+namespace {
+
+void make_room(ChainCache& c) {
+  if (c.orders.empty()) c.orders.resize(kSlots + 1);
+  if (c.member.empty()) c.member.resize(kHighestEntryNumber + 1);
+}
+
+void drop_order(ChainCache& c, int s) {
+  ChainOrder& o = c.orders[s];
+  for (int k : o.entries)
+    if (c.member[k][o.index] == s) c.member[k][o.index] = 0;
+  o = ChainOrder{};
+}
+
+// Whether a change of a record leaves its place in the chains of index i as it was.
+bool same_links(int i, const ChainRecord& a, const RecordBuffer& b) {
+  return a.status == b.status && a.next[i] == b.next[i] && a.prev[i] == b.prev[i];
+}
+bool same_place(int i, const ChainRecord& a, const ChainRecord& b) {
+  return a.status == b.status && a.next[i] == b.next[i] && a.prev[i] == b.prev[i] &&
+         a.key[i] == b.key[i] && a.key[1] == b.key[1] && a.year == b.year;
+}
+
+bool held(const ChainCache& c, int s) {
+  return std::find(c.held.begin(), c.held.end(), s) != c.held.end();
+}
+
+}  // namespace
+
+const std::vector<int>* known_chain(App& app, int i, int s) {
+  ChainCache& c = selected_chain_cache(app);
+  if (!c.use_orders || s < 1 || s > kSlots) return nullptr;
+  make_room(c);
+  ChainOrder& o = c.orders[s];
+  const int head = app.file.slots[s];
+  if (o.known && o.index == i && (o.entries.empty() ? head == 0 : o.entries.front() == head))
+    return &o.entries;
+  drop_order(c, s);
+
+  std::vector<int> chain;
+  const ChainRecord* before = nullptr;
+  bool sound = true;
+  for (int k = head, prev = 0; k != 0;) {
+    const ChainRecord* r = cached_record(app, k);
+    // A loop meets an entry already marked.
+    if (!r || c.member[k][i] != 0 || r->prev[i] != prev || (before && sorts_after(i, *before, *r))) {
+      sound = false;
+      break;
+    }
+    c.member[k][i] = static_cast<std::uint16_t>(s);
+    chain.push_back(k);
+    prev = k;
+    before = r;
+    k = r->next[i];
+  }
+  if (!sound) {
+    for (int k : chain) c.member[k][i] = 0;
+    return nullptr;
+  }
+  o.known = true;
+  o.index = i;
+  o.entries = std::move(chain);
+  return &o.entries;
+}
+
+int known_chain_of(const App& app, int n, int i) {
+  const ChainCache& c = app.file.chain_cache;
+  if (n < 1 || n >= static_cast<int>(c.member.size())) return 0;
+  return c.member[n][i];
+}
+
+void hold_orders(App& app, const std::vector<OrderInsert>& inserts) {
+  ChainCache& c = selected_chain_cache(app);
+  for (const OrderInsert& x : inserts) c.held.push_back(x.slot);
+}
+
+void release_orders(App& app, const std::vector<OrderInsert>& inserts, bool linked) {
+  ChainCache& c = selected_chain_cache(app);
+  c.held.clear();
+  for (const OrderInsert& x : inserts) {
+    if (c.orders.empty()) return;
+    ChainOrder& o = c.orders[x.slot];
+    if (!linked || !o.known || x.at > static_cast<int>(o.entries.size())) {
+      drop_order(c, x.slot);
+      continue;
+    }
+    o.entries.insert(o.entries.begin() + x.at, x.entry);
+    c.member[x.entry][o.index] = static_cast<std::uint16_t>(x.slot);
+  }
+}
+
+void record_changed(ChainCache& c, int n, const ChainRecord* before, const ChainRecord* after) {
+  if (n < 1 || n >= static_cast<int>(c.member.size())) return;
+  for (int i = 1; i <= kIndexes; ++i) {
+    const int s = c.member[n][i];
+    if (s == 0) continue;
+    if (before && after && same_place(i, *before, *after)) continue;
+    if (after && held(c, s)) continue;
+    drop_order(c, s);
+  }
+}
+
+void header_changed(ChainCache& c, int n, const ChainRecord& before, const RecordBuffer& after) {
+  if (n < 1 || n >= static_cast<int>(c.member.size())) return;
+  for (int i = 1; i <= kIndexes; ++i) {
+    const int s = c.member[n][i];
+    if (s != 0 && !same_links(i, before, after) && !held(c, s)) drop_order(c, s);
+  }
+}
+
+void forget_orders(ChainCache& c) {
+  c.orders.clear();
+  c.member.clear();
+  c.held.clear();
+}
+
+}  // namespace store
