@@ -16,10 +16,7 @@ inline constexpr int kSlots = 2884;         // the index slot table of the point
 inline constexpr int kFreeListWords = 100;  // the available-entries file
 
 // What linking knows of one entry; see store/chain_cache.h.
-struct ChainRecord {
-  int status = 0;
-  std::array<int, kIndexes + 1> next{};  // indexes 1..6
-  std::array<int, kIndexes + 1> prev{};
+struct ChainRecord : RecordLinks {
   std::array<std::string, kIndexes + 1> key;  // the value each index orders by (index_key)
   double year = 0;                            // breaks ties between equal names
 };
@@ -54,6 +51,13 @@ struct ReadAhead {
   std::vector<int> hint_next;  // by entry number, for the records of pieces read whole
 };
 
+// The pointer file as the disk holds it, known once it was read or written whole, so that
+// saving it writes only the words that changed.
+struct PointerImage {
+  std::string file;   // the pointer file (prefix included) the bytes are of; empty unknown
+  std::string bytes;  // all its words
+};
+
 struct VideoFile {
   std::string prefix;               // "A:" or "A:\FILMS\" or empty
   std::string entry_file_name;      // stem + ".V"; empty when no file is selected
@@ -73,6 +77,7 @@ struct VideoFile {
   int available_handle = kClosed;
   int status = 0;          // the file operation status of the last operation
   ChainCache chain_cache;  // keys and links of the entries, for linking
+  PointerImage pointer_image;
   ReadAhead read_ahead;    // the entry file in large pieces during a walk
 
   bool selected() const { return !entry_file_name.empty(); }

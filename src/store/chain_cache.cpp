@@ -59,7 +59,7 @@ void cache_record(App& app, int n, const RecordBuffer& b) {
   }
 }
 
-void cache_header(App& app, int n, const RecordBuffer& b) {
+void cache_header(App& app, int n, const RecordLinks& b) {
   ChainRecord* r = cached_record(app, n);
   if (!r) return;
   header_changed(selected_chain_cache(app), n, *r, b);

@@ -25,7 +25,7 @@ ChainRecord* cached_record(App& app, int n);
 // Records what was read or written whole for entry n.
 void cache_record(App& app, int n, const RecordBuffer& b);
 // Records a header written or read for entry n, if the rest of it is known.
-void cache_header(App& app, int n, const RecordBuffer& b);
+void cache_header(App& app, int n, const RecordLinks& b);
 void drop_cached_record(App& app, int n);
 void forget_chain_cache(App& app);
 

@@ -23,7 +23,7 @@ void drop_order(ChainCache& c, int s) {
 }
 
 // Whether a change of a record leaves its place in the chains of index i as it was.
-bool same_links(int i, const ChainRecord& a, const RecordBuffer& b) {
+bool same_links(int i, const RecordLinks& a, const RecordLinks& b) {
   return a.status == b.status && a.next[i] == b.next[i] && a.prev[i] == b.prev[i];
 }
 bool same_place(int i, const ChainRecord& a, const ChainRecord& b) {
@@ -110,7 +110,7 @@ void record_changed(ChainCache& c, int n, const ChainRecord* before, const Chain
   }
 }
 
-void header_changed(ChainCache& c, int n, const ChainRecord& before, const RecordBuffer& after) {
+void header_changed(ChainCache& c, int n, const ChainRecord& before, const RecordLinks& after) {
   if (n < 1 || n >= static_cast<int>(c.member.size())) return;
   for (int i = 1; i <= kIndexes; ++i) {
     const int s = c.member[n][i];

@@ -37,7 +37,7 @@ void release_orders(App& app, const std::vector<OrderInsert>& inserts, bool link
 // `after` (null when it is no longer known).
 void record_changed(ChainCache& c, int n, const ChainRecord* before, const ChainRecord* after);
 // The same for a change of its status digit and links only, to those of `after`.
-void header_changed(ChainCache& c, int n, const ChainRecord& before, const RecordBuffer& after);
+void header_changed(ChainCache& c, int n, const ChainRecord& before, const RecordLinks& after);
 void forget_orders(ChainCache& c);
 
 }  // namespace store

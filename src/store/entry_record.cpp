@@ -19,11 +19,17 @@ std::int64_t record_offset(int n) {
   return static_cast<std::int64_t>(n - 1) * kRecordLength;
 }
 
-void put_link(std::string& out, int link) {
+// Five digits at `out`.
+void put_link(char* out, int link) {
   int v = link < 0 ? 0 : link % 100000;
-  char digits[kLinkDigits];
-  for (int d = kLinkDigits - 1; d >= 0; --d, v /= 10) digits[d] = static_cast<char>('0' + v % 10);
-  out.append(digits, kLinkDigits);
+  for (int d = kLinkDigits - 1; d >= 0; --d, v /= 10) out[d] = static_cast<char>('0' + v % 10);
+}
+
+// Appends `text` cut or padded with blanks to n characters, as text::fit gives it.
+void append_fitted(std::string& out, std::string_view text, std::size_t n) {
+  const std::size_t kept = text.size() < n ? text.size() : n;
+  out.append(text.data(), kept);
+  out.append(n - kept, ' ');
 }
 
 int link_at(std::string_view header, std::size_t at) {
@@ -49,15 +55,24 @@ std::string empty_header() {
   return std::string(kHeaderLength, '0');
 }
 
-std::string encode_header(const RecordBuffer& b) {
-  std::string h;
-  h.reserve(kHeaderLength);
-  h += static_cast<char>('0' + (b.status == 1 ? 1 : 0));
+std::string encode_header(const RecordLinks& b) {
+  std::string h(kHeaderLength, '0');
+  h[0] = static_cast<char>('0' + (b.status == 1 ? 1 : 0));
   for (int i = 1; i <= kIndexes; ++i) {
-    put_link(h, b.next[i]);
-    put_link(h, b.prev[i]);
+    put_link(&h[next_link_at(i)], b.next[i]);
+    put_link(&h[previous_link_at(i)], b.prev[i]);
   }
   return h;
+}
+
+RecordLinks as_encoded(const RecordLinks& b) {
+  RecordLinks r;
+  r.status = b.status == 1 ? 1 : 0;
+  for (int i = 1; i <= kIndexes; ++i) {
+    r.next[i] = b.next[i] < 0 ? 0 : b.next[i] % 100000;
+    r.prev[i] = b.prev[i] < 0 ? 0 : b.prev[i] % 100000;
+  }
+  return r;
 }
 
 void decode_header(RecordBuffer& b) {
@@ -72,8 +87,8 @@ void decode_header(RecordBuffer& b) {
 std::string record_text(const RecordBuffer& b, bool encode) {
   std::string out;
   out.reserve(kRecordLength);
-  out += text::fit(encode ? encode_header(b) : b.field[kHeader], kHeaderLength);
-  for (int f = 1; f < kFields; ++f) out += text::fit(b.field[f], field_length(f));
+  append_fitted(out, encode ? encode_header(b) : b.field[kHeader], kHeaderLength);
+  for (int f = 1; f < kFields; ++f) append_fitted(out, b.field[f], field_length(f));
   return out;
 }
 
@@ -81,7 +96,9 @@ void split_record(std::string_view bytes, RecordBuffer& b) {
   for (int f = 0; f < kFields; ++f) {
     std::size_t at = field_offset(f);
     std::string_view part = at < bytes.size() ? bytes.substr(at, field_length(f)) : "";
-    b.field[f] = text::fit(part, field_length(f));
+    // In place, so that a buffer read into again keeps its memory.
+    b.field[f].assign(part);
+    b.field[f].resize(field_length(f), ' ');
   }
   decode_header(b);
 }
@@ -137,7 +154,7 @@ int write_entry(App& app, int n, const RecordBuffer& b, bool encode) {
   return 0;
 }
 
-int write_header(App& app, int n, const RecordBuffer& b) {
+int write_header(App& app, int n, const RecordLinks& b) {
   std::string header = encode_header(b);
   int st = with_retry(app, "write", entry_file_path(app.file),
                       [&] { return write_record_bytes(app, n, header); });
@@ -145,10 +162,7 @@ int write_header(App& app, int n, const RecordBuffer& b) {
     drop_cached_record(app, n);
     return st;
   }
-  RecordBuffer written;
-  written.field[kHeader] = header;
-  decode_header(written);
-  cache_header(app, n, written);
+  cache_header(app, n, as_encoded(b));
   return 0;
 }
 

@@ -38,14 +38,6 @@ bool valid_link(int n) {
   return n >= 1 && n <= kHighestEntryNumber;
 }
 
-RecordBuffer header_buffer(const ChainRecord& r) {
-  RecordBuffer b;
-  b.status = r.status;
-  b.next = r.next;
-  b.prev = r.prev;
-  return b;
-}
-
 // Entry n as linking sees it: from the cache, else by a validating read, which fills the cache.
 int fetch(App& app, int n, ChainRecord*& out) {
   out = cached_record(app, n);
@@ -73,15 +65,15 @@ int with_damage_window(App& app, const Step& step) {
 // What linking an entry changes besides its own links: its neighbours' headers (each written
 // once, with all its links that change) and the slots it comes to head.
 struct LinkPlan {
-  std::vector<std::pair<int, RecordBuffer>> neighbours;  // entry number, its header to write
+  std::vector<std::pair<int, RecordLinks>> neighbours;  // entry number, its header to write
   std::vector<std::pair<int, int>> slots;                // slot, the entry it is to name
   std::vector<OrderInsert> orders;                       // where the entry goes in known orders
 
   // The header of neighbour m as it is to be written, first as the chain holds it.
-  RecordBuffer& neighbour(int m, const ChainRecord& as_known) {
+  RecordLinks& neighbour(int m, const ChainRecord& as_known) {
     for (auto& [number, header] : neighbours)
       if (number == m) return header;
-    return neighbours.emplace_back(m, header_buffer(as_known)).second;
+    return neighbours.emplace_back(m, static_cast<const RecordLinks&>(as_known)).second;
   }
 
   LinkPlan() { neighbours.reserve(2 * kIndexes); }
@@ -196,7 +188,7 @@ int set_neighbour_link(App& app, int i, int m, int e, bool next, int value) {
   if (!valid_link(m) || m == e) return kDamagedChain;
   RecordBuffer hb;
   if (ChainRecord* r = cached_record(app, m)) {
-    hb = header_buffer(*r);
+    static_cast<RecordLinks&>(hb) = *r;
   } else {
     if (int st = read_header(app, m, hb); st != 0) return st;
     if (!is_entry_record(hb)) return kDamagedChain;

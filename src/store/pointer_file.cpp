@@ -1,5 +1,9 @@
 #include "store/pointer_file.h"
 
+#include <string_view>
+#include <tuple>
+#include <utility>
+
 #include "app/app.h"
 #include "store/chain_cache.h"
 #include "store/file_access.h"
@@ -13,7 +17,29 @@ int at_least_zero(int v) {
   return v < 0 ? 0 : v;
 }
 
+// The word that differs first and the one that differs last between the image and the bytes
+// the table encodes to; 0, 0 when they agree.
+std::pair<int, int> changed_words(const std::string& image, const std::string& bytes) {
+  int first = 0, last = 0;
+  for (int w = 1; w <= kPointerWords; ++w) {
+    const std::size_t at = static_cast<std::size_t>(w - 1) * 2;
+    if (image[at] == bytes[at] && image[at + 1] == bytes[at + 1]) continue;
+    if (first == 0) first = w;
+    last = w;
+  }
+  return {first, last};
+}
+
+void know_image(VideoFile& f, std::string bytes) {
+  f.pointer_image.file = pointer_file_path(f);
+  f.pointer_image.bytes = std::move(bytes);
+}
+
 }  // namespace
+
+void forget_pointer_image(VideoFile& file) {
+  file.pointer_image = PointerImage{};
+}
 
 std::string pointer_bytes(const VideoFile& file) {
   std::string bytes(kPointerBytes, '\0');
@@ -30,10 +56,27 @@ void load_pointer_bytes(VideoFile& file, std::string_view bytes) {
   file.highest_entry = at_least_zero(get_word(bytes, kHighestWord));
 }
 
+// With the disk's bytes known, only the stretch from the first word that changed to the last
+// is written (the highest entry number when none did): one write, as saving it whole would be,
+// that leaves the file as saving it whole would.
 int save_counters(App& app) {
-  std::string bytes = pointer_bytes(app.file);
-  return with_retry(app, "write", pointer_file_path(app.file),
-                    [&] { return write_at(app, app.file.pointer_handle, 0, bytes); });
+  VideoFile& f = app.file;
+  std::string bytes = pointer_bytes(f);
+  const std::string path = pointer_file_path(f);
+  int first = 1, last = kPointerWords;
+  if (f.pointer_image.file == path && f.pointer_image.bytes.size() == bytes.size()) {
+    std::tie(first, last) = changed_words(f.pointer_image.bytes, bytes);
+    if (first == 0) first = last = kHighestWord;
+  }
+  const std::size_t at = static_cast<std::size_t>(first - 1) * 2;
+  const std::string_view stretch =
+      std::string_view(bytes).substr(at, static_cast<std::size_t>(last - first + 1) * 2);
+  // A write that failed may have changed part of the stretch: the disk is no longer known.
+  forget_pointer_image(f);
+  int st = with_retry(app, "write", path,
+                      [&] { return write_at(app, f.pointer_handle, static_cast<std::int64_t>(at), stretch); });
+  if (st == 0) know_image(f, std::move(bytes));
+  return st;
 }
 
 int read_pointer_file(App& app) {
@@ -41,7 +84,10 @@ int read_pointer_file(App& app) {
   return with_retry(app, "read", entry_file_path(app.file), [&] {
     std::string bytes;
     int st = read_at(app, app.file.pointer_handle, 0, kPointerBytes, bytes);
-    if (st == 0) load_pointer_bytes(app.file, bytes);
+    forget_pointer_image(app.file);
+    if (st != 0) return st;
+    load_pointer_bytes(app.file, bytes);
+    if (bytes.size() == static_cast<std::size_t>(kPointerBytes)) know_image(app.file, bytes);
     return st;
   });
 }
