@@ -1,5 +1,6 @@
 #include "store/pointer_file.h"
 
+#include <cstdint>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -17,16 +18,27 @@ int at_least_zero(int v) {
   return v < 0 ? 0 : v;
 }
 
-// The word that differs first and the one that differs last between the image and the bytes
-// the table encodes to; 0, 0 when they agree.
-std::pair<int, int> changed_words(const std::string& image, const std::string& bytes) {
-  int first = 0, last = 0;
-  for (int w = 1; w <= kPointerWords; ++w) {
-    const std::size_t at = static_cast<std::size_t>(w - 1) * 2;
-    if (image[at] == bytes[at] && image[at + 1] == bytes[at + 1]) continue;
-    if (first == 0) first = w;
-    last = w;
-  }
+// Word w (1..kPointerWords) of the table and counters in memory, as the file stores it.
+std::uint16_t table_word(const VideoFile& f, int w) {
+  const int v = w <= kSlots ? f.slots[w] : w == kCountWord ? f.entry_count : f.highest_entry;
+  return static_cast<std::uint16_t>(v);
+}
+
+std::uint16_t image_word(const std::string& image, int w) {
+  const std::size_t at = static_cast<std::size_t>(w - 1) * 2;
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(image[at]) |
+                                    static_cast<unsigned char>(image[at + 1]) << 8);
+}
+
+// The word that differs first and the one that differs last between the image and the table;
+// 0, 0 when they agree.
+std::pair<int, int> changed_words(const VideoFile& f) {
+  const std::string& image = f.pointer_image.bytes;
+  int first = 1;
+  while (first <= kPointerWords && table_word(f, first) == image_word(image, first)) ++first;
+  if (first > kPointerWords) return {0, 0};
+  int last = kPointerWords;
+  while (table_word(f, last) == image_word(image, last)) --last;
   return {first, last};
 }
 
@@ -61,21 +73,27 @@ void load_pointer_bytes(VideoFile& file, std::string_view bytes) {
 // that leaves the file as saving it whole would.
 int save_counters(App& app) {
   VideoFile& f = app.file;
-  std::string bytes = pointer_bytes(f);
   const std::string path = pointer_file_path(f);
   int first = 1, last = kPointerWords;
-  if (f.pointer_image.file == path && f.pointer_image.bytes.size() == bytes.size()) {
-    std::tie(first, last) = changed_words(f.pointer_image.bytes, bytes);
+  if (f.pointer_image.file == path &&
+      f.pointer_image.bytes.size() == static_cast<std::size_t>(kPointerBytes)) {
+    std::tie(first, last) = changed_words(f);
     if (first == 0) first = last = kHighestWord;
+  } else {
+    f.pointer_image.bytes.assign(kPointerBytes, '\0');
   }
-  const std::size_t at = static_cast<std::size_t>(first - 1) * 2;
-  const std::string_view stretch =
-      std::string_view(bytes).substr(at, static_cast<std::size_t>(last - first + 1) * 2);
+  std::string stretch(static_cast<std::size_t>(last - first + 1) * 2, '\0');
+  for (int w = first; w <= last; ++w) put_word(stretch, w - first + 1, table_word(f, w));
+  const std::int64_t at = static_cast<std::int64_t>(first - 1) * 2;
   // A write that failed may have changed part of the stretch: the disk is no longer known.
+  std::string image = std::move(f.pointer_image.bytes);
   forget_pointer_image(f);
   int st = with_retry(app, "write", path,
-                      [&] { return write_at(app, f.pointer_handle, static_cast<std::int64_t>(at), stretch); });
-  if (st == 0) know_image(f, std::move(bytes));
+                      [&] { return write_at(app, f.pointer_handle, at, stretch); });
+  if (st == 0) {
+    image.replace(static_cast<std::size_t>(at), stretch.size(), stretch);
+    know_image(f, std::move(image));
+  }
   return st;
 }
 
