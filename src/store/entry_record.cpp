@@ -19,10 +19,19 @@ std::int64_t record_offset(int n) {
   return static_cast<std::int64_t>(n - 1) * kRecordLength;
 }
 
-// Five digits at `out`.
+// Five digits at `out`, two at a time: every link of every header written goes through here.
 void put_link(char* out, int link) {
-  int v = link < 0 ? 0 : link % 100000;
-  for (int d = kLinkDigits - 1; d >= 0; --d, v /= 10) out[d] = static_cast<char>('0' + v % 10);
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  const int v = link < 0 ? 0 : link % 100000;
+  const int low = v % 100, middle = v / 100 % 100;
+  out[0] = static_cast<char>('0' + v / 10000);
+  out[1] = kPairs[2 * middle];
+  out[2] = kPairs[2 * middle + 1];
+  out[3] = kPairs[2 * low];
+  out[4] = kPairs[2 * low + 1];
 }
 
 // Appends `text` cut or padded with blanks to n characters, as text::fit gives it.

@@ -1,6 +1,8 @@
 #include "store/pointer_file.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -18,33 +20,40 @@ int at_least_zero(int v) {
   return v < 0 ? 0 : v;
 }
 
-// Word w (1..kPointerWords) of the table and counters in memory, as the file stores it.
-std::uint16_t table_word(const VideoFile& f, int w) {
-  const int v = w <= kSlots ? f.slots[w] : w == kCountWord ? f.entry_count : f.highest_entry;
-  return static_cast<std::uint16_t>(v);
+using Words = std::vector<std::uint16_t>;
+
+// The words the table and the counters in memory encode to, word 1 first.
+Words table_words(const VideoFile& f) {
+  Words w(kPointerWords);
+  for (int s = 1; s <= kSlots; ++s) w[s - 1] = static_cast<std::uint16_t>(f.slots[s]);
+  w[kCountWord - 1] = static_cast<std::uint16_t>(f.entry_count);
+  w[kHighestWord - 1] = static_cast<std::uint16_t>(f.highest_entry);
+  return w;
 }
 
-std::uint16_t image_word(const std::string& image, int w) {
-  const std::size_t at = static_cast<std::size_t>(w - 1) * 2;
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(image[at]) |
-                                    static_cast<unsigned char>(image[at + 1]) << 8);
+// The first and the last word (1..kPointerWords) in which a and b differ; 0, 0 when none does.
+// Blocks that agree are passed over a block at a time.
+std::pair<int, int> changed_words(const Words& a, const Words& b) {
+  constexpr int kBlock = 64;
+  const int n = static_cast<int>(a.size());
+  auto block_differs = [&](int from) {
+    const int count = std::min(kBlock, n - from);
+    return std::memcmp(&a[from], &b[from], count * sizeof(std::uint16_t)) != 0;
+  };
+  int first = 0;
+  while (first < n && !block_differs(first)) first += kBlock;
+  if (first >= n) return {0, 0};
+  while (a[first] == b[first]) ++first;
+  int last = (n - 1) / kBlock * kBlock;
+  while (!block_differs(last)) last -= kBlock;
+  last = std::min(last + kBlock, n) - 1;
+  while (a[last] == b[last]) --last;
+  return {first + 1, last + 1};
 }
 
-// The word that differs first and the one that differs last between the image and the table;
-// 0, 0 when they agree.
-std::pair<int, int> changed_words(const VideoFile& f) {
-  const std::string& image = f.pointer_image.bytes;
-  int first = 1;
-  while (first <= kPointerWords && table_word(f, first) == image_word(image, first)) ++first;
-  if (first > kPointerWords) return {0, 0};
-  int last = kPointerWords;
-  while (table_word(f, last) == image_word(image, last)) --last;
-  return {first, last};
-}
-
-void know_image(VideoFile& f, std::string bytes) {
+void know_image(VideoFile& f, Words words) {
   f.pointer_image.file = pointer_file_path(f);
-  f.pointer_image.bytes = std::move(bytes);
+  f.pointer_image.words = std::move(words);
 }
 
 }  // namespace
@@ -74,26 +83,20 @@ void load_pointer_bytes(VideoFile& file, std::string_view bytes) {
 int save_counters(App& app) {
   VideoFile& f = app.file;
   const std::string path = pointer_file_path(f);
+  Words now = table_words(f);
   int first = 1, last = kPointerWords;
-  if (f.pointer_image.file == path &&
-      f.pointer_image.bytes.size() == static_cast<std::size_t>(kPointerBytes)) {
-    std::tie(first, last) = changed_words(f);
+  if (f.pointer_image.file == path && f.pointer_image.words.size() == now.size()) {
+    std::tie(first, last) = changed_words(f.pointer_image.words, now);
     if (first == 0) first = last = kHighestWord;
-  } else {
-    f.pointer_image.bytes.assign(kPointerBytes, '\0');
   }
   std::string stretch(static_cast<std::size_t>(last - first + 1) * 2, '\0');
-  for (int w = first; w <= last; ++w) put_word(stretch, w - first + 1, table_word(f, w));
+  for (int w = first; w <= last; ++w) put_word(stretch, w - first + 1, now[w - 1]);
   const std::int64_t at = static_cast<std::int64_t>(first - 1) * 2;
   // A write that failed may have changed part of the stretch: the disk is no longer known.
-  std::string image = std::move(f.pointer_image.bytes);
   forget_pointer_image(f);
   int st = with_retry(app, "write", path,
                       [&] { return write_at(app, f.pointer_handle, at, stretch); });
-  if (st == 0) {
-    image.replace(static_cast<std::size_t>(at), stretch.size(), stretch);
-    know_image(f, std::move(image));
-  }
+  if (st == 0) know_image(f, std::move(now));
   return st;
 }
 
@@ -105,7 +108,12 @@ int read_pointer_file(App& app) {
     forget_pointer_image(app.file);
     if (st != 0) return st;
     load_pointer_bytes(app.file, bytes);
-    if (bytes.size() == static_cast<std::size_t>(kPointerBytes)) know_image(app.file, bytes);
+    if (bytes.size() == static_cast<std::size_t>(kPointerBytes)) {
+      Words words(kPointerWords);
+      for (int w = 1; w <= kPointerWords; ++w)
+        words[w - 1] = static_cast<std::uint16_t>(get_word(bytes, w));
+      know_image(app.file, std::move(words));
+    }
     return st;
   });
 }
