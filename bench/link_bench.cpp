@@ -8,6 +8,8 @@
 //
 //   link_bench [entries]   (32767 by default)
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -74,8 +76,17 @@ class CountingFiles : public platform::Files {
   platform::Files& inner_;
 };
 
+// The processor time the process has used, in the program and in the kernel.
+std::pair<double, double> cpu_seconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return {s(u.ru_utime), s(u.ru_stime)};
+}
+
 struct Result {
   double seconds = 0;
+  double user = 0, system = 0;
   long long read = 0, written = 0, reads = 0, writes = 0;
 };
 
@@ -110,6 +121,7 @@ Result link_films(const std::string& folder, const std::vector<store::RecordBuff
 
   const long long read0 = files.bytes_read, written0 = files.bytes_written;
   const long long reads0 = files.reads, writes0 = files.writes;
+  const auto cpu0 = cpu_seconds();
   const auto start = Clock::now();
   for (const store::RecordBuffer& film : films) {
     app.current = film;
@@ -122,6 +134,9 @@ Result link_films(const std::string& folder, const std::vector<store::RecordBuff
   if (store::close_set(app) != 0) std::exit(4);
   Result r;
   r.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  const auto cpu1 = cpu_seconds();
+  r.user = cpu1.first - cpu0.first;
+  r.system = cpu1.second - cpu0.second;
   r.read = files.bytes_read - read0;
   r.written = files.bytes_written - written0;
   r.reads = files.reads - reads0;
@@ -217,10 +232,11 @@ bool sound(const std::string& folder) {
 
 void report(const char* what, int count, const Result& r) {
   std::printf(
-      "%-30s %8.1f ms  %7.0f entries/s  %4.0f bytes read/entry (%3.1f reads)  "
-      "%5.0f bytes written/entry (%4.1f writes)\n",
-      what, r.seconds * 1000, count / r.seconds, double(r.read) / count, double(r.reads) / count,
-      double(r.written) / count, double(r.writes) / count);
+      "%-26s %7.1f ms (%5.1f ms program, %5.1f ms kernel)  %6.0f entries/s\n"
+      "%26s %4.0f bytes read/entry (%3.1f reads), %5.0f bytes written/entry (%4.1f writes)\n",
+      what, r.seconds * 1000, r.user * 1000, r.system * 1000, count / r.seconds, "",
+      double(r.read) / count, double(r.reads) / count, double(r.written) / count,
+      double(r.writes) / count);
 }
 
 }  // namespace
@@ -259,7 +275,7 @@ int main(int argc, char** argv) {
   report("link, every chain walked", count, plain);
   bool ok = true;
 #ifdef ZORNIX_BENCH_SQLITE
-  std::printf("%-30s %8.1f ms\n", "sqlite3, six indexes", best_sqlite * 1000);
+  std::printf("%-26s %7.1f ms\n", "sqlite3, six indexes", best_sqlite * 1000);
   const double ratio = best.seconds / best_sqlite;
   std::printf("link / sqlite3: %.2f (at most 2)\n", ratio);
   if (ratio > 2) std::printf("  linking takes more than 2 x sqlite3\n");

@@ -27,6 +27,7 @@ struct ChainOrder {
   bool known = false;
   int index = 0;  // the index whose slot heads the chain
   std::vector<int> entries;
+  std::vector<std::uint64_t> leads;  // for each entry, the first bytes of the key it sorts by
 };
 
 struct ChainCache {

@@ -18,7 +18,10 @@ namespace store {
 
 // The known order of the chain of slot s of index i, made from the known records when need be;
 // null when the chain cannot be known that way.
-const std::vector<int>* known_chain(App& app, int i, int s);
+const ChainOrder* known_chain(App& app, int i, int s);
+// Where an entry with the keys nk goes in a known order: before the first entry it does not
+// sort after, as a walk from the chain's start finds it.
+int known_place(const App& app, const ChainOrder& order, const ChainRecord& nk);
 // The slot whose known order of index i holds entry n, 0 none.
 int known_chain_of(const App& app, int n, int i);
 

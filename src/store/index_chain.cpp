@@ -85,16 +85,13 @@ struct LinkPlan {
 bool place_in_known_chain(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int s,
                           LinkPlan& plan) {
   if (known_chain_of(app, n, i) != 0) return false;
-  const std::vector<int>* order = known_chain(app, i, s);
+  const ChainOrder* order = known_chain(app, i, s);
   if (!order) return false;
   const auto& known = app.file.chain_cache.records;
-  const int at = static_cast<int>(
-      std::partition_point(order->begin(), order->end(),
-                           [&](int k) { return sorts_after(i, nk, *known[k]); }) -
-      order->begin());
-  const int size = static_cast<int>(order->size());
-  const int k = at < size ? (*order)[at] : 0;
-  const int p = at > 0 ? (*order)[at - 1] : 0;
+  const int at = known_place(app, *order, nk);
+  const int size = static_cast<int>(order->entries.size());
+  const int k = at < size ? order->entries[at] : 0;
+  const int p = at > 0 ? order->entries[at - 1] : 0;
   nb.next[i] = k;
   nb.prev[i] = p;
   if (k != 0) plan.neighbour(k, *known[k]).prev[i] = n;
