@@ -58,6 +58,15 @@ int write_record_bytes(App& app, int n, std::string_view bytes) {
   return write_at(app, app.file.entry_handle, record_offset(n), bytes);
 }
 
+// The header's 61 characters at `out`.
+void put_header(char* out, const RecordLinks& b) {
+  out[0] = static_cast<char>('0' + (b.status == 1 ? 1 : 0));
+  for (int i = 1; i <= kIndexes; ++i) {
+    put_link(out + next_link_at(i), b.next[i]);
+    put_link(out + previous_link_at(i), b.prev[i]);
+  }
+}
+
 }  // namespace
 
 std::string empty_header() {
@@ -66,11 +75,7 @@ std::string empty_header() {
 
 std::string encode_header(const RecordLinks& b) {
   std::string h(kHeaderLength, '0');
-  h[0] = static_cast<char>('0' + (b.status == 1 ? 1 : 0));
-  for (int i = 1; i <= kIndexes; ++i) {
-    put_link(&h[next_link_at(i)], b.next[i]);
-    put_link(&h[previous_link_at(i)], b.prev[i]);
-  }
+  put_header(h.data(), b);
   return h;
 }
 
@@ -164,9 +169,11 @@ int write_entry(App& app, int n, const RecordBuffer& b, bool encode) {
 }
 
 int write_header(App& app, int n, const RecordLinks& b) {
-  std::string header = encode_header(b);
-  int st = with_retry(app, "write", entry_file_path(app.file),
-                      [&] { return write_record_bytes(app, n, header); });
+  char header[kHeaderLength];
+  put_header(header, b);
+  int st = with_retry(app, "write", entry_file_path(app.file), [&] {
+    return write_record_bytes(app, n, std::string_view(header, kHeaderLength));
+  });
   if (st != 0) {
     drop_cached_record(app, n);
     return st;
