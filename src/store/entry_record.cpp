@@ -107,7 +107,11 @@ std::string record_text(const RecordBuffer& b, bool encode) {
 }
 
 void split_record(std::string_view bytes, RecordBuffer& b) {
-  for (int f = 0; f < kFields; ++f) {
+  split_fields(bytes, b, kFields);
+}
+
+void split_fields(std::string_view bytes, RecordBuffer& b, int count) {
+  for (int f = 0; f < count; ++f) {
     std::size_t at = field_offset(f);
     std::string_view part = at < bytes.size() ? bytes.substr(at, field_length(f)) : "";
     // In place, so that a buffer read into again keeps its memory.
@@ -157,9 +161,10 @@ int write_entry(App& app, int n, const RecordBuffer& b, bool encode) {
     drop_cached_record(app, n);
     return st;
   }
-  // The cache learns the record as a read would give it back.
+  // The cache learns the record as a read would give it back; no key is made of the fields
+  // after Female Lead.
   RecordBuffer written;
-  split_record(bytes, written);
+  split_fields(bytes, written, kFemaleLead + 1);
   if (is_entry_record(written)) {
     cache_record(app, n, written);
   } else {

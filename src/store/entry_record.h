@@ -31,6 +31,8 @@ void decode_header(RecordBuffer& b);
 std::string record_text(const RecordBuffer& b, bool encode);
 // Splits record bytes (blanks where they run short) into b's fields and decodes the header.
 void split_record(std::string_view bytes, RecordBuffer& b);
+// The same for fields 0..count-1 only; the others stay as they were.
+void split_fields(std::string_view bytes, RecordBuffer& b, int count);
 // True for a record whose first character is a status digit.
 bool is_entry_record(const RecordBuffer& b);
 
