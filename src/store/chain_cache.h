@@ -5,7 +5,8 @@
 // reading every record of the chain again. The copy is filled from what the record operations
 // read and write, so it always says what the disk says; a write that did not complete drops the
 // entry, and selecting, creating or closing a file forgets it all. Code that writes records in
-// any other way must call forget_chain_cache.
+// any other way must call forget_chain_cache. The known order of each chain
+// (store/chain_order.h) is made from this copy and kept with it.
 
 #include "app/record_buffer.h"
 #include "app/video_file.h"
