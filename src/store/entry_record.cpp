@@ -58,6 +58,22 @@ int write_record_bytes(App& app, int n, std::string_view bytes) {
   return write_at(app, app.file.entry_handle, record_offset(n), bytes);
 }
 
+// Writes the bytes of a whole record as entry n. The cache learns the record as a read would
+// give it back (no key is made of the fields after Female Lead), or with `learn` false forgets
+// it.
+int write_record(App& app, int n, const std::string& bytes, bool learn) {
+  int st = with_retry(app, "write", entry_file_path(app.file),
+                      [&] { return write_record_bytes(app, n, bytes); });
+  RecordBuffer written;
+  if (st == 0 && learn) split_fields(bytes, written, kFemaleLead + 1);
+  if (st == 0 && learn && is_entry_record(written)) {
+    cache_record(app, n, written);
+  } else {
+    drop_cached_record(app, n);
+  }
+  return st;
+}
+
 // The header's 61 characters at `out`.
 void put_header(char* out, const RecordLinks& b) {
   out[0] = static_cast<char>('0' + (b.status == 1 ? 1 : 0));
@@ -98,12 +114,17 @@ void decode_header(RecordBuffer& b) {
   }
 }
 
-std::string record_text(const RecordBuffer& b, bool encode) {
+// The record bytes of b with this header.
+std::string record_with_header(const RecordBuffer& b, std::string_view header) {
   std::string out;
   out.reserve(kRecordLength);
-  append_fitted(out, encode ? encode_header(b) : b.field[kHeader], kHeaderLength);
+  append_fitted(out, header, kHeaderLength);
   for (int f = 1; f < kFields; ++f) append_fitted(out, b.field[f], field_length(f));
   return out;
+}
+
+std::string record_text(const RecordBuffer& b, bool encode) {
+  return record_with_header(b, encode ? encode_header(b) : b.field[kHeader]);
 }
 
 void split_record(std::string_view bytes, RecordBuffer& b) {
@@ -154,23 +175,7 @@ int read_header(App& app, int n, RecordBuffer& b) {
 }
 
 int write_entry(App& app, int n, const RecordBuffer& b, bool encode) {
-  std::string bytes = record_text(b, encode);
-  int st = with_retry(app, "write", entry_file_path(app.file),
-                      [&] { return write_record_bytes(app, n, bytes); });
-  if (st != 0) {
-    drop_cached_record(app, n);
-    return st;
-  }
-  // The cache learns the record as a read would give it back; no key is made of the fields
-  // after Female Lead.
-  RecordBuffer written;
-  split_fields(bytes, written, kFemaleLead + 1);
-  if (is_entry_record(written)) {
-    cache_record(app, n, written);
-  } else {
-    drop_cached_record(app, n);
-  }
-  return 0;
+  return write_record(app, n, record_text(b, encode), true);
 }
 
 int write_header(App& app, int n, const RecordLinks& b) {
@@ -188,9 +193,8 @@ int write_header(App& app, int n, const RecordLinks& b) {
 }
 
 int write_new_entry(App& app, int n, const RecordBuffer& b) {
-  RecordBuffer fresh = b;
-  fresh.field[kHeader] = empty_header();
-  return write_entry(app, n, fresh, false);
+  // A new entry is read back before it is linked; the cache learns it then.
+  return write_record(app, n, record_with_header(b, empty_header()), false);
 }
 
 int read_held_record(App& app, int n, HeldRecord& held) {
