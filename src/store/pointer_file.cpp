@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -22,33 +21,37 @@ int at_least_zero(int v) {
 
 using Words = std::vector<std::uint16_t>;
 
-// The words the table and the counters in memory encode to, word 1 first.
-Words table_words(const VideoFile& f) {
-  Words w(kPointerWords);
-  for (int s = 1; s <= kSlots; ++s) w[s - 1] = static_cast<std::uint16_t>(f.slots[s]);
-  w[kCountWord - 1] = static_cast<std::uint16_t>(f.entry_count);
-  w[kHighestWord - 1] = static_cast<std::uint16_t>(f.highest_entry);
-  return w;
+// Word w (1..kPointerWords) as the table and the counters in memory encode it.
+std::uint16_t table_word(const VideoFile& f, int w) {
+  const int v = w <= kSlots ? f.slots[w] : w == kCountWord ? f.entry_count : f.highest_entry;
+  return static_cast<std::uint16_t>(v);
 }
 
-// The first and the last word (1..kPointerWords) in which a and b differ; 0, 0 when none does.
-// Blocks that agree are passed over a block at a time.
-std::pair<int, int> changed_words(const Words& a, const Words& b) {
-  constexpr int kBlock = 64;
-  const int n = static_cast<int>(a.size());
-  auto block_differs = [&](int from) {
-    const int count = std::min(kBlock, n - from);
-    return std::memcmp(&a[from], &b[from], count * sizeof(std::uint16_t)) != 0;
-  };
-  int first = 0;
-  while (first < n && !block_differs(first)) first += kBlock;
-  if (first >= n) return {0, 0};
-  while (a[first] == b[first]) ++first;
-  int last = (n - 1) / kBlock * kBlock;
-  while (!block_differs(last)) last -= kBlock;
-  last = std::min(last + kBlock, n) - 1;
-  while (a[last] == b[last]) --last;
-  return {first + 1, last + 1};
+constexpr int kBlock = 64;
+
+// Whether a word of the block from word `from` differs from the image; the loop over the
+// slots has no branch, so that the compiler takes many words at a time.
+bool block_differs(const VideoFile& f, const Words& image, int from) {
+  const int to = std::min(from + kBlock - 1, kPointerWords);
+  unsigned diff = 0;
+  for (int w = from; w <= std::min(to, kSlots); ++w)
+    diff |= static_cast<std::uint16_t>(f.slots[w]) ^ image[w - 1];
+  for (int w = std::max(from, kSlots + 1); w <= to; ++w) diff |= table_word(f, w) ^ image[w - 1];
+  return diff != 0;
+}
+
+// The first and the last word (1..kPointerWords) in which the table differs from the image;
+// 0, 0 when none does. Blocks that agree are passed over a block at a time.
+std::pair<int, int> changed_words(const VideoFile& f, const Words& image) {
+  int first = 1;
+  while (first <= kPointerWords && !block_differs(f, image, first)) first += kBlock;
+  if (first > kPointerWords) return {0, 0};
+  while (table_word(f, first) == image[first - 1]) ++first;
+  int last = (kPointerWords - 1) / kBlock * kBlock + 1;
+  while (!block_differs(f, image, last)) last -= kBlock;
+  last = std::min(last + kBlock - 1, kPointerWords);
+  while (table_word(f, last) == image[last - 1]) --last;
+  return {first, last};
 }
 
 void know_image(VideoFile& f, Words words) {
@@ -83,20 +86,25 @@ void load_pointer_bytes(VideoFile& file, std::string_view bytes) {
 int save_counters(App& app) {
   VideoFile& f = app.file;
   const std::string path = pointer_file_path(f);
-  Words now = table_words(f);
+  const bool known = f.pointer_image.file == path &&
+                     f.pointer_image.words.size() == static_cast<std::size_t>(kPointerWords);
   int first = 1, last = kPointerWords;
-  if (f.pointer_image.file == path && f.pointer_image.words.size() == now.size()) {
-    std::tie(first, last) = changed_words(f.pointer_image.words, now);
+  if (known) {
+    std::tie(first, last) = changed_words(f, f.pointer_image.words);
     if (first == 0) first = last = kHighestWord;
   }
   std::string stretch(static_cast<std::size_t>(last - first + 1) * 2, '\0');
-  for (int w = first; w <= last; ++w) put_word(stretch, w - first + 1, now[w - 1]);
+  for (int w = first; w <= last; ++w) put_word(stretch, w - first + 1, table_word(f, w));
   const std::int64_t at = static_cast<std::int64_t>(first - 1) * 2;
   // A write that failed may have changed part of the stretch: the disk is no longer known.
+  Words image = known ? std::move(f.pointer_image.words) : Words(kPointerWords);
   forget_pointer_image(f);
   int st = with_retry(app, "write", path,
                       [&] { return write_at(app, f.pointer_handle, at, stretch); });
-  if (st == 0) know_image(f, std::move(now));
+  if (st == 0) {
+    for (int w = first; w <= last; ++w) image[w - 1] = table_word(f, w);
+    know_image(f, std::move(image));
+  }
   return st;
 }
 
