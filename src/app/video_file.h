@@ -55,8 +55,8 @@ struct ReadAhead {
 // The pointer file as the disk holds it, known once it was read or written whole, so that
 // saving it writes only the words that changed.
 struct PointerImage {
-  std::string file;                 // the pointer file (prefix included); empty unknown
-  std::vector<std::uint16_t> words;  // all its words, word 1 first
+  std::string file;        // the pointer file (prefix included); empty unknown
+  std::vector<int> words;  // all its words, word 1 first, as the values they encode
 };
 
 struct VideoFile {

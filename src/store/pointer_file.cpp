@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -19,38 +20,39 @@ int at_least_zero(int v) {
   return v < 0 ? 0 : v;
 }
 
-using Words = std::vector<std::uint16_t>;
+using Words = std::vector<int>;
 
-// Word w (1..kPointerWords) as the table and the counters in memory encode it.
-std::uint16_t table_word(const VideoFile& f, int w) {
-  const int v = w <= kSlots ? f.slots[w] : w == kCountWord ? f.entry_count : f.highest_entry;
-  return static_cast<std::uint16_t>(v);
+// Word w (1..kPointerWords) of the table and the counters in memory.
+int table_word(const VideoFile& f, int w) {
+  return w <= kSlots ? f.slots[w] : w == kCountWord ? f.entry_count : f.highest_entry;
 }
 
-constexpr int kBlock = 64;
-
-// Whether a word of the block from word `from` differs from the image; the loop over the
-// slots has no branch, so that the compiler takes many words at a time.
-bool block_differs(const VideoFile& f, const Words& image, int from) {
-  const int to = std::min(from + kBlock - 1, kPointerWords);
-  unsigned diff = 0;
-  for (int w = from; w <= std::min(to, kSlots); ++w)
-    diff |= static_cast<std::uint16_t>(f.slots[w]) ^ image[w - 1];
-  for (int w = std::max(from, kSlots + 1); w <= to; ++w) diff |= table_word(f, w) ^ image[w - 1];
-  return diff != 0;
+// Slots from..from+count-1 agree with the image: compared many at a time.
+bool slots_agree(const VideoFile& f, const Words& image, int from, int count) {
+  return std::memcmp(&f.slots[from], &image[from - 1], count * sizeof(int)) == 0;
 }
 
 // The first and the last word (1..kPointerWords) in which the table differs from the image;
-// 0, 0 when none does. Blocks that agree are passed over a block at a time.
+// 0, 0 when none does. Blocks of slots that agree are passed over a block at a time.
 std::pair<int, int> changed_words(const VideoFile& f, const Words& image) {
+  constexpr int kBlock = 64;
+  auto differs = [&](int w) { return table_word(f, w) != image[w - 1]; };
   int first = 1;
-  while (first <= kPointerWords && !block_differs(f, image, first)) first += kBlock;
-  if (first > kPointerWords) return {0, 0};
-  while (table_word(f, first) == image[first - 1]) ++first;
-  int last = (kPointerWords - 1) / kBlock * kBlock + 1;
-  while (!block_differs(f, image, last)) last -= kBlock;
-  last = std::min(last + kBlock - 1, kPointerWords);
-  while (table_word(f, last) == image[last - 1]) --last;
+  while (first <= kSlots && slots_agree(f, image, first, std::min(kBlock, kSlots - first + 1)))
+    first += kBlock;
+  if (first <= kSlots) {
+    while (!differs(first)) ++first;
+  } else {
+    first = differs(kCountWord) ? kCountWord : differs(kHighestWord) ? kHighestWord : 0;
+    if (first == 0) return {0, 0};
+  }
+  int last = differs(kHighestWord) ? kHighestWord : differs(kCountWord) ? kCountWord : 0;
+  if (last == 0) {
+    last = kSlots;
+    while (last >= 1 && slots_agree(f, image, std::max(last - kBlock + 1, 1), std::min(kBlock, last)))
+      last -= kBlock;
+    while (!differs(last)) --last;
+  }
   return {first, last};
 }
 
@@ -119,7 +121,7 @@ int read_pointer_file(App& app) {
     if (bytes.size() == static_cast<std::size_t>(kPointerBytes)) {
       Words words(kPointerWords);
       for (int w = 1; w <= kPointerWords; ++w)
-        words[w - 1] = static_cast<std::uint16_t>(get_word(bytes, w));
+        words[w - 1] = get_word(bytes, w);
       know_image(app.file, std::move(words));
     }
     return st;
