@@ -21,13 +21,28 @@ struct ChainRecord : RecordLinks {
   double year = 0;                            // breaks ties between equal names
 };
 
-// The entries of one chain, first to last, as the known records link them; see
-// store/chain_order.h.
+// What an entry sorts by in one index, in brief: the first sixteen bytes of the key in two
+// words (zeros past a short key), whether the rest of it is blank, its length, and the year that
+// breaks ties between equal names.
+struct OrderKey {
+  std::uint64_t high = 0, low = 0;
+  double year = 0;
+  std::uint32_t length = 0;
+  bool blank_rest = false;
+};
+
+// A stretch of a known order; see store/chain_order.h.
+struct OrderBlock {
+  std::vector<int> entries;
+  std::vector<OrderKey> keys;  // for each entry
+};
+
+// The entries of one chain, first to last, as the known records link them, in blocks that
+// are never empty; see store/chain_order.h.
 struct ChainOrder {
   bool known = false;
   int index = 0;  // the index whose slot heads the chain
-  std::vector<int> entries;
-  std::vector<std::uint64_t> leads;  // for each entry, the first bytes of the key it sorts by
+  std::vector<OrderBlock> blocks;
 };
 
 struct ChainCache {

@@ -7,6 +7,9 @@
 // that runs through no entry twice and that is in order; any other chain is walked record by
 // record, which also meets its damage. A change to a known record that touches a chain drops
 // that chain's order, except the changes that a link in progress makes and keeps up itself.
+// An order is kept in blocks of at most a few hundred entries, so that putting an entry in
+// moves only the entries of its block, with each key in brief beside it, so that a search
+// seldom goes to the records.
 
 #include <vector>
 
@@ -19,16 +22,25 @@ namespace store {
 // The known order of the chain of slot s of index i, made from the known records when need be;
 // null when the chain cannot be known that way.
 const ChainOrder* known_chain(App& app, int i, int s);
-// Where an entry with the keys nk goes in a known order: before the first entry it does not
-// sort after, as a walk from the chain's start finds it.
-int known_place(const App& app, const ChainOrder& order, const ChainRecord& nk);
 // The slot whose known order of index i holds entry n, 0 none.
 int known_chain_of(const App& app, int n, int i);
 
-// Entry `entry` goes in at position `at` of the known order of `slot`.
+// A place in a known order: position `at` of block `block`, between entry `before` (0 when
+// the place is the first) and entry `after` (0 when it is the last).
+struct KnownPlace {
+  int block = 0;
+  int at = 0;
+  int before = 0;
+  int after = 0;
+};
+// Where an entry with the keys nk goes in a known order: before the first entry it does not
+// sort after, as a walk from the chain's start finds it.
+KnownPlace known_place(const App& app, const ChainOrder& order, const ChainRecord& nk);
+
+// Entry `entry` goes in at `place` of the known order of `slot`.
 struct OrderInsert {
   int slot = 0;
-  int at = 0;
+  KnownPlace place;
   int entry = 0;
 };
 // While a link writes, the orders it puts the entry into are kept when their records change.

@@ -88,10 +88,9 @@ bool place_in_known_chain(App& app, int i, int n, RecordBuffer& nb, const ChainR
   const ChainOrder* order = known_chain(app, i, s);
   if (!order) return false;
   const auto& known = app.file.chain_cache.records;
-  const int at = known_place(app, *order, nk);
-  const int size = static_cast<int>(order->entries.size());
-  const int k = at < size ? order->entries[at] : 0;
-  const int p = at > 0 ? order->entries[at - 1] : 0;
+  const KnownPlace place = known_place(app, *order, nk);
+  const int k = place.after;
+  const int p = place.before;
   nb.next[i] = k;
   nb.prev[i] = p;
   if (k != 0) plan.neighbour(k, *known[k]).prev[i] = n;
@@ -100,7 +99,7 @@ bool place_in_known_chain(App& app, int i, int n, RecordBuffer& nb, const ChainR
   } else {
     plan.slots.emplace_back(s, n);
   }
-  plan.orders.push_back(OrderInsert{s, at, n});
+  plan.orders.push_back(OrderInsert{s, place, n});
   return true;
 }
 
