@@ -25,9 +25,10 @@ void put_link(char* out, int link) {
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  const int v = link < 0 ? 0 : link % 100000;
-  const int low = v % 100, middle = v / 100 % 100;
-  out[0] = static_cast<char>('0' + v / 10000);
+  const int v = link < 0 ? 0 : link < 100000 ? link : link % 100000;
+  const int high = v / 10000, rest = v - high * 10000;
+  const int middle = rest / 100, low = rest - middle * 100;
+  out[0] = static_cast<char>('0' + high);
   out[1] = kPairs[2 * middle];
   out[2] = kPairs[2 * middle + 1];
   out[3] = kPairs[2 * low];

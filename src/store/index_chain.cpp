@@ -76,7 +76,11 @@ struct LinkPlan {
     return neighbours.emplace_back(m, static_cast<const RecordLinks&>(as_known)).second;
   }
 
-  LinkPlan() { neighbours.reserve(2 * kIndexes); }
+  LinkPlan() {
+    neighbours.reserve(2 * kIndexes);
+    slots.reserve(kIndexes);
+    orders.reserve(kIndexes);
+  }
 };
 
 // The place of n in a chain whose order is known: the same place the walk below finds, the
