@@ -1,6 +1,5 @@
 #include "store/index_chain.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 

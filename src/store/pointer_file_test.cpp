@@ -76,8 +76,9 @@ TEST(PointerFile, SavesWriteTheChangedStretchAndLeaveTheWholeFile) {
   auto save = [&](int status = 0) {
     writes.clear();
     EXPECT_EQ(store::save_counters(p.app), status);
-    if (status == 0)
+    if (status == 0) {
       EXPECT_EQ(store_testing::file_bytes(p, "FILMS.VPO"), store::pointer_bytes(f));
+    }
   };
   f.slots[10] = 3;
   save();
