@@ -32,11 +32,15 @@ enum Field {
   kHotList = 23
 };
 
-struct RecordBuffer {
-  std::array<std::string, kFields> field;
+// What a record header says: the status digit and the links of the six indexes.
+struct RecordLinks {
   int status = 0;                        // 1 linked into the indexes, 0 not linked (new or deleted)
   std::array<int, kIndexes + 1> next{};  // indexes 1..6
   std::array<int, kIndexes + 1> prev{};
+};
+
+struct RecordBuffer : RecordLinks {
+  std::array<std::string, kFields> field;
 };
 
 }  // namespace store

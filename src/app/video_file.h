@@ -2,6 +2,7 @@
 // The selected video file as held in memory while it is open.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,17 +16,43 @@ inline constexpr int kSlots = 2884;         // the index slot table of the point
 inline constexpr int kFreeListWords = 100;  // the available-entries file
 
 // What linking knows of one entry; see store/chain_cache.h.
-struct ChainRecord {
-  int status = 0;
-  std::array<int, kIndexes + 1> next{};  // indexes 1..6
-  std::array<int, kIndexes + 1> prev{};
+struct ChainRecord : RecordLinks {
   std::array<std::string, kIndexes + 1> key;  // the value each index orders by (index_key)
   double year = 0;                            // breaks ties between equal names
+};
+
+// What an entry sorts by in one index, in brief: the first sixteen bytes of the key in two
+// words (zeros past a short key), whether the rest of it is blank, its length, and the year that
+// breaks ties between equal names.
+struct OrderKey {
+  std::uint64_t high = 0, low = 0;
+  double year = 0;
+  std::uint32_t length = 0;
+  bool blank_rest = false;
+};
+
+// A stretch of a known order; see store/chain_order.h.
+struct OrderBlock {
+  std::vector<int> entries;
+  std::vector<OrderKey> keys;  // for each entry
+};
+
+// The entries of one chain, first to last, as the known records link them, in blocks that
+// are never empty; see store/chain_order.h.
+struct ChainOrder {
+  bool known = false;
+  int index = 0;  // the index whose slot heads the chain
+  std::vector<OrderBlock> blocks;
 };
 
 struct ChainCache {
   std::string file;  // the entry file (prefix included) the records belong to
   std::vector<std::unique_ptr<ChainRecord>> records;  // by entry number; empty when unknown
+  std::vector<ChainOrder> orders;                     // by slot; empty when none is known
+  // By entry number, per index: the slot whose known order holds the entry, 0 none.
+  std::vector<std::array<std::uint16_t, kIndexes + 1>> member;
+  std::vector<int> held;  // slots whose orders a link in progress keeps up itself
+  bool use_orders = true;  // off: linking walks every chain record by record
 };
 
 // Pieces of the entry file kept in memory while a walk reads many entries; see
@@ -38,6 +65,13 @@ struct ReadAhead {
   std::string single;                           // the record read last outside the pieces
   int hint_index = 0;                           // the index whose next links are noted, 0 none
   std::vector<int> hint_next;  // by entry number, for the records of pieces read whole
+};
+
+// The pointer file as the disk holds it, known once it was read or written whole, so that
+// saving it writes only the words that changed.
+struct PointerImage {
+  std::string file;        // the pointer file (prefix included); empty unknown
+  std::vector<int> words;  // all its words, word 1 first, as the values they encode
 };
 
 struct VideoFile {
@@ -59,6 +93,7 @@ struct VideoFile {
   int available_handle = kClosed;
   int status = 0;          // the file operation status of the last operation
   ChainCache chain_cache;  // keys and links of the entries, for linking
+  PointerImage pointer_image;
   ReadAhead read_ahead;    // the entry file in large pieces during a walk
 
   bool selected() const { return !entry_file_name.empty(); }

@@ -1,6 +1,7 @@
 #include "store/chain_cache.h"
 
 #include "app/app.h"
+#include "store/chain_order.h"
 #include "store/file_set.h"
 #include "store/index_slots.h"
 #include "text/text.h"
@@ -16,17 +17,17 @@ bool belongs_to(const std::string& cached, const VideoFile& f) {
          cached.compare(f.prefix.size(), std::string::npos, f.entry_file_name) == 0;
 }
 
-// The cache of the selected file; a cache left over from another file is dropped first.
-ChainCache& cache_of(App& app) {
+}  // namespace
+
+ChainCache& selected_chain_cache(App& app) {
   ChainCache& c = app.file.chain_cache;
   if (!belongs_to(c.file, app.file)) {
     c.records.clear();
+    forget_orders(c);
     c.file = entry_file_path(app.file);
   }
   return c;
 }
-
-}  // namespace
 
 ChainRecord chain_record(const RecordBuffer& b) {
   ChainRecord r;
@@ -39,33 +40,44 @@ ChainRecord chain_record(const RecordBuffer& b) {
 }
 
 ChainRecord* cached_record(App& app, int n) {
-  ChainCache& c = cache_of(app);
+  ChainCache& c = selected_chain_cache(app);
   if (n < 1 || n >= static_cast<int>(c.records.size())) return nullptr;
   return c.records[n].get();
 }
 
 void cache_record(App& app, int n, const RecordBuffer& b) {
   if (n < 1 || n > kHighestNumber) return;
-  ChainCache& c = cache_of(app);
+  ChainCache& c = selected_chain_cache(app);
   if (n >= static_cast<int>(c.records.size())) c.records.resize(n + 1);
-  c.records[n] = std::make_unique<ChainRecord>(chain_record(b));
+  ChainRecord now = chain_record(b);
+  std::unique_ptr<ChainRecord>& r = c.records[n];
+  record_changed(c, n, r.get(), &now);
+  if (r) {
+    *r = std::move(now);
+  } else {
+    r = std::make_unique<ChainRecord>(std::move(now));
+  }
 }
 
-void cache_header(App& app, int n, const RecordBuffer& b) {
+void cache_header(App& app, int n, const RecordLinks& b) {
   ChainRecord* r = cached_record(app, n);
   if (!r) return;
+  header_changed(selected_chain_cache(app), n, *r, b);
   r->status = b.status;
   r->next = b.next;
   r->prev = b.prev;
 }
 
 void drop_cached_record(App& app, int n) {
-  ChainCache& c = cache_of(app);
-  if (n >= 1 && n < static_cast<int>(c.records.size())) c.records[n].reset();
+  ChainCache& c = selected_chain_cache(app);
+  if (n < 1 || n >= static_cast<int>(c.records.size()) || !c.records[n]) return;
+  record_changed(c, n, c.records[n].get(), nullptr);
+  c.records[n].reset();
 }
 
 void forget_chain_cache(App& app) {
   app.file.chain_cache.records.clear();
+  forget_orders(app.file.chain_cache);
   app.file.chain_cache.file.clear();
 }
 

@@ -5,7 +5,8 @@
 // reading every record of the chain again. The copy is filled from what the record operations
 // read and write, so it always says what the disk says; a write that did not complete drops the
 // entry, and selecting, creating or closing a file forgets it all. Code that writes records in
-// any other way must call forget_chain_cache.
+// any other way must call forget_chain_cache. The known order of each chain
+// (store/chain_order.h) is made from this copy and kept with it.
 
 #include "app/record_buffer.h"
 #include "app/video_file.h"
@@ -13,6 +14,9 @@
 struct App;
 
 namespace store {
+
+// The cache of the selected file; a cache left over from another file is forgotten first.
+ChainCache& selected_chain_cache(App& app);
 
 // The keys and links of an entry as a buffer holds it.
 ChainRecord chain_record(const RecordBuffer& b);
@@ -22,7 +26,7 @@ ChainRecord* cached_record(App& app, int n);
 // Records what was read or written whole for entry n.
 void cache_record(App& app, int n, const RecordBuffer& b);
 // Records a header written or read for entry n, if the rest of it is known.
-void cache_header(App& app, int n, const RecordBuffer& b);
+void cache_header(App& app, int n, const RecordLinks& b);
 void drop_cached_record(App& app, int n);
 void forget_chain_cache(App& app);
 

@@ -13,6 +13,7 @@ namespace store {
 int write_empty_indexes(App& app) {
   VideoFile& f = app.file;
   forget_chain_cache(app);
+  forget_pointer_image(f);
   f.slots.fill(0);
   f.entry_count = 0;
   f.highest_entry = 0;

@@ -19,11 +19,27 @@ std::int64_t record_offset(int n) {
   return static_cast<std::int64_t>(n - 1) * kRecordLength;
 }
 
-void put_link(std::string& out, int link) {
-  int v = link < 0 ? 0 : link % 100000;
-  char digits[kLinkDigits];
-  for (int d = kLinkDigits - 1; d >= 0; --d, v /= 10) digits[d] = static_cast<char>('0' + v % 10);
-  out.append(digits, kLinkDigits);
+// Five digits at `out`, two at a time: every link of every header written goes through here.
+void put_link(char* out, int link) {
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  const int v = link < 0 ? 0 : link < 100000 ? link : link % 100000;
+  const int high = v / 10000, rest = v - high * 10000;
+  const int middle = rest / 100, low = rest - middle * 100;
+  out[0] = static_cast<char>('0' + high);
+  out[1] = kPairs[2 * middle];
+  out[2] = kPairs[2 * middle + 1];
+  out[3] = kPairs[2 * low];
+  out[4] = kPairs[2 * low + 1];
+}
+
+// Appends `text` cut or padded with blanks to n characters, as text::fit gives it.
+void append_fitted(std::string& out, std::string_view text, std::size_t n) {
+  const std::size_t kept = text.size() < n ? text.size() : n;
+  out.append(text.data(), kept);
+  out.append(n - kept, ' ');
 }
 
 int link_at(std::string_view header, std::size_t at) {
@@ -43,21 +59,51 @@ int write_record_bytes(App& app, int n, std::string_view bytes) {
   return write_at(app, app.file.entry_handle, record_offset(n), bytes);
 }
 
+// Writes the bytes of a whole record as entry n. The cache learns the record as a read would
+// give it back (no key is made of the fields after Female Lead), or with `learn` false forgets
+// it.
+int write_record(App& app, int n, const std::string& bytes, bool learn) {
+  int st = with_retry(app, "write", entry_file_path(app.file),
+                      [&] { return write_record_bytes(app, n, bytes); });
+  RecordBuffer written;
+  if (st == 0 && learn) split_fields(bytes, written, kFemaleLead + 1);
+  if (st == 0 && learn && is_entry_record(written)) {
+    cache_record(app, n, written);
+  } else {
+    drop_cached_record(app, n);
+  }
+  return st;
+}
+
+// The header's 61 characters at `out`.
+void put_header(char* out, const RecordLinks& b) {
+  out[0] = static_cast<char>('0' + (b.status == 1 ? 1 : 0));
+  for (int i = 1; i <= kIndexes; ++i) {
+    put_link(out + next_link_at(i), b.next[i]);
+    put_link(out + previous_link_at(i), b.prev[i]);
+  }
+}
+
 }  // namespace
 
 std::string empty_header() {
   return std::string(kHeaderLength, '0');
 }
 
-std::string encode_header(const RecordBuffer& b) {
-  std::string h;
-  h.reserve(kHeaderLength);
-  h += static_cast<char>('0' + (b.status == 1 ? 1 : 0));
-  for (int i = 1; i <= kIndexes; ++i) {
-    put_link(h, b.next[i]);
-    put_link(h, b.prev[i]);
-  }
+std::string encode_header(const RecordLinks& b) {
+  std::string h(kHeaderLength, '0');
+  put_header(h.data(), b);
   return h;
+}
+
+RecordLinks as_encoded(const RecordLinks& b) {
+  RecordLinks r;
+  r.status = b.status == 1 ? 1 : 0;
+  for (int i = 1; i <= kIndexes; ++i) {
+    r.next[i] = b.next[i] < 0 ? 0 : b.next[i] % 100000;
+    r.prev[i] = b.prev[i] < 0 ? 0 : b.prev[i] % 100000;
+  }
+  return r;
 }
 
 void decode_header(RecordBuffer& b) {
@@ -69,19 +115,30 @@ void decode_header(RecordBuffer& b) {
   }
 }
 
-std::string record_text(const RecordBuffer& b, bool encode) {
+// The record bytes of b with this header.
+std::string record_with_header(const RecordBuffer& b, std::string_view header) {
   std::string out;
   out.reserve(kRecordLength);
-  out += text::fit(encode ? encode_header(b) : b.field[kHeader], kHeaderLength);
-  for (int f = 1; f < kFields; ++f) out += text::fit(b.field[f], field_length(f));
+  append_fitted(out, header, kHeaderLength);
+  for (int f = 1; f < kFields; ++f) append_fitted(out, b.field[f], field_length(f));
   return out;
 }
 
+std::string record_text(const RecordBuffer& b, bool encode) {
+  return record_with_header(b, encode ? encode_header(b) : b.field[kHeader]);
+}
+
 void split_record(std::string_view bytes, RecordBuffer& b) {
-  for (int f = 0; f < kFields; ++f) {
+  split_fields(bytes, b, kFields);
+}
+
+void split_fields(std::string_view bytes, RecordBuffer& b, int count) {
+  for (int f = 0; f < count; ++f) {
     std::size_t at = field_offset(f);
     std::string_view part = at < bytes.size() ? bytes.substr(at, field_length(f)) : "";
-    b.field[f] = text::fit(part, field_length(f));
+    // In place, so that a buffer read into again keeps its memory.
+    b.field[f].assign(part);
+    b.field[f].resize(field_length(f), ' ');
   }
   decode_header(b);
 }
@@ -119,43 +176,26 @@ int read_header(App& app, int n, RecordBuffer& b) {
 }
 
 int write_entry(App& app, int n, const RecordBuffer& b, bool encode) {
-  std::string bytes = record_text(b, encode);
-  int st = with_retry(app, "write", entry_file_path(app.file),
-                      [&] { return write_record_bytes(app, n, bytes); });
-  if (st != 0) {
-    drop_cached_record(app, n);
-    return st;
-  }
-  // The cache learns the record as a read would give it back.
-  RecordBuffer written;
-  split_record(bytes, written);
-  if (is_entry_record(written)) {
-    cache_record(app, n, written);
-  } else {
-    drop_cached_record(app, n);
-  }
-  return 0;
+  return write_record(app, n, record_text(b, encode), true);
 }
 
-int write_header(App& app, int n, const RecordBuffer& b) {
-  std::string header = encode_header(b);
-  int st = with_retry(app, "write", entry_file_path(app.file),
-                      [&] { return write_record_bytes(app, n, header); });
+int write_header(App& app, int n, const RecordLinks& b) {
+  char header[kHeaderLength];
+  put_header(header, b);
+  int st = with_retry(app, "write", entry_file_path(app.file), [&] {
+    return write_record_bytes(app, n, std::string_view(header, kHeaderLength));
+  });
   if (st != 0) {
     drop_cached_record(app, n);
     return st;
   }
-  RecordBuffer written;
-  written.field[kHeader] = header;
-  decode_header(written);
-  cache_header(app, n, written);
+  cache_header(app, n, as_encoded(b));
   return 0;
 }
 
 int write_new_entry(App& app, int n, const RecordBuffer& b) {
-  RecordBuffer fresh = b;
-  fresh.field[kHeader] = empty_header();
-  return write_entry(app, n, fresh, false);
+  // A new entry is read back before it is linked; the cache learns it then.
+  return write_record(app, n, record_with_header(b, empty_header()), false);
 }
 
 int read_held_record(App& app, int n, HeldRecord& held) {

@@ -21,7 +21,9 @@ inline constexpr int kRecordReadSize = 1024;       // the record length rounded 
 // "0" followed by sixty "0".
 std::string empty_header();
 // The status digit and the twelve links as 61 digits.
-std::string encode_header(const RecordBuffer& b);
+std::string encode_header(const RecordLinks& b);
+// The status digit and links that the header encode_header makes of b decodes to.
+RecordLinks as_encoded(const RecordLinks& b);
 // Status digit and links from b's field 0 (blanks read as 0).
 void decode_header(RecordBuffer& b);
 
@@ -29,6 +31,8 @@ void decode_header(RecordBuffer& b);
 std::string record_text(const RecordBuffer& b, bool encode);
 // Splits record bytes (blanks where they run short) into b's fields and decodes the header.
 void split_record(std::string_view bytes, RecordBuffer& b);
+// The same for fields 0..count-1 only; the others stay as they were.
+void split_fields(std::string_view bytes, RecordBuffer& b, int count);
 // True for a record whose first character is a status digit.
 bool is_entry_record(const RecordBuffer& b);
 
@@ -39,7 +43,7 @@ int read_entry(App& app, int n, RecordBuffer& b, bool validating = true);
 int read_header(App& app, int n, RecordBuffer& b);
 int write_entry(App& app, int n, const RecordBuffer& b, bool encode);
 // Writes only the 61 header bytes, built from b's status digit and links.
-int write_header(App& app, int n, const RecordBuffer& b);
+int write_header(App& app, int n, const RecordLinks& b);
 // Writes b's fields 1..23 as entry n with the empty record header.
 int write_new_entry(App& app, int n, const RecordBuffer& b);
 

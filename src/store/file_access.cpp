@@ -124,8 +124,7 @@ std::string error_window(App& app, int status, std::string_view action, std::str
   return key;
 }
 
-int with_retry(App& app, std::string_view action, std::string_view name,
-               const std::function<int()>& op) {
+int with_retry(App& app, std::string_view action, std::string_view name, DiskOp op) {
   for (;;) {
     int status = keep(app, op());
     if (status == 0) return 0;

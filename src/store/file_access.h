@@ -4,9 +4,9 @@
 // can try again (Return) or cancel (Esc).
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 struct App;
 
@@ -32,9 +32,23 @@ int find_next(App& app, std::string& name);
 // "create") or the printer ("PRINTER") and returns the key that ended it: Return or Esc.
 std::string error_window(App& app, int status, std::string_view action, std::string_view name);
 
+// An operation on the disk as the retry loop runs it: a call of the caller's own lambda, made
+// without copying it (a std::function would allocate for each of the many small writes).
+class DiskOp {
+ public:
+  template <typename F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, DiskOp>)
+  DiskOp(const F& f)  // NOLINT: made from a lambda at every call
+      : op_(&f), call_([](const void* op) { return (*static_cast<const F*>(op))(); }) {}
+  int operator()() const { return call_(op_); }
+
+ private:
+  const void* op_;
+  int (*call_)(const void*);
+};
+
 // Runs op until it returns 0 or the user cancels the error window; returns the last status.
-int with_retry(App& app, std::string_view action, std::string_view name,
-               const std::function<int()>& op);
+int with_retry(App& app, std::string_view action, std::string_view name, DiskOp op);
 
 // Opens / closes the entry, pointer and available-entries files of the selected video file.
 int open_set(App& app);

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "platform/keys.h"
 #include "platform/status.h"
+#include "store/chain_order.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
@@ -36,14 +37,6 @@ bool valid_link(int n) {
   return n >= 1 && n <= kHighestEntryNumber;
 }
 
-RecordBuffer header_buffer(const ChainRecord& r) {
-  RecordBuffer b;
-  b.status = r.status;
-  b.next = r.next;
-  b.prev = r.prev;
-  return b;
-}
-
 // Entry n as linking sees it: from the cache, else by a validating read, which fills the cache.
 int fetch(App& app, int n, ChainRecord*& out) {
   out = cached_record(app, n);
@@ -71,20 +64,52 @@ int with_damage_window(App& app, const Step& step) {
 // What linking an entry changes besides its own links: its neighbours' headers (each written
 // once, with all its links that change) and the slots it comes to head.
 struct LinkPlan {
-  std::vector<std::pair<int, RecordBuffer>> neighbours;  // entry number, its header to write
+  std::vector<std::pair<int, RecordLinks>> neighbours;  // entry number, its header to write
   std::vector<std::pair<int, int>> slots;                // slot, the entry it is to name
+  std::vector<OrderInsert> orders;                       // where the entry goes in known orders
 
   // The header of neighbour m as it is to be written, first as the chain holds it.
-  RecordBuffer& neighbour(int m, const ChainRecord& as_known) {
+  RecordLinks& neighbour(int m, const ChainRecord& as_known) {
     for (auto& [number, header] : neighbours)
       if (number == m) return header;
-    return neighbours.emplace_back(m, header_buffer(as_known)).second;
+    return neighbours.emplace_back(m, static_cast<const RecordLinks&>(as_known)).second;
+  }
+
+  LinkPlan() {
+    neighbours.reserve(2 * kIndexes);
+    slots.reserve(kIndexes);
+    orders.reserve(kIndexes);
   }
 };
+
+// The place of n in a chain whose order is known: the same place the walk below finds, the
+// first entry that n does not sort after, found by halving the order. False when the order is
+// not known (or already holds n), for the walk to go by the records.
+bool place_in_known_chain(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int s,
+                          LinkPlan& plan) {
+  if (known_chain_of(app, n, i) != 0) return false;
+  const ChainOrder* order = known_chain(app, i, s);
+  if (!order) return false;
+  const auto& known = app.file.chain_cache.records;
+  const KnownPlace place = known_place(app, *order, nk);
+  const int k = place.after;
+  const int p = place.before;
+  nb.next[i] = k;
+  nb.prev[i] = p;
+  if (k != 0) plan.neighbour(k, *known[k]).prev[i] = n;
+  if (p != 0) {
+    plan.neighbour(p, *known[p]).next[i] = n;
+  } else {
+    plan.slots.emplace_back(s, n);
+  }
+  plan.orders.push_back(OrderInsert{s, place, n});
+  return true;
+}
 
 // Finds the place of n, whose keys are nk, in the chain of slot s of index i: sets n's links for
 // i in nb and notes in the plan what changes around it. Reads, never writes.
 int place(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int s, LinkPlan& plan) {
+  if (place_in_known_chain(app, i, n, nb, nk, s, plan)) return 0;
   if (app.file.slots[s] == 0) {
     plan.slots.emplace_back(s, n);
     nb.next[i] = nb.prev[i] = 0;
@@ -128,7 +153,7 @@ int place(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int s
 // it held. Then its neighbours' headers and the pointer file. An entry not yet in use gets its
 // status "1" last: until then it is an entry waiting to be linked, which Recover or Fix takes
 // in, never one in use that nothing names.
-int write_link(App& app, int n, RecordBuffer& nb, const LinkPlan& plan) {
+int write_planned_link(App& app, int n, RecordBuffer& nb, const LinkPlan& plan) {
   const bool in_use = nb.status == 1;
   if (int st = write_entry(app, n, nb, true); st != 0) return st;
   for (const auto& [m, header] : plan.neighbours)
@@ -148,12 +173,21 @@ int write_link(App& app, int n, RecordBuffer& nb, const LinkPlan& plan) {
   return write_header(app, n, nb);
 }
 
+// Writes the link with the known orders of its chains held, so that its own writes keep them;
+// they take the entry in when every write is done, and are dropped when one fails.
+int write_link(App& app, int n, RecordBuffer& nb, const LinkPlan& plan) {
+  hold_orders(app, plan.orders);
+  const int st = write_planned_link(app, n, nb, plan);
+  release_orders(app, plan.orders, st == 0);
+  return st;
+}
+
 // Sets one link of neighbour m (its next link when `next`, else its previous one) in index i.
 int set_neighbour_link(App& app, int i, int m, int e, bool next, int value) {
   if (!valid_link(m) || m == e) return kDamagedChain;
   RecordBuffer hb;
   if (ChainRecord* r = cached_record(app, m)) {
-    hb = header_buffer(*r);
+    static_cast<RecordLinks&>(hb) = *r;
   } else {
     if (int st = read_header(app, m, hb); st != 0) return st;
     if (!is_entry_record(hb)) return kDamagedChain;

@@ -31,8 +31,9 @@ std::array<int, 7> change_update_flags(const std::array<std::string, 7>& before,
 void set_all_update_flags(App& app);
 
 // Links entry n, held in b (read into it first, or already there): b's links for the flagged
-// indexes are found by walking the chains, then b's whole record is written, its neighbours'
-// headers and the pointer file, and last, for an entry not yet in use, its status 1.
+// indexes are found in the known orders of the chains (store/chain_order.h), or else by walking
+// them, then b's whole record is written, its neighbours' headers and the pointer file, and
+// last, for an entry not yet in use, its status 1.
 // Returns the status (0 done); after a failure the slot table in memory is what the pointer
 // file holds. Neighbours are read into a buffer of their own, so the compared entry or the
 // criteria stay as they are.

@@ -21,8 +21,11 @@ std::string pointer_bytes(const VideoFile& file);
 // counter outside 0..32767 (nonsense in this layout) reads as 0.
 void load_pointer_bytes(VideoFile& file, std::string_view bytes);
 
-// Writes the slot table and the two counters ("write" with the pointer file's name).
+// Writes the slot table and the two counters ("write" with the pointer file's name): the words
+// that changed since the file was last read or saved, else the whole of it.
 int save_counters(App& app);
+// After the pointer file was written another way: the next save writes it whole.
+void forget_pointer_image(VideoFile& file);
 // Reads them when a file is opened ("read" with the entry file's name); the chain cache of the
 // previous contents is forgotten.
 int read_pointer_file(App& app);

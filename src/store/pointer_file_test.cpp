@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "store/store_testing.h"
@@ -53,6 +55,47 @@ TEST(PointerFile, ShortOrNegativeWordsReadAsZero) {
   store::load_pointer_bytes(f, raw.substr(0, 100));
   EXPECT_EQ(f.slots[6], 12);
   EXPECT_EQ(f.highest_entry, 0);
+}
+
+// Saving writes only the stretch of words that changed since the file was read or saved, yet
+// the file always ends as saving it whole leaves it: words the disk holds out of range (read
+// as 0) are written again, and after a failed write the next save writes all of it.
+TEST(PointerFile, SavesWriteTheChangedStretchAndLeaveTheWholeFile) {
+  TestProgram p;
+  store_testing::create_video_file(p);
+  store::VideoFile& f = p.app.file;
+  std::string raw(5772, '\0');
+  store::put_word(raw, 900, -7);
+  store::put_word(raw, 2885, 4);
+  store_testing::patch_file(p, "FILMS.VPO", 0, raw);
+  ASSERT_EQ(store::read_pointer_file(p.app), 0);
+  std::vector<std::pair<std::int64_t, std::size_t>> writes;  // offset, length
+  p.faults.on_written = [&](int handle, std::int64_t at, std::string_view bytes) {
+    if (handle == f.pointer_handle) writes.emplace_back(at, bytes.size());
+  };
+  auto save = [&](int status = 0) {
+    writes.clear();
+    EXPECT_EQ(store::save_counters(p.app), status);
+    if (status == 0) {
+      EXPECT_EQ(store_testing::file_bytes(p, "FILMS.VPO"), store::pointer_bytes(f));
+    }
+  };
+  f.slots[10] = 3;
+  save();
+  EXPECT_EQ(writes, (decltype(writes){{2 * 9, 2 * (900 - 10 + 1)}}));
+  save();  // nothing changed: the highest number alone
+  EXPECT_EQ(writes, (decltype(writes){{2 * 2885, 2}}));
+  f.slots[2000] = 5;
+  f.highest_entry = 5;
+  save();
+  EXPECT_EQ(writes, (decltype(writes){{2 * 1999, 2 * (2886 - 2000 + 1)}}));
+  f.slots[3] = 1;
+  p.faults.fail(platform::FaultyFiles::kWrite, 1, 2);
+  p.keys({keys::kEsc});
+  save(2);
+  f.slots[4] = 1;
+  save();
+  EXPECT_EQ(writes, (decltype(writes){{0, 5772}}));
 }
 
 }  // namespace
