@@ -10,10 +10,4 @@ namespace shell {
 // A new, open, store::selected video file, or no file selected.
 bool create_video_file(App& app);
 
-// The name-the-new-file screen; the name in upper case, or empty for Esc.
-std::string name_new_file(App& app);
-
-// The first eight characters may hold only letters, digits and "_".
-bool valid_file_name(const std::string& name);
-
 }  // namespace shell
