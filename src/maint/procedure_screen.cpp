@@ -1,0 +1,42 @@
+#include "maint/procedure_screen.h"
+
+#include "app/app.h"
+#include "screen/centre.h"
+#include "screen/keyboard_input.h"
+#include "screen/prompts.h"
+
+namespace maint {
+
+bool procedure_start(App& app, std::string_view title,
+                     const std::vector<std::pair<int, std::string>>& lines, int question_row) {
+  screen::Screen& s = app.screen;
+  screen::set_colour_role(s, screen::Role::kOrdinary);
+  screen::clear_screen(s);
+  screen::show_cursor(s, false);
+  const std::uint8_t band = screen::role_attribute(s, screen::Role::kNotice);
+  screen::coloured_write(s, std::string(screen::kCols, ' '), 0, 1, 1, band);
+  screen::centre_on_screen(s, title, 1, band);
+  const std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
+  for (const auto& [row, text] : lines) screen::coloured_write(s, text, 0, row, 1, ordinary);
+  screen::locate(s, question_row, 1);
+  const bool go_on = screen::yes_no(app, "Do you want to continue") == 'Y';
+  screen::show_cursor(s, false);
+  return go_on;
+}
+
+void closing_message(App& app, const std::vector<std::string>& lines) {
+  screen::Screen& s = app.screen;
+  screen::set_colour_role(s, screen::Role::kOrdinary);
+  screen::clear_screen(s);
+  const std::uint8_t top = screen::role_attribute(s, screen::Role::kTopLine);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    screen::coloured_write(s, lines[i], 0, 1 + static_cast<int>(i), 1, top);
+  const std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
+  screen::coloured_write(s, "Press any key to continue: ", 0, 14, 27, ordinary);
+  screen::locate(s, 14, 54);
+  screen::show_cursor(s, true);
+  screen::read_key(app);
+  screen::show_cursor(s, false);
+}
+
+}  // namespace maint
