@@ -1,0 +1,69 @@
+#include "maint/maint_testing.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "store/entry_record.h"
+#include "store/pointer_file.h"
+#include "store/record_layout.h"
+#include "store/words.h"
+
+namespace maint_testing {
+namespace {
+
+const char* const kDirectors[] = {"SCOTT, RIDLEY", "ALLEN, WOODY", "LYNCH, DAVID", "MANN, MICHAEL"};
+
+}  // namespace
+
+void films(TestProgram& p, const std::vector<std::string>& titles) {
+  store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");
+  int k = 0;
+  for (const std::string& t : titles) {
+    const store_testing::Fields f{t, std::to_string(1980 + k), kDirectors[k % 4], "3", "", ""};
+    ASSERT_NE(store_testing::add_entry(p.app, f), 0);
+    ++k;
+  }
+}
+
+void write_waiting(TestProgram& p, int n, const std::string& title) {
+  store_testing::fill_entry(p.app, {title, "1999", "HAWKS, HOWARD", "2", "", ""});
+  ASSERT_EQ(store::write_new_entry(p.app, n, p.app.current), 0);
+}
+
+std::vector<std::string> titles_in_use(const TestProgram& p, const std::string& entry_file) {
+  const std::string entries = store_testing::file_bytes(p, entry_file);
+  const int highest =
+      store::get_word(store_testing::file_bytes(p, entry_file + "PO"), store::kHighestWord);
+  std::vector<std::string> titles;
+  for (int n = 1; n <= highest; ++n) {
+    const std::string r = store_testing::record(entries, n);
+    if (r.starts_with("1")) titles.push_back(store_testing::field_on_disk(entries, n, store::kTitle));
+  }
+  return titles;
+}
+
+std::vector<std::string> entries_in_use(const TestProgram& p, const std::string& entry_file) {
+  const std::string entries = store_testing::file_bytes(p, entry_file);
+  const int highest =
+      store::get_word(store_testing::file_bytes(p, entry_file + "PO"), store::kHighestWord);
+  std::vector<std::string> texts;
+  for (int n = 1; n <= highest; ++n) {
+    const std::string r = store_testing::record(entries, n);
+    if (r.starts_with("1")) texts.push_back(r.substr(store::kHeaderLength));
+  }
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+void run_again(const TestProgram& left, const std::function<void(TestProgram&)>& operate,
+               const std::function<void(TestProgram&)>& check) {
+  TestProgram next;
+  for (const auto& file : std::filesystem::directory_iterator(left.folder))
+    std::filesystem::copy_file(file.path(),
+                               std::filesystem::path(next.folder) / file.path().filename());
+  ASSERT_TRUE(store_testing::open_video_file(next, "FILMS", "A:"));
+  operate(next);
+  check(next);
+}
+
+}  // namespace maint_testing
