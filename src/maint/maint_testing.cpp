@@ -59,7 +59,8 @@ void run_again(const TestProgram& left, const std::function<void(TestProgram&)>&
                const std::function<void(TestProgram&)>& check) {
   TestProgram next;
   for (const auto& file : std::filesystem::directory_iterator(left.folder))
-    std::filesystem::copy_file(file.path(),
+    if (file.is_regular_file())
+      std::filesystem::copy_file(file.path(),
                                std::filesystem::path(next.folder) / file.path().filename());
   ASSERT_TRUE(store_testing::open_video_file(next, "FILMS", "A:"));
   operate(next);
