@@ -153,6 +153,31 @@ TEST(AddEntries, AFreeEntryListNamingEntriesInUseIsNotBelieved) {
   store_testing::expect_sound(a.p);
 }
 
+// A closed terminal (or SIGTERM) while entries wait in the loop: the entries confirmed so far
+// are linked before the program ends, as leaving the loop would link them; one still on the
+// form is not written.
+TEST(AddEntries, StoppedBySignalLinksTheConfirmedEntriesFirst) {
+  for (bool on_third_form : {false, true}) {
+    SCOPED_TRACE(on_third_form ? "stopped on the third form" : "stopped at the choice");
+    Adding a;
+    a.entry("ALIEN");
+    a.p.keys({"A"});
+    a.entry("BRAZIL");
+    if (on_third_form) a.p.keys({"A", "C", "H"});
+    a.p.keyboard.set_answerer([&a]() -> std::string {
+      if (a.p.keyboard.pending() == 0) throw platform::Terminated(1);
+      return {};
+    });
+    EXPECT_THROW(entries::add_entries(a.p.app), platform::Terminated);
+    a.p.keyboard.set_answerer({});
+    EXPECT_EQ(a.record(1)[0], '1');
+    EXPECT_EQ(a.record(2)[0], '1');
+    EXPECT_EQ(a.record(3), "");
+    EXPECT_EQ(a.count_on_disk(), 2);
+    store_testing::expect_sound(a.p);
+  }
+}
+
 TEST(AddEntries, ABatchThatCouldNotBeLinkedStillHasItsCountersOnDisk) {
   Adding a;
   // The first read asks the entry file whether record 1 is free, the second reads it back to
