@@ -62,10 +62,9 @@ void recover_entries(App& app, const std::vector<int>& waiting) {
   closing_message(app, {"All entries have been properly entered."});
 }
 
-}  // namespace
 
-void recover_lost_data(App& app) {
-  if (app.file.entry_count == 0 && !look_anyway(app)) return;
+// From the first question on.
+void recover(App& app) {
   if (!procedure_start(app, "PROCEDURE TO RECOVER LOST OR DELETED ENTRIES",
                        {{3, "Use this option if a power failure occured while entering data."},
                         {4, "Up to 4 entries may not be recoverable."}},
@@ -85,6 +84,13 @@ void recover_lost_data(App& app) {
   recover_entries(app, waiting);
 }
 
+}  // namespace
+
+void recover_lost_data(App& app) {
+  if (app.file.entry_count == 0 && !look_anyway(app)) return;
+  recover(app);
+}
+
 void offer_recovery(App& app) {
   std::vector<int> waiting;
   if (!app.file.selected() || !waiting_past_highest(app, waiting) || waiting.empty()) return;
@@ -93,7 +99,7 @@ void offer_recovery(App& app) {
                                 "program stopped " + std::string(n == 1 ? "is" : "are") +
                                     " not in",
                                 "the file yet.", "Press any key: "});
-  recover_lost_data(app);
+  recover(app);
 }
 
 }  // namespace maint
