@@ -32,8 +32,8 @@ struct Plan {
 
 int in_use_up_to_highest(const App& app, const Survey& s) {
   const int last = std::min(app.file.highest_entry, s.records);
-  return static_cast<int>(std::count(s.held.begin() + 1, s.held.begin() + 1 + std::max(last, 0),
-                                     Held::kInUse));
+  return static_cast<int>(
+      std::count(s.held.begin() + 1, s.held.begin() + 1 + std::max(last, 0), Held::kInUse));
 }
 
 // The records in use that a chain of an index that is ON reaches from the slot table; each walk
@@ -118,17 +118,6 @@ bool settle(App& app, Plan& plan) {
   return store::save_counters(app) == 0;
 }
 
-void show_progress(App& app, int d, int of) {
-  screen::Screen& s = app.screen;
-  const std::uint8_t ordinary = screen::role_attribute(s, screen::Role::kOrdinary);
-  screen::coloured_write(s, text::fit("Transferring entry #" + text::number(d), 38), 0, 10, 3,
-                         ordinary);
-  const long long percent = text::round_half_even(100.0 * d / std::max(of, 1));
-  screen::coloured_write(s, text::number(static_cast<double>(percent)) + " % complete", 0, 10,
-                         42, ordinary);
-  screen::present(app);
-}
-
 bool move_entries(App& app, const Plan& plan) {
   store::VideoFile& f = app.file;
   const int m = static_cast<int>(plan.kept.size());
@@ -137,7 +126,7 @@ bool move_entries(App& app, const Plan& plan) {
     if (d != k && !save_note(app, FixNote{k - 1, d - 1})) return false;
     store::RecordBuffer b;
     if (store::read_entry(app, d, b, false) != 0) return false;
-    show_progress(app, d, plan.survey.records);
+    show_transfer_progress(app, d, plan.survey.records);
     b.status = 1;
     b.next.fill(0);
     b.prev.fill(0);

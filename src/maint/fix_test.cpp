@@ -43,8 +43,8 @@ TEST(Fix, NumbersTheEntriesInUseAgainFromOneAndDropsDeletedOnes) {
   HeadlessRun run = fix(p);
   EXPECT_FALSE(run.script_ended) << p.dump();
   EXPECT_TRUE(run.showed(1, "PROCEDURE TO FIX A DAMAGED DATA FILE"));
-  for (const char* shown : {"Transferring entry # 1", "Transferring entry # 2",
-                            "Transferring entry # 4"})
+  for (const char* shown :
+       {"Transferring entry # 1", "Transferring entry # 2", "Transferring entry # 4"})
     EXPECT_TRUE(run.showed(10, shown, 3)) << shown;
   EXPECT_FALSE(run.showed(10, "Transferring entry # 3", 3));
   for (const char* percent : {" 25 % complete", " 50 % complete", " 100 % complete"})

@@ -7,6 +7,7 @@
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/words.h"
+#include "text/text.h"
 
 namespace maint_testing {
 namespace {
@@ -30,27 +31,35 @@ void write_waiting(TestProgram& p, int n, const std::string& title) {
   ASSERT_EQ(store::write_new_entry(p.app, n, p.app.current), 0);
 }
 
-std::vector<std::string> titles_in_use(const TestProgram& p, const std::string& entry_file) {
+namespace {
+
+// The records of the entries in use on the disk, in number order.
+std::vector<std::string> records_in_use(const TestProgram& p, const std::string& entry_file) {
   const std::string entries = store_testing::file_bytes(p, entry_file);
   const int highest =
       store::get_word(store_testing::file_bytes(p, entry_file + "PO"), store::kHighestWord);
-  std::vector<std::string> titles;
+  std::vector<std::string> records;
   for (int n = 1; n <= highest; ++n) {
-    const std::string r = store_testing::record(entries, n);
-    if (r.starts_with("1")) titles.push_back(store_testing::field_on_disk(entries, n, store::kTitle));
+    std::string r = store_testing::record(entries, n);
+    if (r.starts_with("1")) records.push_back(std::move(r));
   }
+  return records;
+}
+
+}  // namespace
+
+std::vector<std::string> titles_in_use(const TestProgram& p, const std::string& entry_file) {
+  std::vector<std::string> titles;
+  for (const std::string& r : records_in_use(p, entry_file))
+    titles.push_back(text::trim_right(
+        r.substr(store::field_offset(store::kTitle), store::field_length(store::kTitle))));
   return titles;
 }
 
 std::vector<std::string> entries_in_use(const TestProgram& p, const std::string& entry_file) {
-  const std::string entries = store_testing::file_bytes(p, entry_file);
-  const int highest =
-      store::get_word(store_testing::file_bytes(p, entry_file + "PO"), store::kHighestWord);
   std::vector<std::string> texts;
-  for (int n = 1; n <= highest; ++n) {
-    const std::string r = store_testing::record(entries, n);
-    if (r.starts_with("1")) texts.push_back(r.substr(store::kHeaderLength));
-  }
+  for (const std::string& r : records_in_use(p, entry_file))
+    texts.push_back(text::trim_right(r.substr(store::kHeaderLength)));
   std::sort(texts.begin(), texts.end());
   return texts;
 }
@@ -61,7 +70,7 @@ void run_again(const TestProgram& left, const std::function<void(TestProgram&)>&
   for (const auto& file : std::filesystem::directory_iterator(left.folder))
     if (file.is_regular_file())
       std::filesystem::copy_file(file.path(),
-                               std::filesystem::path(next.folder) / file.path().filename());
+                                 std::filesystem::path(next.folder) / file.path().filename());
   ASSERT_TRUE(store_testing::open_video_file(next, "FILMS", "A:"));
   operate(next);
   check(next);

@@ -23,10 +23,12 @@ void write_waiting(TestProgram& p, int n, const std::string& title);
 
 // Titles of the entries in use on the disk (status 1, at or below the highest number), in
 // number order.
-std::vector<std::string> titles_in_use(const TestProgram& p, const std::string& entry_file = "FILMS.V");
+std::vector<std::string> titles_in_use(const TestProgram& p,
+                                       const std::string& entry_file = "FILMS.V");
 
 // Fields 1..23 of every entry in use, sorted: the entries of the file whatever their numbers.
-std::vector<std::string> entries_in_use(const TestProgram& p, const std::string& entry_file = "FILMS.V");
+std::vector<std::string> entries_in_use(const TestProgram& p,
+                                        const std::string& entry_file = "FILMS.V");
 
 // A run of the operation in a fresh program on a copy of the files a run left (killed or not),
 // the video file opened as selecting it opens it.

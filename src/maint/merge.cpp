@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "maint/append_entry.h"
+#include "maint/other_file.h"
 #include "maint/procedure_screen.h"
 #include "maint/reload_tables.h"
 #include "platform/files.h"
@@ -12,10 +13,8 @@
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
-#include "store/drive_question.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
-#include "store/file_list.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/words.h"
@@ -61,26 +60,19 @@ bool notice(App& app, const std::string& first, const std::string& second) {
 }
 
 Step choose_source(App& app, Source& source) {
-  std::string& word = app.shell.file_kind_word;
-  std::string& extension = app.shell.file_list_extension;
-  const std::string kept_word = word, kept_extension = extension;
-  word = "Source";
-  extension = ".V";
-  store::DriveAnswer drive = store::ask_for_drive(app);
-  std::string name = drive.cancelled ? std::string() : store::pick_file(app, drive.prefix);
-  word = kept_word;
-  extension = kept_extension;
-  if (drive.cancelled) return Step::kLeave;
-  if (name.empty()) return Step::kAgain;
-  source.prefix = drive.prefix;
-  source.name = name;
+  const OtherFile chosen = pick_other_file(app, "Source", ".V");
+  if (chosen.cancelled) return Step::kLeave;
+  if (chosen.name.empty()) return Step::kAgain;
+  source.prefix = chosen.prefix;
+  source.name = chosen.name;
   screen::clear_screen(app.screen);
 
-  if (same_video_file(name, app.file.entry_file_name)) {
-    return notice(app, "File " + name + ".V cannot be merged into itself.", "") ? Step::kAgain
-                                                                              : Step::kLeave;
+  if (same_video_file(source.name, app.file.entry_file_name)) {
+    return notice(app, "File " + source.name + ".V cannot be merged into itself.", "")
+               ? Step::kAgain
+               : Step::kLeave;
   }
-  if (upper(drive.prefix) == upper(app.file.prefix) &&
+  if (upper(source.prefix) == upper(app.file.prefix) &&
       !notice(app, "Both files must be on the same disk.  Be sure there is sufficient space",
               "for the entries to be merged."))
     return Step::kLeave;
@@ -114,9 +106,8 @@ int source_highest(App& app, const Source& source) {
     return store::read_at(app, source.pointer_handle, 0, store::kPointerBytes, words);
   });
   if (status == 0) {
-    status = store::with_retry(app, "read", source.entry_file(), [&] {
-      return store::file_size(app, source.entry_handle, length);
-    });
+    status = store::with_retry(app, "read", source.entry_file(),
+                               [&] { return store::file_size(app, source.entry_handle, length); });
   }
   if (status != 0) return -1;
   const std::int64_t records = (length + store::kRecordLength - 1) / store::kRecordLength;
@@ -180,8 +171,8 @@ void show_end(App& app, End end, int transferred, int entries) {
              ".  Operation complete.";
       break;
     case End::kStopped:
-      line = "The merge was stopped:" + text::number(transferred) + " of" +
-             text::number(entries) + " entries were transferred into " + name + ".";
+      line = "The merge was stopped:" + text::number(transferred) + " of" + text::number(entries) +
+             " entries were transferred into " + name + ".";
       break;
     case End::kFull:
       line = name + " is full:" + text::number(transferred) + " of" + text::number(entries) +
@@ -219,9 +210,8 @@ bool same_video_file(const std::string& a, const std::string& b) {
 void merge_video_file(App& app) {
   Source source;
   for (;;) {
-    if (!procedure_start(app,
-                         "PROCEDURE TO MERGE ANOTHER VIDEO FILE INTO " + app.file.entry_file_name,
-                         {}, 3))
+    if (!procedure_start(
+            app, "PROCEDURE TO MERGE ANOTHER VIDEO FILE INTO " + app.file.entry_file_name, {}, 3))
       return;
     const Step step = choose_source(app, source);
     if (step == Step::kLeave) return;
@@ -239,8 +229,8 @@ void merge_video_file(App& app) {
   }
   screen::Screen& s = app.screen;
   screen::centre_on_screen(
-      s, "-- Transferring entries from " + source.name + ".V into " + app.file.entry_file_name +
-             " --",
+      s,
+      "-- Transferring entries from " + source.name + ".V into " + app.file.entry_file_name + " --",
       9, screen::role_attribute(s, screen::Role::kOrdinary));
   int transferred = 0;
   const End end = transfer(app, source, highest, transferred);

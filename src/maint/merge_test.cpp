@@ -7,8 +7,8 @@
 #include "maint/maint_testing.h"
 #include "platform/keys.h"
 #include "store/fault_sweep_testing.h"
-#include "store/file_check_testing.h"
 #include "store/file_access.h"
+#include "store/file_check_testing.h"
 #include "store/free_entries.h"
 
 namespace {
@@ -53,8 +53,8 @@ TEST(Merge, TransfersTheSourceEntriesInUseTakingFreedNumbersFirst) {
   EXPECT_TRUE(run.showed(1, "PROCEDURE TO MERGE ANOTHER VIDEO FILE INTO FILMS.V"));
   EXPECT_TRUE(run.showed(9, "-- Transferring entries from SOURCE.V into FILMS.V --"));
   for (int k : {1, 3, 4, 6})
-    EXPECT_TRUE(run.showed(14, "Entry #" + std::to_string(k).insert(0, " ") +
-                                   " successfully transferred.", 1));
+    EXPECT_TRUE(run.showed(
+        14, "Entry #" + std::to_string(k).insert(0, " ") + " successfully transferred.", 1));
   EXPECT_FALSE(run.showed(14, "Entry # 2 ", 1));
   EXPECT_TRUE(run.showed(14, " 100% complete", 60));
   EXPECT_EQ(p.text(14, 1, 70),
@@ -97,9 +97,10 @@ TEST(Merge, ASourceInTheSameFolderFirstShowsTheSpaceReminder) {
     std::filesystem::copy_file(p.folder + "/b/SOURCE" + ending, p.folder + "/SOURCE" + ending);
   p.terminal.keep_frames = true;
   // Drive A is the open file's: FILMS and SOURCE are listed, SOURCE second.
-  HeadlessRun run = p.run(maint::merge_video_file, {"Y", "A", keys::kReturn, "6", keys::kReturn,
-                                                    keys::kEsc});
-  EXPECT_TRUE(run.showed(1, "Both files must be on the same disk.  Be sure there is sufficient space"));
+  HeadlessRun run =
+      p.run(maint::merge_video_file, {"Y", "A", keys::kReturn, "6", keys::kReturn, keys::kEsc});
+  EXPECT_TRUE(
+      run.showed(1, "Both files must be on the same disk.  Be sure there is sufficient space"));
   EXPECT_TRUE(run.showed(3, "for the entries to be merged."));
   EXPECT_EQ(titles_in_use(p), (Titles{"ALIEN"}));
   // From drive B no reminder comes.

@@ -1,9 +1,12 @@
 #include "maint/procedure_screen.h"
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
+#include "text/text.h"
 
 namespace maint {
 
@@ -37,6 +40,17 @@ void closing_message(App& app, const std::vector<std::string>& lines) {
   screen::show_cursor(s, true);
   screen::read_key(app);
   screen::show_cursor(s, false);
+}
+
+void show_transfer_progress(App& app, int n, int of) {
+  screen::Screen& s = app.screen;
+  const std::uint8_t ordinary = screen::role_attribute(s, screen::Role::kOrdinary);
+  screen::coloured_write(s, text::fit("Transferring entry #" + text::number(n), 38), 0, 10, 3,
+                         ordinary);
+  const long long percent = text::round_half_even(100.0 * n / std::max(of, 1));
+  screen::coloured_write(s, text::number(static_cast<double>(percent)) + " % complete", 0, 10, 42,
+                         ordinary);
+  screen::present(app);
 }
 
 }  // namespace maint

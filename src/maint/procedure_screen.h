@@ -20,4 +20,8 @@ bool procedure_start(App& app, std::string_view title,
 // column 27, and waits for a key.
 void closing_message(App& app, const std::vector<std::string>& lines);
 
+// "Transferring entry #" and n at row 10, column 3, and at column 42 n out of `of` as a rounded
+// percentage with " % complete".
+void show_transfer_progress(App& app, int n, int of);
+
 }  // namespace maint

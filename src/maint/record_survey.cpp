@@ -36,7 +36,8 @@ bool count_records(App& app, int& records, bool* cut_short) {
   if (status != 0) return false;
   const std::int64_t whole = (length + store::kRecordLength - 1) / store::kRecordLength;
   records = static_cast<int>(std::min<std::int64_t>(whole, store::kHighestEntryNumber));
-  if (cut_short) *cut_short = whole <= store::kHighestEntryNumber && length % store::kRecordLength != 0;
+  if (cut_short)
+    *cut_short = whole <= store::kHighestEntryNumber && length % store::kRecordLength != 0;
   return true;
 }
 

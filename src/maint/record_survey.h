@@ -19,7 +19,7 @@ enum class Held {
 };
 
 struct Survey {
-  int records = 0;  // in the entry file, a last one cut short counted; at most 32767
+  int records = 0;         // in the entry file, a last one cut short counted; at most 32767
   std::vector<Held> held;  // by entry number; [0] unused
   // True for a record that is already what a blanked record is (the empty header, blanks),
   // which a repair need not write again.

@@ -25,9 +25,8 @@ bool look_anyway(App& app) {
   screen::Screen& s = app.screen;
   screen::message_and_key(app, {"There are no entries", "in this file.", "Press any key: "});
   std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
-  screen::coloured_write(
-      s, "If you think there are entries in this file, press <Return> to try to", 0, 7, 1,
-      ordinary);
+  screen::coloured_write(s, "If you think there are entries in this file, press <Return> to try to",
+                         0, 7, 1, ordinary);
   screen::coloured_write(s, "recover them.  If not, press <Esc> to cancel.", 0, 8, 1, ordinary);
   screen::locate(s, 8, 46);
   return screen::press_key_prompt(app, 1) == keys::kReturn;
@@ -62,7 +61,6 @@ void recover_entries(App& app, const std::vector<int>& waiting) {
   closing_message(app, {"All entries have been properly entered."});
 }
 
-
 // From the first question on.
 void recover(App& app) {
   if (!procedure_start(app, "PROCEDURE TO RECOVER LOST OR DELETED ENTRIES",
@@ -96,8 +94,7 @@ void offer_recovery(App& app) {
   if (!app.file.selected() || !waiting_past_highest(app, waiting) || waiting.empty()) return;
   const int n = static_cast<int>(waiting.size());
   screen::message_and_key(app, {plural(n, " entry", " entries") + " typed in when the",
-                                "program stopped " + std::string(n == 1 ? "is" : "are") +
-                                    " not in",
+                                "program stopped " + std::string(n == 1 ? "is" : "are") + " not in",
                                 "the file yet.", "Press any key: "});
   recover(app);
 }

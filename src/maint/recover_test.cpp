@@ -58,7 +58,8 @@ TEST(Recover, AFileWithoutEntriesAsksWhetherToLookAnyway) {
   EXPECT_FALSE(p.run(maint::recover_lost_data, {"X", keys::kEsc}).script_ended);
   EXPECT_EQ(p.app.file.entry_count, 0);
   HeadlessRun run = p.run(maint::recover_lost_data, {"X", keys::kReturn, "Y", "X"});
-  EXPECT_TRUE(run.showed(7, "If you think there are entries in this file, press <Return> to try to"));
+  EXPECT_TRUE(
+      run.showed(7, "If you think there are entries in this file, press <Return> to try to"));
   EXPECT_EQ(titles_in_use(p), (Titles{"ALIEN"}));
   store_testing::expect_sound(p);
 }

@@ -4,16 +4,15 @@
 #include <string>
 
 #include "app/app.h"
+#include "maint/other_file.h"
 #include "maint/procedure_screen.h"
 #include "maint/text_file_entries.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
-#include "store/drive_question.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
-#include "store/new_file_name.h"
 #include "text/text.h"
 
 namespace maint {
@@ -29,24 +28,14 @@ std::string upper(std::string s) {
 // The text file's full name; empty when the user went back to the menu. Loops back to the
 // first screen when no name was typed.
 std::string choose_text_file(App& app) {
-  std::string& word = app.shell.file_kind_word;
-  std::string& extension = app.shell.file_list_extension;
-  const std::string kept_word = word, kept_extension = extension;
   for (;;) {
     if (!procedure_start(app, "PROCEDURE TO CREATE A TEXT FILE",
                          {{3, "Use this option to create a text file of the data."}}, 5))
       return {};
-    word = "Text";
-    store::DriveAnswer drive = store::ask_for_drive(app);
-    word = "text";
-    extension = ".TXT";
-    const std::string name = drive.cancelled ? std::string()
-                                             : store::name_new_file(app, drive.prefix);
-    word = kept_word;
-    extension = kept_extension;
-    if (drive.cancelled) return {};
-    if (name.empty()) continue;
-    if (upper(drive.prefix) == upper(app.file.prefix)) {
+    const OtherFile chosen = name_other_file(app, "Text", "text", ".TXT");
+    if (chosen.cancelled) return {};
+    if (chosen.name.empty()) continue;
+    if (upper(chosen.prefix) == upper(app.file.prefix)) {
       screen::Screen& s = app.screen;
       screen::beep(app);
       const int row = std::min(s.cursor_row + 2, 21);
@@ -58,19 +47,8 @@ std::string choose_text_file(App& app) {
       if (screen::press_key_prompt(app, 7) != keys::kReturn) return {};
     }
     // Eight characters at most, so that a listing of ".TXT" files shows it again.
-    return drive.prefix + name.substr(0, kStemLength) + ".TXT";
+    return chosen.prefix + chosen.name.substr(0, kStemLength) + ".TXT";
   }
-}
-
-void show_progress(App& app, int n, int highest) {
-  screen::Screen& s = app.screen;
-  const std::uint8_t ordinary = screen::role_attribute(s, screen::Role::kOrdinary);
-  screen::coloured_write(s, text::fit("Transferring entry #" + text::number(n), 38), 0, 10, 3,
-                         ordinary);
-  const long long percent = text::round_half_even(100.0 * n / std::max(highest, 1));
-  screen::coloured_write(s, text::number(static_cast<double>(percent)) + " % complete", 0, 10,
-                         42, ordinary);
-  screen::present(app);
 }
 
 void write_entries(App& app, const std::string& name, int handle) {
@@ -80,7 +58,7 @@ void write_entries(App& app, const std::string& name, int handle) {
     store::RecordBuffer b;
     if (store::read_entry(app, n, b, false) != 0) return;
     if (!store::is_entry_record(b) || b.status != 1) continue;
-    show_progress(app, n, highest);
+    show_transfer_progress(app, n, highest);
     const std::string line = export_line(b);
     if (store::with_retry(app, "write", name,
                           [&] { return store::write_at(app, handle, at, line); }) != 0)

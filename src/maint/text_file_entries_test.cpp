@@ -103,7 +103,8 @@ TEST(StandardText, LineEndsEndOfTextMarkAndEmptyLinesMakeNoJunkEntries) {
   };
   for (const std::string& text : cases) {
     for (std::size_t piece : {778u, 1u, 7u}) {
-      SCOPED_TRACE(testing::Message() << "piece " << piece << ": " << text.substr(text.size() - 12));
+      SCOPED_TRACE(testing::Message()
+                   << "piece " << piece << ": " << text.substr(text.size() - 12));
       const auto got = entries_of(text, TextFormat::kStandard, piece);
       ASSERT_EQ(got.size(), 2u);
       EXPECT_EQ(got[1].field[store::kTitle], "E2F1");

@@ -5,16 +5,15 @@
 
 #include "app/app.h"
 #include "maint/append_entry.h"
+#include "maint/other_file.h"
 #include "maint/procedure_screen.h"
 #include "maint/record_survey.h"
 #include "maint/reload_tables.h"
 #include "platform/files.h"
 #include "screen/keyboard_input.h"
-#include "store/drive_question.h"
 #include "store/empty_indexes.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
-#include "store/file_list.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
 #include "store/record_layout.h"
@@ -66,18 +65,10 @@ bool empty_the_file(App& app, Survey& survey) {
   return store::write_empty_indexes(app) == 0;
 }
 
-// The text file's name and handle; empty when the user went back to the menu.
+// The text file's full name; empty when the user went back to the menu.
 std::string choose_text_file(App& app) {
-  std::string& word = app.shell.file_kind_word;
-  std::string& extension = app.shell.file_list_extension;
-  const std::string kept_word = word, kept_extension = extension;
-  word = "Text";
-  extension = ".TXT";
-  store::DriveAnswer drive = store::ask_for_drive(app);
-  const std::string name = drive.cancelled ? std::string() : store::pick_file(app, drive.prefix);
-  word = kept_word;
-  extension = kept_extension;
-  return name.empty() ? name : drive.prefix + name + ".TXT";
+  const OtherFile chosen = pick_other_file(app, "Text", ".TXT");
+  return chosen.name.empty() ? std::string() : chosen.prefix + chosen.name + ".TXT";
 }
 
 enum class End { kWhole, kStopped, kFull };
@@ -140,15 +131,15 @@ void show_end(App& app, const Importing& im, End end) {
   std::string line;
   switch (end) {
     case End::kWhole:
-      line = entries_word(im.imported) + (im.imported == 1 ? " was" : " were") +
-             " imported from " + im.name + ".";
+      line = entries_word(im.imported) + (im.imported == 1 ? " was" : " were") + " imported from " +
+             im.name + ".";
       break;
     case End::kStopped:
       line = "The import was stopped after" + entries_word(im.imported) + ".";
       break;
     case End::kFull:
-      line = "The video file is full: the import was stopped after" + entries_word(im.imported) +
-             ".";
+      line =
+          "The video file is full: the import was stopped after" + entries_word(im.imported) + ".";
       break;
   }
   closing_message(app, {line});

@@ -55,9 +55,8 @@ HeadlessRun import(TestProgram& p, TextFormat format, std::vector<std::string> a
 TEST(Import, RoundTripGivesBackEveryValueInOrder) {
   TestProgram p;
   films(p, {});
-  const std::vector<std::vector<std::string>> in = {entry_lines("CASABLANCA  "),
-                                                    entry_lines("ZELIG"),
-                                                    entry_lines("ANNIE HALL")};
+  const std::vector<std::vector<std::string>> in = {
+      entry_lines("CASABLANCA  "), entry_lines("ZELIG"), entry_lines("ANNIE HALL")};
   write_text(p, "IN.TXT", text_of(in));
   HeadlessRun run = import(p, TextFormat::kStandard);
   EXPECT_FALSE(run.script_ended) << p.dump();

@@ -9,9 +9,9 @@
 #include "app/test_program.h"
 #include "platform/keys.h"
 #include "shell/choose_file.h"
-#include "store/new_file_name.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
+#include "store/new_file_name.h"
 
 namespace {
 

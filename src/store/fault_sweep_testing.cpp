@@ -157,7 +157,7 @@ void expect_next_run_overwrites_nothing(const TestProgram& killed, const std::st
   for (const auto& file : std::filesystem::directory_iterator(killed.folder))
     if (file.is_regular_file())
       std::filesystem::copy_file(file.path(),
-                               std::filesystem::path(next.folder) / file.path().filename());
+                                 std::filesystem::path(next.folder) / file.path().filename());
   next.keyboard.set_answerer(
       [&next] { return error_window_asks(next.app.screen) ? keys::kEsc : std::string(); });
   App& app = next.app;
