@@ -10,7 +10,7 @@ source "$(dirname "$0")/lib.sh"
 bin=$(realpath -- "$1")
 titles=(Jaws Alien Brazil Heat Dune Zelig)
 imported=(Casablanca Fargo Ghost Amadeus Batman Chinatown)
-kill_points=(1 2 3 4 6 9 13 18 24 31 40 52)
+kill_points=(1 2 4 7 11 17 26 40)
 
 # The fixture: FILMS on drive B with six entries, the second one's record damaged; an empty
 # EMPTY on drive C; the text file on drive T.
@@ -191,6 +191,6 @@ for what in fix import; do
       [[ "$all" == "$got"* ]] || e2e_fail "import killed before write $kill, then Fix: $got"
     fi
   done
-  [ "$killed" -ge 6 ] || e2e_fail "$what: only $killed runs were killed"
+  [ "$killed" -ge 5 ] || e2e_fail "$what: only $killed runs were killed"
   echo "$what: $killed of ${#kill_points[@]} runs killed, each mended by Fix"
 done

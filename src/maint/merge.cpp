@@ -1,7 +1,9 @@
 #include "maint/merge.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 
 #include "app/app.h"
 #include "maint/append_entry.h"
@@ -79,9 +81,16 @@ Step choose_source(App& app, Source& source) {
   return Step::kGoOn;
 }
 
+// The two files of the source, with their handles.
+std::array<std::pair<std::string, int*>, 2> source_files(Source& source) {
+  return {std::pair{source.entry_file(), &source.entry_handle},
+          std::pair{source.pointer_file(), &source.pointer_handle}};
+}
+
 bool open_source(App& app, Source& source) {
-  for (auto [name, handle] : {std::pair{source.entry_file(), &source.entry_handle},
-                              std::pair{source.pointer_file(), &source.pointer_handle}}) {
+  for (const auto& file : source_files(source)) {
+    const std::string& name = file.first;
+    int* handle = file.second;
     const int status = store::with_retry(app, "open", name, [&] {
       return store::open_file(app, name, platform::kModeOpen, platform::kAccessRead, *handle);
     });
@@ -91,8 +100,9 @@ bool open_source(App& app, Source& source) {
 }
 
 void close_source(App& app, Source& source) {
-  for (auto [name, handle] : {std::pair{source.entry_file(), &source.entry_handle},
-                              std::pair{source.pointer_file(), &source.pointer_handle}}) {
+  for (const auto& file : source_files(source)) {
+    const std::string& name = file.first;
+    int* handle = file.second;
     if (*handle == store::kClosed) continue;
     store::with_retry(app, "close", name, [&] { return store::close_file(app, *handle); });
   }
