@@ -1,11 +1,13 @@
 #include "entries/add_entries.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/app.h"
 #include "entries/entry_form.h"
 #include "entries/field_rules.h"
 #include "entries/mark_entry.h"
+#include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/status.h"
 #include "screen/keyboard_input.h"
@@ -31,7 +33,8 @@ void failed_addition(App& app, int status) {
                          status == status::kWriteProtected ? "The disk is write protected."
                                                            : "Drive not ready or disk is full.",
                          0, 3, 1, attr);
-  screen::present(app);
+  // Until a key, so that a failed addition is not taken for one that went in.
+  screen::press_key_prompt(app, 6);
 }
 
 // Takes the cancelled or failed entry's number off the batch and links the rest.
@@ -130,14 +133,17 @@ void link_batch(App& app) {
   const int top = f.free_list[1];
   const int claimed = top > 0 ? top - std::max(st.free_position, 1) : 0;
   bool counters_behind = false;
-  for (int j = 0; j < static_cast<int>(st.batch.size()); ++j) {
+  // Taken out of the batch first: should the program be stopped while they are linked, none of
+  // them is linked a second time on the way out.
+  const std::vector<int> batch = std::move(st.batch);
+  st.batch.clear();
+  for (int j = 0; j < static_cast<int>(batch.size()); ++j) {
     // Counted as it is linked, so that the pointer file saved with each link counts no entry
     // still waiting past the highest number, where Recover finds them. One that cannot be
     // linked stays counted, in no index, for Fix.
-    if (j >= claimed) store::count_new_entry(f, st.batch[j]);
-    counters_behind = !link_one(app, st.batch[j]);
+    if (j >= claimed) store::count_new_entry(f, batch[j]);
+    counters_behind = !link_one(app, batch[j]);
   }
-  st.batch.clear();
   f.free_list[1] = st.free_position;
   store::save_free_list(app);
   // Each link saves the counters; after one that did not get through, the pointer file would
@@ -146,14 +152,13 @@ void link_batch(App& app) {
   store::reopen_set(app);
 }
 
-void add_entries(App& app) {
+namespace {
+
+// The add loop itself; `written` says whether the last entry of the batch is on the disk.
+void add_loop(App& app, bool& written) {
   State& st = app.entries;
-  store::VideoFile& f = app.file;
-  app.shell.screen_frame_drawn = false;
-  app.shell.menu_drawn[shell::kMainMenu] = false;
-  st.batch.clear();
-  st.free_position = f.free_list[1];
   for (;;) {
+    written = false;
     int n = start_addition(app);
     if (n == 0) {
       // Every entry number is in use, or the entry file cannot be read: nothing more to add to.
@@ -183,6 +188,7 @@ void add_entries(App& app) {
       drop_last_and_link(app);
       return;
     }
+    written = true;
     // Without its files the video file is given up; the batch waits on the disk for Recover.
     if (st.batch.size() % 5 == 0 && store::reopen_set(app) != 0) return;
 
@@ -191,6 +197,26 @@ void add_entries(App& app) {
       return;
     }
     if (static_cast<int>(st.batch.size()) >= kBatchSize) link_batch(app);
+  }
+}
+
+}  // namespace
+
+void add_entries(App& app) {
+  State& st = app.entries;
+  app.shell.screen_frame_drawn = false;
+  app.shell.menu_drawn[shell::kMainMenu] = false;
+  st.batch.clear();
+  st.free_position = app.file.free_list[1];
+  bool written = false;
+  try {
+    add_loop(app, written);
+  } catch (const platform::Terminated&) {
+    // Closed terminal or SIGTERM: the entries typed so far go into the indexes, as leaving the
+    // loop would put them, before the program ends.
+    if (!written && !st.batch.empty()) st.batch.pop_back();
+    if (!st.batch.empty() && app.file.selected()) link_batch(app);
+    throw;
   }
 }
 

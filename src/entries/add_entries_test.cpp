@@ -179,6 +179,31 @@ TEST(AddEntries, AFreeEntryListNamingEntriesInUseIsNotBelieved) {
   store_testing::expect_sound(a.p);
 }
 
+// A closed terminal (or SIGTERM) while entries wait in the loop: the entries confirmed so far
+// are linked before the program ends, as leaving the loop would link them; one still on the
+// form is not written.
+TEST(AddEntries, StoppedBySignalLinksTheConfirmedEntriesFirst) {
+  for (bool on_third_form : {false, true}) {
+    SCOPED_TRACE(on_third_form ? "stopped on the third form" : "stopped at the choice");
+    Adding a;
+    a.entry("ALIEN");
+    a.p.keys({"A"});
+    a.entry("BRAZIL");
+    if (on_third_form) a.p.keys({"A", "C", "H"});
+    a.p.keyboard.set_answerer([&a]() -> std::string {
+      if (a.p.keyboard.pending() == 0) throw platform::Terminated(1);
+      return {};
+    });
+    EXPECT_THROW(entries::add_entries(a.p.app), platform::Terminated);
+    a.p.keyboard.set_answerer({});
+    EXPECT_EQ(a.record(1)[0], '1');
+    EXPECT_EQ(a.record(2)[0], '1');
+    EXPECT_EQ(a.record(3), "");
+    EXPECT_EQ(a.count_on_disk(), 2);
+    store_testing::expect_sound(a.p);
+  }
+}
+
 TEST(AddEntries, ABatchThatCouldNotBeLinkedStillHasItsCountersOnDisk) {
   Adding a;
   // The first read asks the entry file whether record 1 is free, the second reads it back to
@@ -248,11 +273,12 @@ TEST_P(FailedAddition, DropsTheEntryShowsWhyAndLinksTheOnesBefore) {
   a.entry("BRAZIL");
   a.p.keys({"A"});
   a.entry("CHINATOWN");
-  a.p.keys({keys::kEsc});  // cancels the error window
+  a.p.keys({keys::kEsc, "X"});  // cancels the error window; a key after the reason
   entries::add_entries(a.p.app);
 
   EXPECT_TRUE(a.shown(1, "Couldn't add the last entry.", 1));
   EXPECT_TRUE(a.shown(3, GetParam().reason, 1));
+  EXPECT_TRUE(a.shown(14, "Press any key to continue: ", 27));
   ASSERT_EQ(a.entry_file().size(), 2u * store::kRecordLength);
   EXPECT_EQ(a.record(1)[0], '1');
   EXPECT_EQ(a.record(2)[0], '1');
@@ -272,8 +298,10 @@ TEST_P(FailedAddition, OfTheFirstEntryLeavesTheReasonOnScreen) {
   Adding a;
   a.p.faults.fail(platform::FaultyFiles::kWrite, 1, GetParam().status);
   a.entry("ALIEN");
+  // Without a key after the error window the reason is still waiting for one.
   a.p.keys({keys::kEsc});
-  entries::add_entries(a.p.app);
+  EXPECT_TRUE(a.p.run(entries::add_entries).script_ended);
+  EXPECT_EQ(a.p.text(14, 27, 53), "Press any key to continue: ");
   EXPECT_EQ(a.p.text(1, 1, 28), "Couldn't add the last entry.");
   EXPECT_EQ(a.p.text(3, 1, static_cast<int>(GetParam().reason.size())), GetParam().reason);
   EXPECT_EQ(a.p.attr(3, 1), screen_testing::role(6, a.p.app.screen.colour_flag));

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "info/topic_list.h"
+#include "maint/recover.h"
 #include "platform/keys.h"
 #include "print/printer_settings.h"
 #include "screen/centre.h"
@@ -94,7 +95,8 @@ void choose_file(App& app, bool create) {
     if (name.empty()) continue;
     app.file.prefix = drive.prefix;
     app.file.entry_file_name = name + ".V";
-    open_selected_file(app);
+    // Entries an addition left waiting are taken in before anything can number new ones.
+    if (open_selected_file(app)) maint::offer_recovery(app);
     app.shell.file_kind_word = "video";
     app.shell.screen_frame_drawn = false;
     return;

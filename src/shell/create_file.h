@@ -16,10 +16,4 @@ bool create_video_file(App& app);
 // a step was given up.
 bool make_video_file(App& app);
 
-// The name-the-new-file screen; the name in upper case, or empty for Esc.
-std::string name_new_file(App& app);
-
-// The first eight characters may hold only letters, digits and "_".
-bool valid_file_name(const std::string& name);
-
 }  // namespace shell

@@ -11,6 +11,7 @@
 #include "shell/choose_file.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
+#include "store/new_file_name.h"
 
 namespace {
 
@@ -29,11 +30,11 @@ void create_keys(TestProgram& p, const std::string& name) {
 }
 
 TEST(FileName, FirstEightCharacters) {
-  EXPECT_TRUE(shell::valid_file_name("MY_FILMS COLLECTION"));
-  EXPECT_TRUE(shell::valid_file_name("ABC"));
-  EXPECT_FALSE(shell::valid_file_name("MY FILMS"));
-  EXPECT_FALSE(shell::valid_file_name("FILMS.V"));
-  EXPECT_FALSE(shell::valid_file_name(""));
+  EXPECT_TRUE(store::valid_file_name("MY_FILMS COLLECTION"));
+  EXPECT_TRUE(store::valid_file_name("ABC"));
+  EXPECT_FALSE(store::valid_file_name("MY FILMS"));
+  EXPECT_FALSE(store::valid_file_name("FILMS.V"));
+  EXPECT_FALSE(store::valid_file_name(""));
 }
 
 TEST(CreateVideoFile, WritesTheSixFilesByteForByte) {

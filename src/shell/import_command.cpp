@@ -13,6 +13,7 @@
 #include "store/file_access.h"
 #include "store/file_check.h"
 #include "store/file_set.h"
+#include "store/new_file_name.h"
 #include "text/text.h"
 
 namespace shell {
@@ -72,7 +73,7 @@ bool create(CommandProgram& p, const std::string& stem, const std::string& path,
             std::ostream& err) {
   std::string title = stem;
   text::upper_case(title);
-  if (title.size() > 8 || !valid_file_name(title)) {
+  if (title.size() > 8 || !store::valid_file_name(title)) {
     err << path << " is not there, and a new video file needs a name of up to "
         << "eight letters, digits or \"_\"\n";
     return false;

@@ -7,6 +7,11 @@
 #include "entries/add_entries.h"
 #include "info/topic_screen.h"
 #include "print_run/print_choices.h"
+#include "maint/fix.h"
+#include "maint/merge.h"
+#include "maint/recover.h"
+#include "maint/text_export.h"
+#include "maint/text_import.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
 #include "search/instant_scan.h"
@@ -135,13 +140,20 @@ const Action kMainActions[] = {
     info::supplementary_info,  // 4 supplementary information
 };
 
+void import_backslash_text(App& app) {
+  maint::import_text_file(app, maint::TextFormat::kBackslash);
+}
+void import_standard_text(App& app) {
+  maint::import_text_file(app, maint::TextFormat::kStandard);
+}
+
 const Action kFileMaintenanceActions[] = {
-    nullptr,  // 1 recover lost data
-    nullptr,  // 2 fix a damaged file
-    nullptr,  // 3 merge
-    nullptr,  // 4 create a text file
-    nullptr,  // 5 import a backslash text file
-    nullptr,  // 6 import a standard text file
+    maint::recover_lost_data,  // 1 recover lost data
+    maint::fix_damaged_file,   // 2 fix a damaged file
+    maint::merge_video_file,   // 3 merge
+    maint::export_text_file,   // 4 create a text file
+    import_backslash_text,     // 5 import a backslash text file
+    import_standard_text,      // 6 import a standard text file
 };
 
 // Choosing a video file, after the exit path's Y as after " Select a video file ".
@@ -217,7 +229,8 @@ void main_menu_loop(App& app) {
 
 void file_maintenance_loop(App& app) {
   app.shell.file_maint_choice = 1;
-  for (;;) {
+  // A repair that could not open the files again gives the file up.
+  while (app.file.selected()) {
     int choice = run_menu(app, MenuId::kFileMaintenance, app.shell.file_maint_choice);
     if (choice > 6) return;
     app.shell.file_maint_choice = choice;

@@ -156,7 +156,8 @@ TEST(FileMaintenance, RemembersTheLastItemUntilLeft) {
   // With a file selected the Access bar starts on " Main menu ": two Downs reach
   // " File maintenance ".
   const std::vector<std::string> to_maint{keys::kDown, keys::kDown, keys::kReturn};
-  const std::vector<std::string> merge{keys::kDown, keys::kDown, keys::kReturn};
+  // Merge, answered N at its first question.
+  const std::vector<std::string> merge{keys::kDown, keys::kDown, keys::kReturn, "N"};
   struct {
     const char* what;
     std::vector<std::vector<std::string>> steps;

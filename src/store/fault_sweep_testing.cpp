@@ -102,12 +102,16 @@ bool error_window_asks(const screen::Screen& s) {
   return true;
 }
 
-// Notes every new entry written: a whole record with the empty header.
+// Notes every new entry written: a whole record with the empty header and a title (a record
+// blanked by a repair holds no entry).
 void watch_new_entries(TestProgram& p, Written& written) {
   p.faults.on_written = [&p, &written](int handle, std::int64_t offset, std::string_view bytes) {
     if (handle != p.app.file.entry_handle || bytes.size() != store::kRecordLength ||
         offset % store::kRecordLength != 0 || !bytes.starts_with(store::empty_header()))
       return;
+    const std::string_view title =
+        bytes.substr(store::field_offset(store::kTitle), store::field_length(store::kTitle));
+    if (title.find_first_not_of(' ') == std::string_view::npos) return;
     written.emplace_back(static_cast<int>(offset / store::kRecordLength) + 1,
                          std::string(bytes.substr(store::kHeaderLength)));
   };
@@ -151,8 +155,9 @@ void expect_next_run_overwrites_nothing(const TestProgram& killed, const std::st
                                         const OnDisk& left, const Written& written) {
   TestProgram next;
   for (const auto& file : std::filesystem::directory_iterator(killed.folder))
-    std::filesystem::copy_file(file.path(),
-                               std::filesystem::path(next.folder) / file.path().filename());
+    if (file.is_regular_file())
+      std::filesystem::copy_file(file.path(),
+                                 std::filesystem::path(next.folder) / file.path().filename());
   next.keyboard.set_answerer(
       [&next] { return error_window_asks(next.app.screen) ? keys::kEsc : std::string(); });
   App& app = next.app;

@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kFirstNumberWord = 2;
 
-bool listed(const VideoFile& file, int n) {
-  for (int w = kFirstNumberWord; w <= file.free_list[1]; ++w)
-    if (file.free_list[w] == n) return true;
-  return false;
-}
-
 // Takes word w out of the list; the words above it move down one.
 void drop_word(VideoFile& file, int w) {
   int& top = file.free_list[1];
@@ -28,6 +22,12 @@ void drop_word(VideoFile& file, int w) {
 }
 
 }  // namespace
+
+bool on_free_list(const VideoFile& file, int n) {
+  for (int w = kFirstNumberWord; w <= file.free_list[1] && w <= kFreeListWords; ++w)
+    if (file.free_list[w] == n) return true;
+  return false;
+}
 
 std::string free_list_bytes(const VideoFile& file) {
   std::string bytes(kFreeListBytes, '\0');
@@ -45,7 +45,7 @@ void load_free_list_bytes(VideoFile& file, std::string_view bytes) {
   int kept = kFirstNumberWord - 1;
   for (int w = kFirstNumberWord; w <= top; ++w) {
     int n = file.free_list[w];
-    if (n < 1 || n > kHighestEntryNumber || listed(file, n)) continue;
+    if (n < 1 || n > kHighestEntryNumber || on_free_list(file, n)) continue;
     file.free_list[++kept] = n;
     file.free_list[1] = kept;
   }
@@ -142,7 +142,7 @@ int take_entry_number(VideoFile& file) {
 bool give_back_entry_number(VideoFile& file, int n) {
   file.entry_count = std::max(file.entry_count - 1, 0);
   int top = file.free_list[1];
-  if (top >= kFreeListWords || listed(file, n)) return false;
+  if (top >= kFreeListWords || on_free_list(file, n)) return false;
   top = top < kFirstNumberWord ? kFirstNumberWord : top + 1;
   file.free_list[top] = n;
   file.free_list[1] = top;

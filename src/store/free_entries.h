@@ -25,6 +25,9 @@ std::string free_list_bytes(const VideoFile& file);
 // outside 1..32767 and repeated numbers are dropped, so nonsense reads as a shorter list.
 void load_free_list_bytes(VideoFile& file, std::string_view bytes);
 
+// Whether number n is on the list (words 2 to the top).
+bool on_free_list(const VideoFile& file, int n);
+
 // Writes the list ("write" with the available-entries file's name); with a top, the list as if
 // its top were that.
 int save_free_list(App& app);

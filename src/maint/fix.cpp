@@ -1,0 +1,203 @@
+#include "maint/fix.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "maint/fix_note.h"
+#include "maint/procedure_screen.h"
+#include "maint/record_survey.h"
+#include "maint/reload_tables.h"
+#include "screen/keyboard_input.h"
+#include "store/chain_cache.h"
+#include "store/entry_record.h"
+#include "store/file_access.h"
+#include "store/free_entries.h"
+#include "store/index_chain.h"
+#include "store/index_slots.h"
+#include "store/pointer_file.h"
+#include "store/selected_file.h"
+#include "text/text.h"
+
+namespace maint {
+namespace {
+
+struct Plan {
+  Survey survey;
+  std::vector<int> kept;       // the old numbers of the entries to keep, in order
+  std::vector<char> to_blank;  // records to blank before any entry moves
+  int damaged = 0;
+};
+
+int in_use_up_to_highest(const App& app, const Survey& s) {
+  const int last = std::min(app.file.highest_entry, s.records);
+  return static_cast<int>(
+      std::count(s.held.begin() + 1, s.held.begin() + 1 + std::max(last, 0), Held::kInUse));
+}
+
+// The records in use that a chain of an index that is ON reaches from the slot table; each walk
+// ends at a record not in use and after as many steps as there are records.
+std::vector<char> reached_by_chains(const App& app, const Survey& s) {
+  std::vector<char> reached(s.held.size(), 0);
+  for (int i = 1; i <= store::kIndexes; ++i) {
+    if (app.file.index_on[i] != 1) continue;
+    const store::SlotRange region = store::index_region(i);
+    int steps = 0;
+    for (int slot = region.first; slot <= region.last; ++slot) {
+      for (int n = app.file.slots[slot]; n >= 1 && n <= s.records && steps < s.records; ++steps) {
+        if (s.held[n] != Held::kInUse) break;
+        reached[n] = 1;
+        n = s.next[n][i];
+      }
+    }
+  }
+  return reached;
+}
+
+bool plan_fix(App& app, Plan& plan) {
+  Survey& s = plan.survey;
+  if (!survey_records(app, 1, s)) return false;
+  const store::VideoFile& f = app.file;
+  const std::optional<FixNote> note = fix_note(f);
+  const int in_use = in_use_up_to_highest(app, s);
+  // A stopped Fix left only entries to keep outside what it left behind.
+  const bool all_entries = note.has_value() || f.highest_entry == 0;
+  const std::vector<char> reached = all_entries ? std::vector<char>() : reached_by_chains(app, s);
+  plan.to_blank.assign(s.held.size(), 0);
+  for (int n = 1; n <= s.records; ++n) {
+    const bool left_behind = note && n > note->moved && n <= note->passed;
+    bool keep = false;
+    switch (s.held[n]) {
+      case Held::kInUse:
+        keep = all_entries || n <= f.highest_entry || reached[n];
+        break;
+      case Held::kUnlinked:
+        keep = !store::on_free_list(f, n) && (note || is_waiting(app, n, in_use));
+        break;
+      case Held::kDamaged:
+        if (!left_behind) ++plan.damaged;
+        continue;  // written over or blanked once the entries have moved
+      case Held::kBlank:
+        break;
+    }
+    if (keep && !left_behind) {
+      plan.kept.push_back(n);
+    } else if (!s.plain[n]) {
+      plan.to_blank[n] = 1;
+    }
+  }
+  return true;
+}
+
+bool blank(App& app, Survey& s, int n) {
+  if (store::write_new_entry(app, n, store::RecordBuffer{}) != 0) return false;
+  s.plain[n] = 1;
+  return true;
+}
+
+bool save_note(App& app, const FixNote& note) {
+  put_fix_note(app.file, note);
+  return store::save_free_list(app) == 0;
+}
+
+// Deleted entries and copies are blanked, so that from here on every record that holds an
+// entry is one to keep; the note says so. Then the indexes start empty.
+bool settle(App& app, Plan& plan) {
+  store::VideoFile& f = app.file;
+  for (int n = 1; n <= plan.survey.records; ++n)
+    if (plan.to_blank[n] && !blank(app, plan.survey, n)) return false;
+  f.free_list.fill(0);
+  if (!save_note(app, FixNote{})) return false;
+  f.slots.fill(0);
+  f.entry_count = 0;
+  // Above every record until the end, so that whatever stops the Fix, every entry not yet
+  // moved is still part of the file and no addition gives its number out.
+  f.highest_entry = plan.survey.records;
+  store::forget_chain_cache(app);
+  return store::save_counters(app) == 0;
+}
+
+bool move_entries(App& app, const Plan& plan) {
+  store::VideoFile& f = app.file;
+  const int m = static_cast<int>(plan.kept.size());
+  for (int k = 1; k <= m; ++k) {
+    const int d = plan.kept[k - 1];
+    if (d != k && !save_note(app, FixNote{k - 1, d - 1})) return false;
+    store::RecordBuffer b;
+    if (store::read_entry(app, d, b, false) != 0) return false;
+    show_transfer_progress(app, d, plan.survey.records);
+    b.status = 1;
+    b.next.fill(0);
+    b.prev.fill(0);
+    f.entry_count = k;
+    if (store::link_entry(app, k, b, false) != 0) return false;
+  }
+  return true;
+}
+
+// The records past the new highest number hold copies and damaged bytes: blanked, under the
+// note, before the counters drop to the entries moved.
+bool finish(App& app, Plan& plan) {
+  store::VideoFile& f = app.file;
+  Survey& s = plan.survey;
+  const int m = static_cast<int>(plan.kept.size());
+  if (s.records > m) {
+    if (!save_note(app, FixNote{m, s.records})) return false;
+    for (int n = m + 1; n <= s.records; ++n)
+      if (!s.plain[n] && !blank(app, s, n)) return false;
+  }
+  f.entry_count = m;
+  f.highest_entry = m;
+  if (store::save_counters(app) != 0) return false;
+  f.free_list.fill(0);
+  return store::save_free_list(app) == 0;
+}
+
+bool nothing_to_fix(App& app) {
+  int records = 0;
+  if (!count_records(app, records)) return false;
+  const store::VideoFile& f = app.file;
+  return records == 0 && f.entry_count == 0 && f.highest_entry == 0;
+}
+
+}  // namespace
+
+void fix_damaged_file(App& app) {
+  if (nothing_to_fix(app)) {
+    store::no_entries_message(app);
+    return;
+  }
+  if (!procedure_start(
+          app, "PROCEDURE TO FIX A DAMAGED DATA FILE",
+          {{3, "Use this option if the file has become unreadable or the indexes are out of"},
+           {4, "order."}},
+          6))
+    return;
+  screen::Screen& s = app.screen;
+  screen::coloured_write(s, "Please wait ...", 0, 10, 3,
+                         screen::role_attribute(s, screen::Role::kOrdinary));
+  screen::present(app);
+  store::set_all_update_flags(app);
+
+  Plan plan;
+  const bool planned = plan_fix(app, plan);
+  // The entries get new numbers: marks of the old ones would name other entries.
+  if (planned) {
+    app.entries.marks.clear();
+    app.entries.number_of_marks = 0;
+  }
+  if (!planned || !settle(app, plan) || !move_entries(app, plan) || !finish(app, plan)) {
+    reload_tables(app);
+    closing_message(app, {"The file has not been fixed: nothing is lost, but run Fix damaged file",
+                          "again to finish the repair."});
+    return;
+  }
+  store::reopen_set(app);
+  if (plan.damaged > 0)
+    closing_message(app, {"The file has been fixed.  " + std::to_string(plan.damaged) +
+                          (plan.damaged == 1 ? " damaged record was" : " damaged records were") +
+                          " left out."});
+}
+
+}  // namespace maint

@@ -1,0 +1,187 @@
+#include "maint/fix.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "maint/maint_testing.h"
+#include "platform/keys.h"
+#include "store/entry_record.h"
+#include "store/fault_sweep_testing.h"
+#include "store/file_check_testing.h"
+#include "store/free_entries.h"
+#include "store/pointer_file.h"
+#include "store/record_layout.h"
+#include "store/words.h"
+
+namespace {
+
+using maint_testing::entries_in_use;
+using maint_testing::films;
+using maint_testing::titles_in_use;
+using maint_testing::write_waiting;
+using store_testing::file_bytes;
+using store_testing::patch_file;
+
+using Titles = std::vector<std::string>;
+
+HeadlessRun fix(TestProgram& p, const std::vector<std::string>& keys = {"Y"}) {
+  p.terminal.keep_frames = true;
+  return p.run(maint::fix_damaged_file, keys);
+}
+
+// The number the next addition would get.
+int next_number(TestProgram& p) {
+  int position = p.app.file.free_list[1];
+  return store::next_entry_number(p.app, position, 0);
+}
+
+TEST(Fix, NumbersTheEntriesInUseAgainFromOneAndDropsDeletedOnes) {
+  TestProgram p;
+  films(p, {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"});
+  store_testing::delete_entry(p.app, 3);
+  HeadlessRun run = fix(p);
+  EXPECT_FALSE(run.script_ended) << p.dump();
+  EXPECT_TRUE(run.showed(1, "PROCEDURE TO FIX A DAMAGED DATA FILE"));
+  for (const char* shown :
+       {"Transferring entry # 1", "Transferring entry # 2", "Transferring entry # 4"})
+    EXPECT_TRUE(run.showed(10, shown, 3)) << shown;
+  EXPECT_FALSE(run.showed(10, "Transferring entry # 3", 3));
+  for (const char* percent : {" 25 % complete", " 50 % complete", " 100 % complete"})
+    EXPECT_TRUE(run.showed(10, percent, 42)) << percent;
+  EXPECT_EQ(titles_in_use(p), (Titles{"ALIEN", "BRAZIL", "DUNE"}));
+  EXPECT_EQ(p.app.file.highest_entry, 3);
+  EXPECT_EQ(p.app.file.free_list[1], 0);
+  // The copy of DUNE left behind in record 4 is blanked: the next addition takes 4.
+  EXPECT_EQ(store_testing::field_on_disk(file_bytes(p, "FILMS.V"), 4, store::kTitle), "");
+  EXPECT_EQ(next_number(p), 4);
+  store_testing::expect_sound(p);
+}
+
+TEST(Fix, AnsweredNoLeavesTheFileAsItWas) {
+  TestProgram p;
+  films(p, {"ALIEN", "BRAZIL"});
+  store_testing::delete_entry(p.app, 1);
+  const std::string entries = file_bytes(p, "FILMS.V"), pointers = file_bytes(p, "FILMS.VPO");
+  EXPECT_FALSE(fix(p, {"N"}).script_ended);
+  EXPECT_EQ(file_bytes(p, "FILMS.V"), entries);
+  EXPECT_EQ(file_bytes(p, "FILMS.VPO"), pointers);
+}
+
+// The files of each case are damaged after the fixture is made, then read again as opening the
+// file reads them; Fix leaves the entries named, sound.
+TEST(Fix, RebuildsDamagedFilesKeepingEveryEntry) {
+  struct Case {
+    const char* what;
+    std::function<void(TestProgram&)> damage;
+    Titles kept;
+    const char* said = "";  // the closing message, if any
+  };
+  const std::string zero_pointers(store::kPointerBytes, '\0');
+  const Case cases[] = {
+      {"a zeroed pointer file",
+       [&](TestProgram& p) { patch_file(p, "FILMS.VPO", 0, zero_pointers); },
+       {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"}},
+      {"a damaged record, skipped and counted",
+       [](TestProgram& p) { patch_file(p, "FILMS.V", store_testing::record_at(2), "X"); },
+       {"ALIEN", "CHINATOWN", "DUNE"},
+       "The file has been fixed.  1 damaged record was left out."},
+      {"two damaged records",
+       [](TestProgram& p) {
+         patch_file(p, "FILMS.V", store_testing::record_at(1), "?");
+         patch_file(p, "FILMS.V", store_testing::record_at(4), "?");
+       },
+       {"BRAZIL", "CHINATOWN"},
+       "The file has been fixed.  2 damaged records were left out."},
+      {"an entry file cut short in its last record",
+       [](TestProgram& p) {
+         std::filesystem::resize_file(p.folder + "/FILMS.V", 3 * store::kRecordLength + 300);
+       },
+       {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"}},
+      {"a link cut short: written, counted, its status still 0",
+       [](TestProgram& p) { patch_file(p, "FILMS.V", store_testing::record_at(3), "0"); },
+       {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"}},
+      {"waiting at or below the highest number, which the count counts",
+       [](TestProgram& p) {
+         // Entry 2 deleted, its number claimed by an addition that wrote it and stopped.
+         store_testing::delete_entry(p.app, 2);
+         write_waiting(p, 2, "WAITING");
+         patch_file(p, "FILMS.VAV", 0, std::string(2, '\0'));
+         patch_file(p, "FILMS.VPO", store_testing::word_at(store::kCountWord), "\x04");
+       },
+       {"ALIEN", "WAITING", "CHINATOWN", "DUNE"}},
+      {"a deleted entry whose number no list kept (the count agrees)",
+       [](TestProgram& p) {
+         store_testing::delete_entry(p.app, 2);
+         patch_file(p, "FILMS.VAV", 0, std::string(2, '\0'));
+       },
+       {"ALIEN", "CHINATOWN", "DUNE"}},
+      {"waiting past the highest number",
+       [](TestProgram& p) { write_waiting(p, 6, "FARGO"); },
+       {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE", "FARGO"}},
+      {"a copy an earlier Fix left past the highest number",
+       [](TestProgram& p) {
+         const std::string first = store_testing::record(file_bytes(p, "FILMS.V"), 1);
+         patch_file(p, "FILMS.V", store_testing::record_at(5),
+                    "1" + std::string(60, '0') + first.substr(store::kHeaderLength));
+       },
+       {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestProgram p;
+    films(p, {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"});
+    c.damage(p);
+    ASSERT_TRUE(store_testing::open_video_file(p, "FILMS", "A:"));
+    HeadlessRun run = fix(p, {"Y", "X"});
+    EXPECT_EQ(titles_in_use(p), c.kept);
+    if (*c.said) {
+      EXPECT_EQ(p.text(1, 1, static_cast<int>(std::string(c.said).size())), c.said);
+    }
+    store_testing::expect_sound(p);
+  }
+}
+
+TEST(Fix, ClearsTheMarks) {
+  TestProgram p;
+  films(p, {"ALIEN", "BRAZIL"});
+  p.app.entries.marks = {2};
+  p.app.entries.number_of_marks = 1;
+  fix(p);
+  EXPECT_TRUE(p.app.entries.marks.empty());
+  EXPECT_EQ(p.app.entries.number_of_marks, 0);
+}
+
+// Every open, read, write and close of a Fix that moves entries down fails in turn, and the
+// program is killed before each write. Whatever a run left, Fix run again afterwards ends with
+// every entry of the clean run in use, each once, the file sound.
+TEST(FixFaults, EveryCallOfAFixAndFixAgainAfterwards) {
+  store_testing::SweptOperation repair;
+  repair.prepare = [](TestProgram& p) {
+    films(p, {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE", "ERASERHEAD"});
+    store_testing::delete_entry(p.app, 2);
+    store_testing::delete_entry(p.app, 4);
+    write_waiting(p, 6, "FARGO");
+  };
+  repair.operate = [](TestProgram& p) {
+    store_testing::stage_keys(p, {"Y", "X"});
+    p.run(maint::fix_damaged_file);
+  };
+  std::vector<std::string> clean;
+  {
+    TestProgram p;
+    repair.prepare(p);
+    repair.operate(p);
+    clean = entries_in_use(p);
+    ASSERT_EQ(titles_in_use(p), (Titles{"ALIEN", "CHINATOWN", "ERASERHEAD", "FARGO"}));
+  }
+  repair.also = [&](TestProgram& p, const store_testing::SweepRun&) {
+    maint_testing::run_again(p, repair.operate, [&](TestProgram& next) {
+      store_testing::expect_sound(next);
+      EXPECT_EQ(entries_in_use(next), clean);
+    });
+  };
+  EXPECT_GT(store_testing::sweep_faults(repair), 50);
+}
+
+}  // namespace

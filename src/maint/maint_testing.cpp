@@ -1,0 +1,79 @@
+#include "maint/maint_testing.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "store/entry_record.h"
+#include "store/pointer_file.h"
+#include "store/record_layout.h"
+#include "store/words.h"
+#include "text/text.h"
+
+namespace maint_testing {
+namespace {
+
+const char* const kDirectors[] = {"SCOTT, RIDLEY", "ALLEN, WOODY", "LYNCH, DAVID", "MANN, MICHAEL"};
+
+}  // namespace
+
+void films(TestProgram& p, const std::vector<std::string>& titles) {
+  store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");
+  int k = 0;
+  for (const std::string& t : titles) {
+    const store_testing::Fields f{t, std::to_string(1980 + k), kDirectors[k % 4], "3", "", ""};
+    ASSERT_NE(store_testing::add_entry(p.app, f), 0);
+    ++k;
+  }
+}
+
+void write_waiting(TestProgram& p, int n, const std::string& title) {
+  store_testing::fill_entry(p.app, {title, "1999", "HAWKS, HOWARD", "2", "", ""});
+  ASSERT_EQ(store::write_new_entry(p.app, n, p.app.current), 0);
+}
+
+namespace {
+
+// The records of the entries in use on the disk, in number order.
+std::vector<std::string> records_in_use(const TestProgram& p, const std::string& entry_file) {
+  const std::string entries = store_testing::file_bytes(p, entry_file);
+  const int highest =
+      store::get_word(store_testing::file_bytes(p, entry_file + "PO"), store::kHighestWord);
+  std::vector<std::string> records;
+  for (int n = 1; n <= highest; ++n) {
+    std::string r = store_testing::record(entries, n);
+    if (r.starts_with("1")) records.push_back(std::move(r));
+  }
+  return records;
+}
+
+}  // namespace
+
+std::vector<std::string> titles_in_use(const TestProgram& p, const std::string& entry_file) {
+  std::vector<std::string> titles;
+  for (const std::string& r : records_in_use(p, entry_file))
+    titles.push_back(text::trim_right(
+        r.substr(store::field_offset(store::kTitle), store::field_length(store::kTitle))));
+  return titles;
+}
+
+std::vector<std::string> entries_in_use(const TestProgram& p, const std::string& entry_file) {
+  std::vector<std::string> texts;
+  for (const std::string& r : records_in_use(p, entry_file))
+    texts.push_back(text::trim_right(r.substr(store::kHeaderLength)));
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+void run_again(const TestProgram& left, const std::function<void(TestProgram&)>& operate,
+               const std::function<void(TestProgram&)>& check) {
+  TestProgram next;
+  for (const auto& file : std::filesystem::directory_iterator(left.folder))
+    if (file.is_regular_file())
+      std::filesystem::copy_file(file.path(),
+                                 std::filesystem::path(next.folder) / file.path().filename());
+  ASSERT_TRUE(store_testing::open_video_file(next, "FILMS", "A:"));
+  operate(next);
+  check(next);
+}
+
+}  // namespace maint_testing

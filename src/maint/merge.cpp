@@ -1,0 +1,253 @@
+#include "maint/merge.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "app/app.h"
+#include "maint/append_entry.h"
+#include "maint/other_file.h"
+#include "maint/procedure_screen.h"
+#include "maint/reload_tables.h"
+#include "platform/files.h"
+#include "platform/keys.h"
+#include "screen/centre.h"
+#include "screen/keyboard_input.h"
+#include "screen/prompts.h"
+#include "store/entry_record.h"
+#include "store/file_access.h"
+#include "store/pointer_file.h"
+#include "store/record_layout.h"
+#include "store/words.h"
+#include "text/text.h"
+
+namespace maint {
+namespace {
+
+std::string upper(std::string s) {
+  text::upper_case(s);
+  return s;
+}
+
+std::string stem_of(const std::string& name) {
+  return upper(name.substr(0, name.find('.')));
+}
+
+// The source as it was chosen: its prefix and its name without ending.
+struct Source {
+  std::string prefix;
+  std::string name;
+  std::string entry_file() const { return prefix + name + ".V"; }
+  std::string pointer_file() const { return entry_file() + "PO"; }
+  int entry_handle = store::kClosed;
+  int pointer_handle = store::kClosed;
+};
+
+enum class Step { kGoOn, kAgain, kLeave };
+
+// A refusal or a reminder at the top of the screen; Return is what goes on.
+bool notice(App& app, const std::string& first, const std::string& second) {
+  screen::Screen& s = app.screen;
+  screen::beep(app);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
+  screen::clear_screen(s);
+  screen::locate(s, 1, 1);
+  screen::print(s, first);
+  if (!second.empty()) {
+    screen::locate(s, 3, 1);
+    screen::print(s, second);
+  }
+  return screen::press_key_prompt(app, 1) == keys::kReturn;
+}
+
+Step choose_source(App& app, Source& source) {
+  const OtherFile chosen = pick_other_file(app, "Source", ".V");
+  if (chosen.cancelled) return Step::kLeave;
+  if (chosen.name.empty()) return Step::kAgain;
+  source.prefix = chosen.prefix;
+  source.name = chosen.name;
+  screen::clear_screen(app.screen);
+
+  if (same_video_file(source.name, app.file.entry_file_name)) {
+    return notice(app, "File " + source.name + ".V cannot be merged into itself.", "")
+               ? Step::kAgain
+               : Step::kLeave;
+  }
+  if (upper(source.prefix) == upper(app.file.prefix) &&
+      !notice(app, "Both files must be on the same disk.  Be sure there is sufficient space",
+              "for the entries to be merged."))
+    return Step::kLeave;
+  return Step::kGoOn;
+}
+
+// The two files of the source, with their handles.
+std::array<std::pair<std::string, int*>, 2> source_files(Source& source) {
+  return {std::pair{source.entry_file(), &source.entry_handle},
+          std::pair{source.pointer_file(), &source.pointer_handle}};
+}
+
+bool open_source(App& app, Source& source) {
+  for (const auto& file : source_files(source)) {
+    const std::string& name = file.first;
+    int* handle = file.second;
+    const int status = store::with_retry(app, "open", name, [&] {
+      return store::open_file(app, name, platform::kModeOpen, platform::kAccessRead, *handle);
+    });
+    if (status != 0) return false;
+  }
+  return true;
+}
+
+void close_source(App& app, Source& source) {
+  for (const auto& file : source_files(source)) {
+    const std::string& name = file.first;
+    int* handle = file.second;
+    if (*handle == store::kClosed) continue;
+    store::with_retry(app, "close", name, [&] { return store::close_file(app, *handle); });
+  }
+}
+
+// The source's highest entry number, no more than its entry file holds; -1 when given up.
+int source_highest(App& app, const Source& source) {
+  std::string words;
+  std::int64_t length = 0;
+  int status = store::with_retry(app, "read", source.pointer_file(), [&] {
+    return store::read_at(app, source.pointer_handle, 0, store::kPointerBytes, words);
+  });
+  if (status == 0) {
+    status = store::with_retry(app, "read", source.entry_file(),
+                               [&] { return store::file_size(app, source.entry_handle, length); });
+  }
+  if (status != 0) return -1;
+  const std::int64_t records = (length + store::kRecordLength - 1) / store::kRecordLength;
+  const int highest = store::get_word(words, store::kHighestWord);
+  return static_cast<int>(std::clamp<std::int64_t>(highest, 0, records));
+}
+
+// Record k of the source; false when given up.
+bool read_source(App& app, const Source& source, int k, store::RecordBuffer& b) {
+  std::string bytes;
+  const int status = store::with_retry(app, "read", source.entry_file(), [&] {
+    return store::read_at(app, source.entry_handle,
+                          static_cast<std::int64_t>(k - 1) * store::kRecordLength,
+                          store::kRecordLength, bytes);
+  });
+  if (status != 0) return false;
+  store::split_record(bytes, b);
+  return true;
+}
+
+bool in_use(const store::RecordBuffer& b) {
+  return store::is_entry_record(b) && b.status == 1;
+}
+
+// How many entries the source holds in use, so that the end can say how many of them came.
+bool count_source_entries(App& app, const Source& source, int highest, int& entries) {
+  entries = 0;
+  for (int k = 1; k <= highest; ++k) {
+    std::string digit;
+    const int status = store::with_retry(app, "read", source.entry_file(), [&] {
+      return store::read_at(app, source.entry_handle,
+                            static_cast<std::int64_t>(k - 1) * store::kRecordLength, 1, digit);
+    });
+    if (status != 0) return false;
+    if (digit == "1") ++entries;
+  }
+  return true;
+}
+
+void show_transferred(App& app, int k, int highest) {
+  screen::Screen& s = app.screen;
+  const std::uint8_t ordinary = screen::role_attribute(s, screen::Role::kOrdinary);
+  screen::coloured_write(s, std::string(screen::kCols, ' '), 0, 14, 1, ordinary);
+  screen::coloured_write(s, "Entry #" + text::number(k) + " successfully transferred.", 0, 14, 1,
+                         ordinary);
+  const long long percent = static_cast<long long>(k) * 100 / std::max(highest, 1);
+  screen::coloured_write(s, text::number(static_cast<double>(percent)) + "% complete", 0, 14, 60,
+                         ordinary);
+  screen::present(app);
+}
+
+enum class End { kComplete, kStopped, kFull };
+
+void show_end(App& app, End end, int transferred, int entries) {
+  screen::Screen& s = app.screen;
+  const std::string& name = app.file.entry_file_name;
+  std::string line;
+  switch (end) {
+    case End::kComplete:
+      line = text::number(transferred) + " entries successfully transferred into " + name +
+             ".  Operation complete.";
+      break;
+    case End::kStopped:
+      line = "The merge was stopped:" + text::number(transferred) + " of" + text::number(entries) +
+             " entries were transferred into " + name + ".";
+      break;
+    case End::kFull:
+      line = name + " is full:" + text::number(transferred) + " of" + text::number(entries) +
+             " entries were transferred.";
+      break;
+  }
+  const std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
+  screen::coloured_write(s, std::string(screen::kCols, ' '), 0, 14, 1, ordinary);
+  screen::beep(app);
+  screen::coloured_write(s, line, 0, 14, 1, ordinary);
+  screen::locate(s, 16, 2);
+  screen::press_key_prompt(app, 3);
+}
+
+End transfer(App& app, const Source& source, int highest, int& transferred) {
+  for (int k = 1; k <= highest; ++k) {
+    store::RecordBuffer b;
+    if (!read_source(app, source, k, b)) return End::kStopped;
+    if (!in_use(b)) continue;
+    const AppendResult added = append_entry(app, b);
+    if (added.how == Appended::kFull) return End::kFull;
+    if (added.how != Appended::kDone) return End::kStopped;
+    ++transferred;
+    show_transferred(app, k, highest);
+  }
+  return End::kComplete;
+}
+
+}  // namespace
+
+bool same_video_file(const std::string& a, const std::string& b) {
+  return stem_of(a) == stem_of(b);
+}
+
+void merge_video_file(App& app) {
+  Source source;
+  for (;;) {
+    if (!procedure_start(
+            app, "PROCEDURE TO MERGE ANOTHER VIDEO FILE INTO " + app.file.entry_file_name, {}, 3))
+      return;
+    const Step step = choose_source(app, source);
+    if (step == Step::kLeave) return;
+    if (step == Step::kGoOn) break;
+  }
+  if (!open_source(app, source)) {
+    close_source(app, source);
+    return;
+  }
+  const int highest = source_highest(app, source);
+  int entries = 0;
+  if (highest < 0 || !count_source_entries(app, source, highest, entries)) {
+    close_source(app, source);
+    return;
+  }
+  screen::Screen& s = app.screen;
+  screen::centre_on_screen(
+      s,
+      "-- Transferring entries from " + source.name + ".V into " + app.file.entry_file_name + " --",
+      9, screen::role_attribute(s, screen::Role::kOrdinary));
+  int transferred = 0;
+  const End end = transfer(app, source, highest, transferred);
+  close_source(app, source);
+  if (end != End::kComplete) reload_tables(app);
+  if (app.file.selected()) store::reopen_set(app);
+  show_end(app, end, transferred, entries);
+}
+
+}  // namespace maint

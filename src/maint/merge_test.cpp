@@ -1,0 +1,140 @@
+#include "maint/merge.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "maint/maint_testing.h"
+#include "platform/keys.h"
+#include "store/fault_sweep_testing.h"
+#include "store/file_access.h"
+#include "store/file_check_testing.h"
+#include "store/free_entries.h"
+
+namespace {
+
+using maint_testing::films;
+using maint_testing::titles_in_use;
+
+using Titles = std::vector<std::string>;
+
+// A source video file SOURCE on drive B, its entries 2 and 5 of 6 deleted.
+void source_on_b(TestProgram& p) {
+  const std::string b = p.folder + "/b";
+  std::filesystem::create_directory(b);
+  {
+    TestProgram maker;
+    films(maker, {"SA", "SB", "SC", "SD", "SE", "SF"});
+    store_testing::delete_entry(maker.app, 2);
+    store_testing::delete_entry(maker.app, 5);
+    store::close_set(maker.app);
+    for (const char* ending : {".V", ".VPO", ".VAV", ".VNA"}) {
+      std::filesystem::copy_file(maker.folder + "/FILMS" + ending, b + "/SOURCE" + ending);
+    }
+  }
+  p.map_drive('B', b);
+}
+
+// Keys from the first question to the first name of drive B's list.
+const std::vector<std::string> kChooseB = {"Y", "B", keys::kReturn, keys::kReturn};
+
+TEST(Merge, TransfersTheSourceEntriesInUseTakingFreedNumbersFirst) {
+  TestProgram p;
+  films(p, {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"});
+  store_testing::delete_entry(p.app, 2);
+  store_testing::delete_entry(p.app, 3);
+  source_on_b(p);
+  const std::string source = store_testing::file_bytes(p, "b/SOURCE.V");
+  p.terminal.keep_frames = true;
+  std::vector<std::string> keys = kChooseB;
+  keys.push_back(keys::kReturn);
+  HeadlessRun run = p.run(maint::merge_video_file, keys);
+  EXPECT_FALSE(run.script_ended) << p.dump();
+  EXPECT_TRUE(run.showed(1, "PROCEDURE TO MERGE ANOTHER VIDEO FILE INTO FILMS.V"));
+  EXPECT_TRUE(run.showed(9, "-- Transferring entries from SOURCE.V into FILMS.V --"));
+  for (int k : {1, 3, 4, 6})
+    EXPECT_TRUE(run.showed(
+        14, "Entry #" + std::to_string(k).insert(0, " ") + " successfully transferred.", 1));
+  EXPECT_FALSE(run.showed(14, "Entry # 2 ", 1));
+  EXPECT_TRUE(run.showed(14, " 100% complete", 60));
+  EXPECT_EQ(p.text(14, 1, 70),
+            " 4 entries successfully transferred into FILMS.V.  Operation complete.");
+  // The freed numbers first, the most recently freed (3) first, then past the highest.
+  EXPECT_EQ(titles_in_use(p), (Titles{"ALIEN", "SC", "SA", "DUNE", "SD", "SF"}));
+  EXPECT_EQ(store_testing::file_bytes(p, "b/SOURCE.V"), source);
+  store_testing::expect_sound(p);
+  // An entry added by hand afterwards reuses none of them.
+  EXPECT_EQ(store_testing::add_entry(p.app, {"NEXT", "1999", "", "", "", ""}), 7);
+}
+
+TEST(Merge, RefusesTheOpenFileWhateverItsCaseOrFolder) {
+  EXPECT_TRUE(maint::same_video_file("films", "FILMS.V"));
+  EXPECT_TRUE(maint::same_video_file("Films.v", "FILMS.V"));
+  EXPECT_FALSE(maint::same_video_file("FILMS2", "FILMS.V"));
+
+  TestProgram p;
+  films(p, {"ALIEN"});
+  const std::string b = p.folder + "/b";
+  std::filesystem::create_directory(b);
+  for (const char* ending : {".V", ".VPO", ".VAV", ".VNA"})
+    std::filesystem::copy_file(p.folder + "/FILMS" + ending, b + "/films" + ending);
+  p.map_drive('B', b);
+  std::vector<std::string> keys = kChooseB;
+  keys.push_back("X");
+  p.terminal.keep_frames = true;
+  HeadlessRun run = p.run(maint::merge_video_file, keys);
+  EXPECT_FALSE(run.script_ended);
+  EXPECT_TRUE(run.showed(1, "File FILMS.V cannot be merged into itself.", 1));
+  EXPECT_TRUE(run.showed(2, "Press <Return> to continue, any other key to cancel: ", 1));
+  EXPECT_EQ(titles_in_use(p), (Titles{"ALIEN"}));
+}
+
+TEST(Merge, ASourceInTheSameFolderFirstShowsTheSpaceReminder) {
+  TestProgram p;
+  films(p, {"ALIEN"});
+  source_on_b(p);
+  for (const char* ending : {".V", ".VPO", ".VAV", ".VNA"})
+    std::filesystem::copy_file(p.folder + "/b/SOURCE" + ending, p.folder + "/SOURCE" + ending);
+  p.terminal.keep_frames = true;
+  // Drive A is the open file's: FILMS and SOURCE are listed, SOURCE second.
+  HeadlessRun run =
+      p.run(maint::merge_video_file, {"Y", "A", keys::kReturn, "6", keys::kReturn, keys::kEsc});
+  EXPECT_TRUE(
+      run.showed(1, "Both files must be on the same disk.  Be sure there is sufficient space"));
+  EXPECT_TRUE(run.showed(3, "for the entries to be merged."));
+  EXPECT_EQ(titles_in_use(p), (Titles{"ALIEN"}));
+  // From drive B no reminder comes.
+  std::vector<std::string> keys = kChooseB;
+  keys.push_back(keys::kReturn);
+  run = p.run(maint::merge_video_file, keys);
+  EXPECT_FALSE(run.showed(1, "Both files must be on the same disk."));
+  EXPECT_EQ(titles_in_use(p).size(), 5u);
+}
+
+// Every open, read, write and close of a merge fails in turn, and the program is killed before
+// each write; a merge stopped says how many of how many entries came.
+TEST(MergeFaults, EveryCallOfAMerge) {
+  store_testing::SweptOperation merge;
+  merge.prepare = [](TestProgram& p) {
+    films(p, {"ALIEN", "BRAZIL", "CHINATOWN"});
+    store_testing::delete_entry(p.app, 2);
+    source_on_b(p);
+  };
+  merge.operate = [](TestProgram& p) {
+    std::vector<std::string> keys = kChooseB;
+    keys.push_back(keys::kReturn);
+    store_testing::stage_keys(p, keys);
+    p.run(maint::merge_video_file);
+  };
+  merge.also = [](TestProgram& p, const store_testing::SweepRun& run) {
+    if (run.killed) return;
+    int merged = 0;
+    for (const std::string& t : titles_in_use(p)) merged += t.starts_with("S");
+    if (merged < 4) {
+      EXPECT_EQ(p.text(14, 1, 80).find("Operation complete"), std::string::npos) << merged;
+    }
+  };
+  EXPECT_GT(store_testing::sweep_faults(merge), 50);
+}
+
+}  // namespace

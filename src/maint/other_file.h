@@ -1,0 +1,26 @@
+#pragma once
+// Choosing a file other than the open video file (a source to merge, a text file): its drive
+// and folder, then its name from the list of its kind. The drive question and the list name
+// the kind ("Source", "Text"); the open video file stays where it is.
+
+#include <string>
+
+struct App;
+
+namespace maint {
+
+struct OtherFile {
+  bool cancelled = false;  // Esc at the drive question
+  std::string prefix;      // "B:", "B:\FILMS\" ...
+  std::string name;        // without its ending; empty when none was picked
+};
+
+// Picks a file ending in the extension (".V", ".TXT").
+OtherFile pick_other_file(App& app, const std::string& kind, const std::string& extension);
+
+// The drive question, then the naming question of a new file of the kind (the names with the
+// extension on that disk are listed).
+OtherFile name_other_file(App& app, const std::string& kind, const std::string& new_kind,
+                          const std::string& extension);
+
+}  // namespace maint

@@ -1,0 +1,77 @@
+#include "maint/text_export.h"
+
+#include <gtest/gtest.h>
+
+#include "maint/maint_testing.h"
+#include "platform/keys.h"
+#include "store/fault_sweep_testing.h"
+
+namespace {
+
+using store_testing::file_bytes;
+
+bool shown_on_any_row(const HeadlessRun& run, const std::string& text) {
+  for (int r = 1; r <= 25; ++r)
+    if (run.showed(r, text)) return true;
+  return false;
+}
+
+// Keys from the first question to a text file of that name on drive B, which is not the video
+// file's folder.
+std::vector<std::string> export_keys(const std::string& name) {
+  std::vector<std::string> keys = {"Y", "B", keys::kReturn};
+  for (char c : name) keys.emplace_back(1, c);
+  keys.push_back(keys::kReturn);
+  return keys;
+}
+
+TEST(Export, WritesTheEntriesInUseWithTheirOwnNumbersAndAnEightThreeName) {
+  TestProgram p;
+  maint_testing::films(p, {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"});
+  store_testing::delete_entry(p.app, 2);
+  store_testing::delete_entry(p.app, 3);
+  p.map_drive('B', p.folder);
+  p.terminal.keep_frames = true;
+  HeadlessRun run = p.run(maint::export_text_file, export_keys("COLLECTION"));
+  EXPECT_FALSE(run.script_ended) << p.dump();
+  EXPECT_TRUE(run.showed(1, "PROCEDURE TO CREATE A TEXT FILE"));
+  EXPECT_TRUE(shown_on_any_row(run, "Name the new text file -- <Esc> to cancel"));
+  EXPECT_TRUE(run.showed(10, "Transferring entry # 1", 3));
+  EXPECT_TRUE(run.showed(10, " 25 % complete", 42));
+  EXPECT_TRUE(run.showed(10, "Transferring entry # 4", 3));
+  EXPECT_TRUE(run.showed(10, " 100 % complete", 42));
+  EXPECT_FALSE(run.showed(10, "Transferring entry # 2", 3));
+  const std::string text = file_bytes(p, "COLLECTI.TXT");
+  EXPECT_TRUE(text.starts_with("\"ALIEN\",\"1980\",\"SCOTT, RIDLEY\",\"3\"")) << text;
+  EXPECT_NE(text.find("\r\n\"DUNE\",\"1983\""), std::string::npos) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+}
+
+TEST(Export, BesideTheVideoFileRemindsOfTheSpaceAndAnyOtherKeyCancels) {
+  TestProgram p;
+  maint_testing::films(p, {"ALIEN"});
+  std::vector<std::string> keys = {"Y", "A", keys::kReturn, "T", keys::kReturn, keys::kEsc};
+  p.terminal.keep_frames = true;
+  HeadlessRun run = p.run(maint::export_text_file, keys);
+  EXPECT_FALSE(run.script_ended);
+  EXPECT_TRUE(shown_on_any_row(
+      run, "Both files must be on the same disk.  Be sure there is sufficient space"));
+  EXPECT_EQ(file_bytes(p, "T.TXT"), "");
+}
+
+// The export only reads the video file: the sweep checks it stays sound and whole.
+TEST(ExportFaults, EveryCallOfAnExport) {
+  store_testing::SweptOperation exporting;
+  exporting.prepare = [](TestProgram& p) {
+    maint_testing::films(p, {"ALIEN", "BRAZIL", "CHINATOWN"});
+    store_testing::delete_entry(p.app, 2);
+    p.map_drive('B', p.folder);
+  };
+  exporting.operate = [](TestProgram& p) {
+    store_testing::stage_keys(p, export_keys("OUT"));
+    p.run(maint::export_text_file);
+  };
+  EXPECT_GT(store_testing::sweep_faults(exporting), 10);
+}
+
+}  // namespace

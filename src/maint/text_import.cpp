@@ -1,0 +1,198 @@
+#include "maint/text_import.h"
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "maint/append_entry.h"
+#include "maint/other_file.h"
+#include "maint/procedure_screen.h"
+#include "maint/record_survey.h"
+#include "maint/reload_tables.h"
+#include "platform/files.h"
+#include "screen/keyboard_input.h"
+#include "store/empty_indexes.h"
+#include "store/entry_record.h"
+#include "store/file_access.h"
+#include "store/free_entries.h"
+#include "store/index_chain.h"
+#include "store/record_layout.h"
+#include "text/text.h"
+
+namespace maint {
+namespace {
+
+enum class Emptiness { kEmpty, kHoldsEntries, kEntriesWait, kUnreadable };
+
+// Whether the file is empty; what its records hold is left in the survey.
+Emptiness emptiness(App& app, Survey& survey) {
+  const store::VideoFile& f = app.file;
+  if (f.entry_count > 0) return Emptiness::kHoldsEntries;
+  if (!survey_records(app, 1, survey)) return Emptiness::kUnreadable;
+  for (int n = 1; n <= survey.records; ++n) {
+    if (survey.held[n] == Held::kInUse && n <= f.highest_entry) return Emptiness::kHoldsEntries;
+    if (survey.held[n] == Held::kUnlinked && is_waiting(app, n, 0)) return Emptiness::kEntriesWait;
+  }
+  return Emptiness::kEmpty;
+}
+
+bool refused(App& app, Emptiness e) {
+  switch (e) {
+    case Emptiness::kEmpty:
+      return false;
+    case Emptiness::kHoldsEntries:
+      closing_message(app, {"This video file already holds entries.  A text file is imported into",
+                            "an empty video file: create a new one for it."});
+      break;
+    case Emptiness::kEntriesWait:
+      closing_message(app, {"Entries typed in when the program stopped wait in this file: take",
+                            "them in with Recover lost data, or import into a new video file."});
+      break;
+    case Emptiness::kUnreadable:
+      closing_message(app, {"The entry file could not be read: nothing was imported."});
+      break;
+  }
+  return true;
+}
+
+// Deleted entries and records past the highest number are blanked, then the counters, the
+// slot table and the free-entry list are emptied.
+bool empty_the_file(App& app, Survey& survey) {
+  for (int n = 1; n <= survey.records; ++n) {
+    if (survey.plain[n] || survey.held[n] == Held::kDamaged) continue;
+    if (store::write_new_entry(app, n, store::RecordBuffer{}) != 0) return false;
+  }
+  return store::write_empty_indexes(app) == 0;
+}
+
+// The text file's full name; empty when the user went back to the menu.
+std::string choose_text_file(App& app) {
+  const OtherFile chosen = pick_other_file(app, "Text", ".TXT");
+  return chosen.name.empty() ? std::string() : chosen.prefix + chosen.name + ".TXT";
+}
+
+enum class End { kWhole, kStopped, kFull };
+
+struct Importing {
+  std::string name;
+  int handle = store::kClosed;
+  int imported = 0;
+};
+
+void show_entry(App& app, int i, const store::RecordBuffer& b) {
+  screen::Screen& s = app.screen;
+  screen::coloured_write(s,
+                         "Transferring entry #" + text::number(i) + " -- " +
+                             text::fit(b.field[store::kTitle], store::field_length(store::kTitle)),
+                         0, 10, 3, screen::role_attribute(s, screen::Role::kOrdinary));
+  screen::present(app);
+}
+
+// Stores the entries gathered; kWhole while the import goes on.
+End store_entries(App& app, Importing& im, const std::vector<store::RecordBuffer>& entries) {
+  for (const store::RecordBuffer& b : entries) {
+    show_entry(app, im.imported + 1, b);
+    const AppendResult added = append_entry(app, b);
+    if (added.how == Appended::kFull) return End::kFull;
+    if (added.how != Appended::kDone) return End::kStopped;
+    ++im.imported;
+    if (!app.keyboard.read_key(0).empty()) return End::kStopped;
+  }
+  return End::kWhole;
+}
+
+End import_entries(App& app, Importing& im, TextFormat format) {
+  LineSplitter splitter;
+  EntryGatherer gatherer(format);
+  std::int64_t at = 0;
+  for (;;) {
+    std::string piece;
+    if (store::with_retry(app, "read", im.name, [&] {
+          return store::read_at(app, im.handle, at, store::kRecordLength, piece);
+        }) != 0)
+      return End::kStopped;
+    at += static_cast<std::int64_t>(piece.size());
+    std::vector<std::string> lines;
+    splitter.feed(piece, lines);
+    const bool last = splitter.ended() || piece.size() < store::kRecordLength;
+    if (last) splitter.finish(lines);
+    std::vector<store::RecordBuffer> entries;
+    for (const std::string& line : lines) gatherer.take(line, entries);
+    if (last) gatherer.finish(entries);
+    if (End end = store_entries(app, im, entries); end != End::kWhole || last) return end;
+  }
+}
+
+std::string entries_word(int n) {
+  return text::number(n) + (n == 1 ? " entry" : " entries");
+}
+
+void show_end(App& app, const Importing& im, End end) {
+  std::string line;
+  switch (end) {
+    case End::kWhole:
+      line = entries_word(im.imported) + (im.imported == 1 ? " was" : " were") + " imported from " +
+             im.name + ".";
+      break;
+    case End::kStopped:
+      line = "The import was stopped after" + entries_word(im.imported) + ".";
+      break;
+    case End::kFull:
+      line =
+          "The video file is full: the import was stopped after" + entries_word(im.imported) + ".";
+      break;
+  }
+  closing_message(app, {line});
+}
+
+}  // namespace
+
+void import_text_file(App& app, TextFormat format) {
+  if (!procedure_start(app, "PROCEDURE TO CONVERT A STRAIGHT TEXT FILE",
+                       {{3, "You must start with an empty file and a text file that"},
+                        {4, format == TextFormat::kStandard
+                                ? "has all the fields in it."
+                                : "starts each record with a \\,then name, then descrip."}},
+                       6))
+    return;
+  Survey survey;
+  if (refused(app, emptiness(app, survey))) return;
+  Importing im;
+  im.name = choose_text_file(app);
+  if (im.name.empty()) return;
+
+  screen::Screen& s = app.screen;
+  screen::coloured_write(s, "Please wait ...", 0, 10, 3,
+                         screen::set_colour_role(s, screen::Role::kOrdinary));
+  screen::locate(s, 10, 18);
+  screen::show_cursor(s, true);
+  screen::present(app);
+  screen::show_cursor(s, false);
+  store::set_all_update_flags(app);
+  if (store::with_retry(app, "open", im.name, [&] {
+        return store::open_file(app, im.name, platform::kModeOpen, platform::kAccessRead,
+                                im.handle);
+      }) != 0)
+    return;
+  std::int64_t length = 0;
+  const bool sized = store::with_retry(app, "read", im.name, [&] {
+                       return store::file_size(app, im.handle, length);
+                     }) == 0;
+  End end = End::kStopped;
+  if (sized && length > 0) {
+    app.entries.marks.clear();
+    app.entries.number_of_marks = 0;
+    end = empty_the_file(app, survey) ? import_entries(app, im, format) : End::kStopped;
+  }
+  store::with_retry(app, "close", im.name, [&] { return store::close_file(app, im.handle); });
+  if (!sized) return;
+  if (length == 0) {
+    closing_message(app, {"The text file " + im.name + " is empty: no entries were imported."});
+    return;
+  }
+  if (end != End::kWhole) reload_tables(app);
+  if (app.file.selected()) store::reopen_set(app);
+  show_end(app, im, end);
+}
+
+}  // namespace maint

@@ -1,0 +1,196 @@
+#!/usr/bin/env bash
+# The real program killed with SIGKILL (ZORNIX_KILL_BEFORE_WRITE) at several moments of a Fix
+# and of an import, then started again for a Fix (after the Recover the program offers when an
+# import left entries waiting): zornix check passes the file and no entry is lost or there
+# twice. The Fix moves entries down (a damaged record before them); the import
+# goes into an empty file from a text file with Linux line ends. Runs go in parallel: the title
+# screen lasts five seconds.
+source "$(dirname "$0")/lib.sh"
+
+bin=$(realpath -- "$1")
+titles=(Jaws Alien Brazil Heat Dune Zelig)
+imported=(Casablanca Fargo Ghost Amadeus Batman Chinatown)
+kill_points=(1 2 4 7 11 17 26 40)
+
+# The fixture: FILMS on drive B with six entries, the second one's record damaged; an empty
+# EMPTY on drive C; the text file on drive T.
+fixture="$E2E_DIR/fixture"
+mkdir -p "$fixture/b" "$fixture/c" "$fixture/t"
+e2e_start_answered "$bin" ZORNIX_DRIVE_B="$fixture/b" ZORNIX_DRIVE_C="$fixture/c"
+e2e_create_video_file b films
+e2e_keys Enter
+e2e_wait " MAIN - <Esc> to Access "
+e2e_keys Enter
+for ((k = 0; k < ${#titles[@]}; k++)); do
+  e2e_add_entry "${titles[k]}" $((k + 1)) n
+  e2e_type a
+done
+e2e_keys C-c
+e2e_wait " MAIN - <Esc> to Access "
+e2e_keys Escape
+e2e_wait "ACCESS MENU"
+e2e_keys Down Down Down Enter
+e2e_wait "active.  Select a"
+e2e_type y
+e2e_wait "(or <ESC> to cancel):"
+e2e_type c
+e2e_wait "Subdirectory Selection"
+e2e_keys Enter
+e2e_wait "Press 'C' to continue"
+e2e_type c
+e2e_wait "Name the new video file"
+e2e_type empty
+e2e_keys Enter
+e2e_wait "INDEX SELECTION"
+e2e_keys Enter
+e2e_wait "Press <Return> to create the video file"
+e2e_keys Enter
+e2e_wait "File:  EMPTY.V"
+e2e_leave_from_access_menu
+printf 'X' | dd of="$fixture/b/FILMS.V" bs=1 seek=778 conv=notrunc status=none
+for title in "${imported[@]}"; do
+  echo "$title"
+  for _ in $(seq 21); do echo; done
+  echo N
+done >"$fixture/t/STD.TXT"
+
+run_dir() { echo "$E2E_DIR/run-$1"; }
+screen_of() { e2e_tmux capture-pane -p -t "$1" 2>/dev/null; }
+
+# start NAME DIR KILL: the program on a copy of the fixture's drives (DIR), killed before its
+# write KILL (none when 0).
+start() {
+  local name=$1 dir=$2 kill=$3
+  local command="cd $(e2e_quote "$dir") && env ZORNIX_DRIVE_B=$(e2e_quote "$dir/b")"
+  command+=" ZORNIX_DRIVE_C=$(e2e_quote "$dir/c") ZORNIX_DRIVE_T=$(e2e_quote "$dir/t")"
+  [ "$kill" = 0 ] || command+=" ZORNIX_KILL_BEFORE_WRITE=$kill"
+  command+=" $(e2e_quote "$bin"); echo \$? > $(e2e_quote "$dir/status-$name")"
+  e2e_tmux new-session -d -s "$name" -x 80 -y 25 -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 \
+    "$command; exec /bin/sh"
+}
+
+# wait_for NAME DIR TEXT...: polls until one of the texts shows (its number from 1 is printed)
+# or the program ended (0 is printed).
+wait_for() {
+  local name=$1 dir=$2 deadline=$((SECONDS + 60)) i screen
+  shift 2
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    screen=$(screen_of "$name")
+    for ((i = 1; i <= $#; i++)); do
+      grep -qF -- "${!i}" <<<"$screen" && { echo "$i"; return; }
+    done
+    [ -s "$dir/status-$name" ] && { echo 0; return; }
+    sleep 0.05
+  done
+  e2e_fail "$name: none of '$*' within 60s: $screen"
+}
+
+# to_maintenance NAME DIR DRIVE ITEM: from the start, selects the first video file of DRIVE and
+# chooses item ITEM of the File maintenance menu; false when the program ended on the way.
+to_maintenance() {
+  local name=$1 dir=$2
+  [ "$(wait_for "$name" "$dir" "Do you want color? (Y/N):")" = 1 ] || return 1
+  e2e_tmux send-keys -t "$name" -l y
+  [ "$(wait_for "$name" "$dir" "ACCESS MENU")" = 1 ] || return 1
+  e2e_tmux send-keys -t "$name" Enter "$3" Enter Enter
+  # Entries a killed import left waiting: the program offers Recover as the file opens.
+  case $(wait_for "$name" "$dir" "File:  " "typed in when the") in
+    1) ;;
+    2)
+      e2e_tmux send-keys -t "$name" Enter
+      [ "$(wait_for "$name" "$dir" "PROCEDURE TO RECOVER LOST OR DELETED ENTRIES")" = 1 ] || return 1
+      e2e_tmux send-keys -t "$name" -l y
+      [ "$(wait_for "$name" "$dir" "All entries have been properly entered.")" = 1 ] || return 1
+      e2e_tmux send-keys -t "$name" Enter
+      [ "$(wait_for "$name" "$dir" "File:  ")" = 1 ] || return 1
+      ;;
+    *) return 1 ;;
+  esac
+  e2e_tmux send-keys -t "$name" Down Down Enter
+  [ "$(wait_for "$name" "$dir" "FILE MAINT-<Esc> to Main")" = 1 ] || return 1
+  local n
+  for ((n = 1; n < $4; n++)); do e2e_tmux send-keys -t "$name" Down; done
+  e2e_tmux send-keys -t "$name" Enter
+}
+
+# fix NAME DIR DRIVE: a Fix of the first video file of DRIVE, to its end or the kill.
+fix() {
+  local name=$1 dir=$2
+  to_maintenance "$name" "$dir" "$3" 2 || return 0
+  case $(wait_for "$name" "$dir" "PROCEDURE TO FIX A DAMAGED DATA FILE" "There are no entries") in
+    1) e2e_tmux send-keys -t "$name" -l y ;;
+    2) e2e_tmux send-keys -t "$name" Enter; return 0 ;;
+    *) return 0 ;;
+  esac
+  while :; do
+    case $(wait_for "$name" "$dir" "Press any key to continue:" "FILE MAINT-<Esc> to Main") in
+      1) e2e_tmux send-keys -t "$name" Enter ;;
+      *) return 0 ;;
+    esac
+  done
+}
+
+import() {
+  local name=$1 dir=$2
+  to_maintenance "$name" "$dir" c 6 || return 0
+  [ "$(wait_for "$name" "$dir" "PROCEDURE TO CONVERT A STRAIGHT TEXT FILE")" = 1 ] || return 0
+  e2e_tmux send-keys -t "$name" -l y
+  [ "$(wait_for "$name" "$dir" "Enter the disk drive for the Text file")" = 1 ] || return 0
+  e2e_tmux send-keys -t "$name" t Enter Enter
+  wait_for "$name" "$dir" "entries were imported" >/dev/null
+}
+
+# Titles of the entries in use (status 1, at or below the highest number) in number order.
+in_use() {
+  local file=$1 highest n
+  highest=$(od -An -tu2 -j 5770 -N 2 "$file.VPO" | tr -d ' ')
+  for ((n = 1; n <= highest; n++)); do
+    local bytes
+    bytes=$(dd if="$file.V" bs=778 skip=$((n - 1)) count=1 status=none | head -c 98)
+    [ "${bytes:0:1}" = 1 ] || continue
+    local title=${bytes:61:37}
+    echo "${title%"${title##*[! ]}"}"
+  done
+}
+
+expect_sound() {
+  local report
+  report=$("$bin" check "$1") || e2e_fail "$2: zornix check: $report"
+}
+
+for what in fix import; do
+  for kill in "${kill_points[@]}"; do
+    dir=$(run_dir "$what-$kill")
+    cp -r "$fixture" "$dir"
+    start "$what-$kill" "$dir" "$kill"
+  done
+  for kill in "${kill_points[@]}"; do
+    dir=$(run_dir "$what-$kill")
+    if [ "$what" = fix ]; then fix "$what-$kill" "$dir" b; else import "$what-$kill" "$dir"; fi
+    e2e_tmux kill-session -t "$what-$kill" 2>/dev/null || true
+    # Started again: Fix.
+    start "again-$what-$kill" "$dir" 0
+  done
+  killed=0
+  for kill in "${kill_points[@]}"; do
+    dir=$(run_dir "$what-$kill")
+    drive=b
+    [ "$what" = fix ] || drive=c
+    fix "again-$what-$kill" "$dir" "$drive"
+    e2e_tmux kill-session -t "again-$what-$kill" 2>/dev/null || true
+    [ "$(cat "$dir/status-$what-$kill" 2>/dev/null)" = 137 ] && killed=$((killed + 1))
+    if [ "$what" = fix ]; then
+      expect_sound "$dir/b/FILMS.V" "fix killed before write $kill"
+      got=$(in_use "$dir/b/FILMS" | tr '\n' ' ')
+      [ "$got" = "Jaws Brazil Heat Dune Zelig " ] ||
+        e2e_fail "fix killed before write $kill, then Fix: entries in use: $got"
+    else
+      expect_sound "$dir/c/EMPTY.V" "import killed before write $kill"
+      got=$(in_use "$dir/c/EMPTY" | tr '\n' ' ')
+      all="${imported[*]} "
+      [[ "$all" == "$got"* ]] || e2e_fail "import killed before write $kill, then Fix: $got"
+    fi
+  done
+  [ "$killed" -ge 5 ] || e2e_fail "$what: only $killed runs were killed"
+  echo "$what: $killed of ${#kill_points[@]} runs killed, each mended by Fix"
+done
