@@ -192,11 +192,20 @@ std::vector<int> check_free_list(CheckedFiles& f, std::string_view bytes) {
   return word_of;
 }
 
-// Records written by an addition and never linked: neither in use nor freed, with a title.
+// Records written by an addition and never linked: neither in use nor freed, with a title. And
+// records that say they are in use past the highest number where no chain reaches them (a
+// pointer file zeroed or lost): no search finds them until Fix takes them in again.
 void check_waiting(CheckedFiles& f, const std::vector<int>& freed, int count) {
   const bool counted = count > entries_in_use(f);
   for (int n = 1; n <= f.record_count(); ++n) {
     const CheckedRecord& r = f.records[n];
+    if (r.entry && r.keys.status == 1 && !r.blank_title && n > f.highest && !f.in_use[n]) {
+      f.add(FaultKind::kHighestEntry, Mend::kFix,
+            entry(n) + " is in use but lies past the highest entry number " +
+                std::to_string(f.highest) + ", in no index",
+            n);
+      continue;
+    }
     if (!r.entry || r.keys.status != 0 || r.blank_title || freed[n] != 0) continue;
     if (n > f.highest) {
       f.add(FaultKind::kWaitingEntry, Mend::kRecover,
