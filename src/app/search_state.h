@@ -67,6 +67,7 @@ struct Walk {
   unsigned fields = ~0u;  // the fields the candidate test looks at, to be fetched ahead
   long shown_at = -1;     // the time of day (ms) the walk last showed the screen; -1 never
   bool quiet = false;     // a print run shows its own lines instead of the searching lines
+  bool listing_on_screen = false;  // and lists its matches on this screen, to be left standing
   // Entries the walk has passed, so that a chain that comes back to one ends the walk; an
   // entry relinked while the walk was paused may be passed once more.
   std::vector<bool> passed;

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "entries/list_line.h"
 #include "print/print_job.h"
+#include "screen/screen.h"
 
 namespace print {
 namespace {
@@ -15,6 +16,8 @@ constexpr int kListColumn = 3;
 
 void print_list(App& app, int list_field, int first, int last) {
   const std::vector<search::FoundItem>& found = app.search.found;
+  // The printer error window takes the whole screen: the list comes back as it stood.
+  const screen::Screen shown = app.screen;
   PrintJob job(app);
   job.at(kListColumn, entries::column_heading_line(list_field));
   job.end_line();
@@ -25,6 +28,7 @@ void print_list(App& app, int list_field, int first, int last) {
     job.end_line();
   }
   job.end();
+  app.screen = shown;
 }
 
 }  // namespace print

@@ -6,6 +6,7 @@
 #include "print/print_formats.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
+#include "screen/screen.h"
 
 namespace print {
 namespace {
@@ -32,6 +33,9 @@ int chosen_format(App& app) {
 }  // namespace
 
 void single_entry_print(App& app, const store::RecordBuffer& entry, int list_field) {
+  // The printer error window takes the whole screen: the entry comes back as it stood, and the
+  // caller asks its commands again.
+  const screen::Screen shown = app.screen;
   PrintJob job(app);
   PrintContext context;
   context.in_run = false;
@@ -51,6 +55,7 @@ void single_entry_print(App& app, const store::RecordBuffer& entry, int list_fie
     if (format != kEdgeLabel && format != kTopLabel) pages.blank_lines(2);
   }
   job.end();
+  app.screen = shown;
 }
 
 }  // namespace print

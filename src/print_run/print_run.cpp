@@ -190,6 +190,7 @@ void run_search(App& app, print::PrintJob& job, const Request& request, Criteria
   }
   if (run.line_listing_to_printer()) run.pages().list_heading();
   st.walk.quiet = true;
+  st.walk.listing_on_screen = !run.to_printer() && request.format == print::kLineListing;
   std::vector<int> printed;  // every entry the first copy printed, however many
   bool over = false;
   for (bool walking = true; walking && !over;) {

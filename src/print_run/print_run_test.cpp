@@ -82,14 +82,23 @@ TEST(PrintRun, SearchRunPrintsItsCriteriaOnceAndTheMatchesInTheChosenOrder) {
   }
 }
 
+// GONE names DENNIS WEAVER, the lead of DUEL, in its description only.
+void add_film_naming_the_lead(PrintRunProgram& r) {
+  search_testing::Film gone{"GONE", "1980", "SMITH, JOHN", "1", "", ""};
+  gone.more = {{store::kFirstDescription, "DENNIS WEAVER AS HIMSELF"}};
+  r.add(gone);
+}
+Keys star_search_for_the_lead() {
+  return text_line("weaver, dennis") + text_line("m") + Keys{keys::kReturn, "N", "N"};
+}
+
 // A star search run prints the lead's films, then, asked to go on, the films that name the
 // lead anywhere else, none twice, on the print run's own screen.
 TEST(PrintRun, StarSearchRunGoesOnOverEveryEntryWhenAsked) {
   PrintRunProgram r;
   r.add_films();
-  r.add({"GONE", "1980", "SMITH, JOHN", "1", "", "", {{store::kFirstDescription, "DENNIS WEAVER AS HIMSELF"}}});
-  const Keys keys = text_line("weaver, dennis") + text_line("m") +
-                    Keys{keys::kReturn, "N", "N"} + to_printer(kLineListing) + Keys{"Y"};
+  add_film_naming_the_lead(r);
+  const Keys keys = star_search_for_the_lead() + to_printer(kLineListing) + Keys{"Y"};
   HeadlessRun run = r.by_index(1, 2, keys);
   ASSERT_FALSE(run.script_ended) << r.p.dump();
   const std::vector<std::string> t = r.text_lines();
@@ -101,6 +110,29 @@ TEST(PrintRun, StarSearchRunGoesOnOverEveryEntryWhenAsked) {
   EXPECT_TRUE(run.showed(24, "Male lead checked.  Continue scanning for additional references"));
   EXPECT_FALSE(showed_anywhere(run, "Searching in Entry Order"));
   EXPECT_EQ(r.p.printer.jobs, 1);
+}
+
+// Listed on the screen, the lead's films stay on view while the run asks whether to go on,
+// and what the second pass finds is listed below them, under the same column heading.
+TEST(PrintRun, StarSearchListedOnTheScreenKeepsTheLeadsLinesWhileItAsks) {
+  PrintRunProgram r;
+  r.add_films();
+  add_film_naming_the_lead(r);
+  const Keys keys = star_search_for_the_lead() + to_screen(kLineListing) + Keys{"Y", keys::kReturn};
+  HeadlessRun run = r.by_index(1, 2, keys);
+  ASSERT_FALSE(run.script_ended) << r.p.dump();
+  bool asked_below_the_lines = false, listed_below = false;
+  for (const platform::ShownFrame& shown : run.frames) {
+    const platform::Frame f = shown.frame();
+    if (screen_testing::text(f, 1, 3, 11) != "MALE LEAD" ||
+        screen_testing::text(f, 2, 3, 23) != "WEAVER, DENNIS   DUEL")
+      continue;
+    if (screen_testing::text(f, 24, 5, 22) == "Male lead checked.") asked_below_the_lines = true;
+    if (screen_testing::text(f, 3, 20, 23) == "GONE") listed_below = true;
+  }
+  EXPECT_TRUE(asked_below_the_lines) << r.p.dump();
+  EXPECT_TRUE(listed_below) << r.p.dump();
+  EXPECT_TRUE(r.p.printer.bytes().empty());
 }
 
 TEST(PrintRun, ByNumberPrintsItsHeadingOnEveryCopy) {

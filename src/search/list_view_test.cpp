@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "print/single_entry_print.h"
 #include "search/search_testing.h"
 #include "store/file_check_testing.h"
 
@@ -225,6 +226,25 @@ TEST(ListView, CommandsThatLeaveOrPrintTheList) {
     ASSERT_NE(first, std::string::npos) << film;
     EXPECT_NE(paper.find(film, first + 1), std::string::npos) << film << " printed once only";
   }
+}
+
+// The printer error window takes the whole screen; once it is given up with Esc, the page
+// stands again with its commands, and after the Entry view's P so does the entry.
+TEST(ListView, ThePageAndTheEntryStandAgainAfterThePrinterErrorWindow) {
+  Films s(3);
+  s.p.printer.refusals = 1;
+  HeadlessRun run = s.search(Kind::kIndex, View::kList, kTitleIndex + Keys{"P", Esc});
+  ASSERT_TRUE(run.showed(1, "The printer is not responding.", 1));
+  EXPECT_EQ(page(s.p), (Page{"FILM 01", "FILM 03", "FILM 01"})) << s.p.dump();
+  EXPECT_NE(s.p.row(25).find("(P)rint screen, Print (A)ll"), std::string::npos) << s.p.dump();
+
+  s.p.app.upward.print_entry = print::single_entry_print;
+  s.p.printer.refusals = 1;
+  run = s.search(Kind::kIndex, View::kList, kTitleIndex + Keys{R, "P", Esc});
+  ASSERT_TRUE(run.showed(1, "The printer is not responding.", 1));
+  EXPECT_EQ(Searching::entry_in_top_line(s.p.row(1)), 1) << s.p.dump();
+  EXPECT_EQ(s.p.text(3, 19, 25), "FILM 01") << s.p.dump();
+  EXPECT_NE(s.p.row(24).find("(E)dit, (D)elete, (P)rint"), std::string::npos) << s.p.dump();
 }
 
 }  // namespace

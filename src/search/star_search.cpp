@@ -164,8 +164,9 @@ bool second_pass(App& app) {
   if (st.kind_tag != "STARM" && st.kind_tag != "STARF") return false;
   screen::Screen& s = app.screen;
   const bool printing = st.walk.quiet;  // a print run has a screen and a cancel line of its own
+  const bool listing = st.walk.listing_on_screen;  // the lines it listed are still being read
   screen::beep(app);
-  if (printing) {
+  if (printing && !listing) {
     screen::clear_screen(s);
   } else {
     screen::clear_prompt_rows(app);
@@ -179,6 +180,7 @@ bool second_pass(App& app) {
   st.kind_tag += st.kind_tag.back();
   start_number_walk(app, 1);
   st.walk.quiet = printing;
+  st.walk.listing_on_screen = listing;
   if (!printing) {
     screen::screen_heading(
         app, std::string(10, ' ') + "Searching in Entry Order" + std::string(10, ' '));
