@@ -124,11 +124,7 @@ e2e_row 8 | grep -qF "*" && e2e_fail "the last page has stars"
 e2e_keys Escape
 e2e_wait " MAIN - <Esc> to Access "
 e2e_keys Escape
-e2e_wait "ACCESS MENU"
-e2e_keys Escape Enter                # " Exit to DOS "
-e2e_wait "Do you want to work"
-e2e_type n
-e2e_expect_status 0
+e2e_leave_from_access_menu
 e2e_expect_usable_terminal
 
 report=$("$1" check "$drive/films") || e2e_fail "zornix check: $report"

@@ -62,11 +62,7 @@ e2e_wait "Entry not found. Choices: (B)ack,"
 e2e_type m
 e2e_wait " MAIN - <Esc> to Access "
 e2e_keys Escape
-e2e_wait "ACCESS MENU"
-e2e_keys Escape Enter                # " Exit to DOS "
-e2e_wait "Do you want to work"
-e2e_type n
-e2e_expect_status 0
+e2e_leave_from_access_menu
 
 report=$("$1" check "$drive/films") || e2e_fail "zornix check: $report"
 
