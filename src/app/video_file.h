@@ -53,6 +53,12 @@ struct ChainCache {
   std::vector<std::array<std::uint16_t, kIndexes + 1>> member;
   std::vector<int> held;  // slots whose orders a link in progress keeps up itself
   bool use_orders = true;  // off: linking walks every chain record by record
+  // Kept for their memory only, which every link uses again instead of allocating its own: a
+  // record written, as it reads back; the keys made of a record the cache learns; the keys of
+  // the entry being linked.
+  RecordBuffer written_back;
+  ChainRecord learnt;
+  ChainRecord linking;
 };
 
 // Pieces of the entry file kept in memory while a walk reads many entries; see

@@ -20,11 +20,15 @@ ChainCache& selected_chain_cache(App& app);
 
 // The keys and links of an entry as a buffer holds it.
 ChainRecord chain_record(const RecordBuffer& b);
+// The same into r, whose memory is used again.
+void make_chain_record(const RecordBuffer& b, ChainRecord& r);
 
 // The known record of entry n, or null.
 ChainRecord* cached_record(App& app, int n);
 // Records what was read or written whole for entry n.
 void cache_record(App& app, int n, const RecordBuffer& b);
+// Records entry n as written whole with these keys (made of its fields) and links.
+void cache_keys(App& app, int n, const ChainRecord& keys, const RecordLinks& links);
 // Records a header written or read for entry n, if the rest of it is known.
 void cache_header(App& app, int n, const RecordLinks& b);
 void drop_cached_record(App& app, int n);

@@ -1,5 +1,7 @@
 #include "store/entry_record.h"
 
+#include <cstring>
+
 #include "app/app.h"
 #include "platform/status.h"
 #include "store/chain_cache.h"
@@ -19,38 +21,53 @@ std::int64_t record_offset(int n) {
   return static_cast<std::int64_t>(n - 1) * kRecordLength;
 }
 
+// What five digits keep of a link: a negative one is written as 0, a larger one loses its
+// higher digits.
+int encoded_link(int link) {
+  return link < 0 ? 0 : link < 100000 ? link : link % 100000;
+}
+
 // Five digits at `out`, two at a time: every link of every header written goes through here.
 void put_link(char* out, int link) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  const int v = link < 0 ? 0 : link < 100000 ? link : link % 100000;
+  const int v = encoded_link(link);
   const int high = v / 10000, rest = v - high * 10000;
   const int middle = rest / 100, low = rest - middle * 100;
   out[0] = static_cast<char>('0' + high);
-  out[1] = kPairs[2 * middle];
-  out[2] = kPairs[2 * middle + 1];
-  out[3] = kPairs[2 * low];
-  out[4] = kPairs[2 * low + 1];
-}
-
-// Appends `text` cut or padded with blanks to n characters, as text::fit gives it.
-void append_fitted(std::string& out, std::string_view text, std::size_t n) {
-  const std::size_t kept = text.size() < n ? text.size() : n;
-  out.append(text.data(), kept);
-  out.append(n - kept, ' ');
+  std::memcpy(out + 1, &kPairs[2 * middle], 2);
+  std::memcpy(out + 3, &kPairs[2 * low], 2);
 }
 
 int link_at(std::string_view header, std::size_t at) {
   if (at >= header.size()) return 0;
-  return static_cast<int>(text::value(header.substr(at, kLinkDigits)));
+  const std::string_view digits = header.substr(at, kLinkDigits);
+  // Digits alone, as the program writes every link, are read here; anything else (blanks, a
+  // sign) as any number is.
+  int link = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return static_cast<int>(text::value(digits));
+    link = link * 10 + (c - '0');
+  }
+  return link;
 }
 
+// The bytes of one record as read, in memory of their own: fewer at the end of the file.
+struct RecordBytes {
+  std::array<char, kRecordReadSize> buffer;
+  std::size_t got = 0;
+
+  std::string_view bytes() const { return {buffer.data(), got}; }
+};
+
 // Reads the record bytes of entry n (short at the end of the file: padded later).
-int read_record_bytes(App& app, int n, std::string& bytes) {
+int read_record_bytes(App& app, int n, RecordBytes& read) {
+  read.got = 0;
   if (!valid_number(n)) return status::kDamagedRecord;
-  return read_at(app, app.file.entry_handle, record_offset(n), kRecordReadSize, bytes);
+  return read_into(app, app.file.entry_handle, record_offset(n), kRecordReadSize,
+                   read.buffer.data(), read.got);
 }
 
 // Writes bytes at the start of record n; numbers outside the layout are never written.
@@ -59,15 +76,31 @@ int write_record_bytes(App& app, int n, std::string_view bytes) {
   return write_at(app, app.file.entry_handle, record_offset(n), bytes);
 }
 
-// Writes the bytes of a whole record as entry n. The cache learns the record as a read would
-// give it back (no key is made of the fields after Female Lead), or with `learn` false forgets
-// it.
-int write_record(App& app, int n, const std::string& bytes, bool learn) {
-  int st = with_retry(app, "write", entry_file_path(app.file),
-                      [&] { return write_record_bytes(app, n, bytes); });
-  RecordBuffer written;
-  if (st == 0 && learn) split_fields(bytes, written, kFemaleLead + 1);
-  if (st == 0 && learn && is_entry_record(written)) {
+// How the chain cache learns a record written whole.
+enum class Learn {
+  kNothing,    // it forgets the record
+  kFromBytes,  // as a read would give it back (no key is made of the fields after Female Lead)
+  kKeys,       // from keys the caller made of the fields written
+};
+
+// Writes the bytes of a whole record as entry n, and the cache learns it as `learn` says
+// (`keys` for kKeys, with the links the header holds).
+int write_record(App& app, int n, const std::string& bytes, Learn learn,
+                 const ChainRecord* keys = nullptr) {
+  int st = with_entry_file_retry(app, "write", [&] { return write_record_bytes(app, n, bytes); });
+  if (st != 0 || learn == Learn::kNothing) {
+    drop_cached_record(app, n);
+    return st;
+  }
+  RecordBuffer& written = app.file.chain_cache.written_back;
+  if (learn == Learn::kKeys) {
+    written.field[kHeader].assign(bytes, 0, kHeaderLength);
+    decode_header(written);
+    cache_keys(app, n, *keys, written);
+    return st;
+  }
+  split_fields(bytes, written, kFemaleLead + 1);
+  if (is_entry_record(written)) {
     cache_record(app, n, written);
   } else {
     drop_cached_record(app, n);
@@ -100,8 +133,8 @@ RecordLinks as_encoded(const RecordLinks& b) {
   RecordLinks r;
   r.status = b.status == 1 ? 1 : 0;
   for (int i = 1; i <= kIndexes; ++i) {
-    r.next[i] = b.next[i] < 0 ? 0 : b.next[i] % 100000;
-    r.prev[i] = b.prev[i] < 0 ? 0 : b.prev[i] % 100000;
+    r.next[i] = encoded_link(b.next[i]);
+    r.prev[i] = encoded_link(b.prev[i]);
   }
   return r;
 }
@@ -117,10 +150,13 @@ void decode_header(RecordBuffer& b) {
 
 // The record bytes of b with this header.
 std::string record_with_header(const RecordBuffer& b, std::string_view header) {
-  std::string out;
-  out.reserve(kRecordLength);
-  append_fitted(out, header, kHeaderLength);
-  for (int f = 1; f < kFields; ++f) append_fitted(out, b.field[f], field_length(f));
+  std::string out(kRecordLength, ' ');
+  // Each field cut to its length over the blanks; what it does not fill stays blank.
+  auto put = [&](int f, std::string_view text) {
+    text.copy(out.data() + field_offset(f), static_cast<std::size_t>(field_length(f)));
+  };
+  put(kHeader, header);
+  for (int f = 1; f < kFields; ++f) put(f, b.field[f]);
   return out;
 }
 
@@ -149,11 +185,11 @@ bool is_entry_record(const RecordBuffer& b) {
 }
 
 int read_entry(App& app, int n, RecordBuffer& b, bool validating) {
-  return with_retry(app, "read", entry_file_path(app.file), [&] {
-    std::string bytes;
-    int st = read_record_bytes(app, n, bytes);
+  return with_entry_file_retry(app, "read", [&] {
+    RecordBytes read;
+    int st = read_record_bytes(app, n, read);
     if (st != 0) return st;
-    split_record(bytes, b);
+    split_record(read.bytes(), b);
     if (!is_entry_record(b)) {
       drop_cached_record(app, n);
       return validating ? status::kDamagedRecord : 0;
@@ -164,11 +200,11 @@ int read_entry(App& app, int n, RecordBuffer& b, bool validating) {
 }
 
 int read_header(App& app, int n, RecordBuffer& b) {
-  return with_retry(app, "read", entry_file_path(app.file), [&] {
-    std::string bytes;
-    int st = read_record_bytes(app, n, bytes);
+  return with_entry_file_retry(app, "read", [&] {
+    RecordBytes read;
+    int st = read_record_bytes(app, n, read);
     if (st != 0) return st;
-    b.field[kHeader] = text::fit(std::string_view(bytes).substr(0, kHeaderLength), kHeaderLength);
+    b.field[kHeader] = text::fit(read.bytes().substr(0, kHeaderLength), kHeaderLength);
     decode_header(b);
     if (is_entry_record(b)) cache_header(app, n, b);
     return 0;
@@ -176,13 +212,17 @@ int read_header(App& app, int n, RecordBuffer& b) {
 }
 
 int write_entry(App& app, int n, const RecordBuffer& b, bool encode) {
-  return write_record(app, n, record_text(b, encode), true);
+  return write_record(app, n, record_text(b, encode), Learn::kFromBytes);
+}
+
+int write_entry_with_keys(App& app, int n, const RecordBuffer& b, const ChainRecord& keys) {
+  return write_record(app, n, record_text(b, true), Learn::kKeys, &keys);
 }
 
 int write_header(App& app, int n, const RecordLinks& b) {
   char header[kHeaderLength];
   put_header(header, b);
-  int st = with_retry(app, "write", entry_file_path(app.file), [&] {
+  int st = with_entry_file_retry(app, "write", [&] {
     return write_record_bytes(app, n, std::string_view(header, kHeaderLength));
   });
   if (st != 0) {
@@ -195,17 +235,17 @@ int write_header(App& app, int n, const RecordLinks& b) {
 
 int write_new_entry(App& app, int n, const RecordBuffer& b) {
   // A new entry is read back before it is linked; the cache learns it then.
-  return write_record(app, n, record_with_header(b, empty_header()), false);
+  return write_record(app, n, record_with_header(b, empty_header()), Learn::kNothing);
 }
 
 int read_held_record(App& app, int n, HeldRecord& held) {
   held = HeldRecord{};
-  return with_retry(app, "read", entry_file_path(app.file), [&] {
-    std::string bytes;
-    int st = read_record_bytes(app, n, bytes);
-    if (st != 0 || bytes.size() < static_cast<std::size_t>(kRecordLength)) return st;
+  return with_entry_file_retry(app, "read", [&] {
+    RecordBytes read;
+    int st = read_record_bytes(app, n, read);
+    if (st != 0 || read.got < static_cast<std::size_t>(kRecordLength)) return st;
     RecordBuffer b;
-    split_record(bytes, b);
+    split_record(read.bytes(), b);
     const bool titled = b.field[kTitle].find_first_not_of(' ') != std::string::npos;
     held.there = true;
     held.in_use = is_entry_record(b) && b.status == 1;

@@ -153,9 +153,10 @@ int place(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int s
 // it held. Then its neighbours' headers and the pointer file. An entry not yet in use gets its
 // status "1" last: until then it is an entry waiting to be linked, which Recover or Fix takes
 // in, never one in use that nothing names.
-int write_planned_link(App& app, int n, RecordBuffer& nb, const LinkPlan& plan) {
+int write_planned_link(App& app, int n, RecordBuffer& nb, const ChainRecord& nk,
+                       const LinkPlan& plan) {
   const bool in_use = nb.status == 1;
-  if (int st = write_entry(app, n, nb, true); st != 0) return st;
+  if (int st = write_entry_with_keys(app, n, nb, nk); st != 0) return st;
   for (const auto& [m, header] : plan.neighbours)
     if (int st = write_header(app, m, header); st != 0) return st;
   std::vector<std::pair<int, int>> before;
@@ -175,9 +176,9 @@ int write_planned_link(App& app, int n, RecordBuffer& nb, const LinkPlan& plan) 
 
 // Writes the link with the known orders of its chains held, so that its own writes keep them;
 // they take the entry in when every write is done, and are dropped when one fails.
-int write_link(App& app, int n, RecordBuffer& nb, const LinkPlan& plan) {
+int write_link(App& app, int n, RecordBuffer& nb, const ChainRecord& nk, const LinkPlan& plan) {
   hold_orders(app, plan.orders);
-  const int st = write_planned_link(app, n, nb, plan);
+  const int st = write_planned_link(app, n, nb, nk, plan);
   release_orders(app, plan.orders, st == 0);
   return st;
 }
@@ -263,7 +264,8 @@ int link_entry(App& app, int n, RecordBuffer& nb, bool read_first) {
     if (int st = read_entry(app, n, nb, true); st != 0) return st;
   }
   // Its keys as its record will hold them (index_key pads the fields as they are stored).
-  const ChainRecord nk = chain_record(nb);
+  ChainRecord& nk = app.file.chain_cache.linking;
+  make_chain_record(nb, nk);
   LinkPlan plan;
   for (int i = 1; i <= kIndexes; ++i) {
     if (!index_in_use(app, i)) continue;
@@ -275,7 +277,7 @@ int link_entry(App& app, int n, RecordBuffer& nb, bool read_first) {
     int st = with_damage_window(app, [&] { return place(app, i, n, nb, nk, s, plan); });
     if (st != 0) return st;
   }
-  return write_link(app, n, nb, plan);
+  return write_link(app, n, nb, nk, plan);
 }
 
 int unlink_entry(App& app, int e, const RecordBuffer& as_read) {
