@@ -19,6 +19,10 @@ inline constexpr int kFreeListWords = 100;  // the available-entries file
 struct ChainRecord : RecordLinks {
   std::array<std::string, kIndexes + 1> key;  // the value each index orders by (index_key)
   double year = 0;                            // breaks ties between equal names
+  // The header characters that encode the status digit and links above, when known: a header
+  // written again with a link or two changed is made from them instead of encoding all twelve.
+  bool header_known = false;
+  std::array<char, 1 + kIndexes * 2 * 5> header{};
 };
 
 // What an entry sorts by in one index, in brief: the first sixteen bytes of the key in two

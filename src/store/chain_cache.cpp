@@ -23,14 +23,20 @@ ChainRecord* known_record(ChainCache& c, int n) {
   return c.records[n].get();
 }
 
+// The header characters that encode r's links, or none.
+void know_header(ChainRecord& r, std::string_view header) {
+  r.header_known = header.size() == r.header.size();
+  if (r.header_known) header.copy(r.header.data(), r.header.size());
+}
+
 // Entry n's record becomes the one made in c.learnt.
 void learn(ChainCache& c, int n) {
   if (n >= static_cast<int>(c.records.size())) c.records.resize(n + 1);
   std::unique_ptr<ChainRecord>& r = c.records[n];
   record_changed(c, n, r.get(), &c.learnt);
   if (r) {
-    // The record's former keys keep their memory for the next record learnt.
-    std::swap(*r, c.learnt);
+    // Copied into the memory the record has, so that c.learnt keeps its own for the next one.
+    *r = c.learnt;
   } else {
     r = std::make_unique<ChainRecord>(c.learnt);
   }
@@ -58,6 +64,7 @@ void make_chain_record(const RecordBuffer& b, ChainRecord& r) {
   r.status = b.status;
   r.next = b.next;
   r.prev = b.prev;
+  r.header_known = false;
   for (int i = 1; i <= kIndexes; ++i) make_index_key(b, i, r.key[i]);
   // The year as the record stores it, cut to its field's length like the keys.
   r.year = text::value(std::string_view(b.field[kYear]).substr(0, field_length(kYear)));
@@ -74,23 +81,29 @@ void cache_record(App& app, int n, const RecordBuffer& b) {
   learn(c, n);
 }
 
-void cache_keys(App& app, int n, const ChainRecord& keys, const RecordLinks& links) {
+void cache_keys(App& app, int n, const ChainRecord& keys, const RecordLinks& links,
+                std::string_view header) {
   if (n < 1 || n > kHighestNumber) return;
   ChainCache& c = selected_chain_cache(app);
   c.learnt = keys;
   static_cast<RecordLinks&>(c.learnt) = links;
+  know_header(c.learnt, header);
   learn(c, n);
 }
 
-
-void cache_header(App& app, int n, const RecordLinks& b) {
+void cache_header(App& app, int n, const RecordLinks& b, std::string_view header) {
   ChainCache& c = selected_chain_cache(app);
   ChainRecord* r = known_record(c, n);
-  if (!r) return;
-  header_changed(c, n, *r, b);
-  r->status = b.status;
-  r->next = b.next;
-  r->prev = b.prev;
+  if (r) cache_header(app, *r, n, b, header);
+}
+
+void cache_header(App& app, ChainRecord& known, int n, const RecordLinks& b,
+                  std::string_view header) {
+  header_changed(app.file.chain_cache, n, known, b);
+  known.status = b.status;
+  known.next = b.next;
+  known.prev = b.prev;
+  know_header(known, header);
 }
 
 void drop_cached_record(App& app, int n) {

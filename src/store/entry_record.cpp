@@ -76,36 +76,24 @@ int write_record_bytes(App& app, int n, std::string_view bytes) {
   return write_at(app, app.file.entry_handle, record_offset(n), bytes);
 }
 
-// How the chain cache learns a record written whole.
-enum class Learn {
-  kNothing,    // it forgets the record
-  kFromBytes,  // as a read would give it back (no key is made of the fields after Female Lead)
-  kKeys,       // from keys the caller made of the fields written
-};
-
-// Writes the bytes of a whole record as entry n, and the cache learns it as `learn` says
-// (`keys` for kKeys, with the links the header holds).
-int write_record(App& app, int n, const std::string& bytes, Learn learn,
-                 const ChainRecord* keys = nullptr) {
+// Writes the bytes of a whole record as entry n; after a failure the cache forgets the entry,
+// whose record on the disk is no longer known.
+int write_record(App& app, int n, const std::string& bytes) {
   int st = with_entry_file_retry(app, "write", [&] { return write_record_bytes(app, n, bytes); });
-  if (st != 0 || learn == Learn::kNothing) {
-    drop_cached_record(app, n);
-    return st;
-  }
+  if (st != 0) drop_cached_record(app, n);
+  return st;
+}
+
+// The cache learns record n, written whole, as a read would give it back (no key is made of
+// the fields after Female Lead).
+void learn_written(App& app, int n, const std::string& bytes) {
   RecordBuffer& written = app.file.chain_cache.written_back;
-  if (learn == Learn::kKeys) {
-    written.field[kHeader].assign(bytes, 0, kHeaderLength);
-    decode_header(written);
-    cache_keys(app, n, *keys, written);
-    return st;
-  }
   split_fields(bytes, written, kFemaleLead + 1);
   if (is_entry_record(written)) {
     cache_record(app, n, written);
   } else {
     drop_cached_record(app, n);
   }
-  return st;
 }
 
 // The header's 61 characters at `out`.
@@ -114,6 +102,20 @@ void put_header(char* out, const RecordLinks& b) {
   for (int i = 1; i <= kIndexes; ++i) {
     put_link(out + next_link_at(i), b.next[i]);
     put_link(out + previous_link_at(i), b.prev[i]);
+  }
+}
+
+static_assert(std::tuple_size_v<decltype(ChainRecord::header)> == kHeaderLength);
+
+// The header of b at `out`, made from the header of `known`, which encodes its links: only the
+// links in which b differs are encoded again. Neighbours of an entry being linked change in a
+// link or two.
+void put_changed_links(char* out, const ChainRecord& known, const RecordLinks& b) {
+  std::memcpy(out, known.header.data(), kHeaderLength);
+  out[0] = static_cast<char>('0' + (b.status == 1 ? 1 : 0));
+  for (int i = 1; i <= kIndexes; ++i) {
+    if (b.next[i] != known.next[i]) put_link(out + next_link_at(i), b.next[i]);
+    if (b.prev[i] != known.prev[i]) put_link(out + previous_link_at(i), b.prev[i]);
   }
 }
 
@@ -161,7 +163,10 @@ std::string record_with_header(const RecordBuffer& b, std::string_view header) {
 }
 
 std::string record_text(const RecordBuffer& b, bool encode) {
-  return record_with_header(b, encode ? encode_header(b) : b.field[kHeader]);
+  if (!encode) return record_with_header(b, b.field[kHeader]);
+  std::string out = record_with_header(b, {});
+  put_header(out.data(), b);
+  return out;
 }
 
 void split_record(std::string_view bytes, RecordBuffer& b) {
@@ -212,16 +217,28 @@ int read_header(App& app, int n, RecordBuffer& b) {
 }
 
 int write_entry(App& app, int n, const RecordBuffer& b, bool encode) {
-  return write_record(app, n, record_text(b, encode), Learn::kFromBytes);
+  const std::string bytes = record_text(b, encode);
+  const int st = write_record(app, n, bytes);
+  if (st == 0) learn_written(app, n, bytes);
+  return st;
 }
 
 int write_entry_with_keys(App& app, int n, const RecordBuffer& b, const ChainRecord& keys) {
-  return write_record(app, n, record_text(b, true), Learn::kKeys, &keys);
+  const std::string bytes = record_text(b, true);
+  const int st = write_record(app, n, bytes);
+  if (st == 0)
+    cache_keys(app, n, keys, as_encoded(b), std::string_view(bytes).substr(0, kHeaderLength));
+  return st;
 }
 
 int write_header(App& app, int n, const RecordLinks& b) {
   char header[kHeaderLength];
-  put_header(header, b);
+  ChainRecord* known = cached_record(app, n);
+  if (known && known->header_known) {
+    put_changed_links(header, *known, b);
+  } else {
+    put_header(header, b);
+  }
   int st = with_entry_file_retry(app, "write", [&] {
     return write_record_bytes(app, n, std::string_view(header, kHeaderLength));
   });
@@ -229,13 +246,15 @@ int write_header(App& app, int n, const RecordLinks& b) {
     drop_cached_record(app, n);
     return st;
   }
-  cache_header(app, n, as_encoded(b));
+  if (known) cache_header(app, *known, n, as_encoded(b), std::string_view(header, kHeaderLength));
   return 0;
 }
 
 int write_new_entry(App& app, int n, const RecordBuffer& b) {
   // A new entry is read back before it is linked; the cache learns it then.
-  return write_record(app, n, record_with_header(b, empty_header()), Learn::kNothing);
+  const int st = write_record(app, n, record_with_header(b, empty_header()));
+  drop_cached_record(app, n);
+  return st;
 }
 
 int read_held_record(App& app, int n, HeldRecord& held) {

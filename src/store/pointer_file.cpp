@@ -37,7 +37,8 @@ bool slots_agree(const VideoFile& f, const Words& image, int from, int count) {
 std::pair<int, int> changed_words(const VideoFile& f, const Words& image) {
   constexpr int kBlock = 64;
   auto differs = [&](int w) { return table_word(f, w) != image[w - 1]; };
-  int first = 1;
+  // Most links change no slot: the whole table agrees, found in one comparison.
+  int first = slots_agree(f, image, 1, kSlots) ? kSlots + 1 : 1;
   while (first <= kSlots && slots_agree(f, image, first, std::min(kBlock, kSlots - first + 1)))
     first += kBlock;
   if (first <= kSlots) {
