@@ -6,7 +6,10 @@
 // (the known orders of the chains off) and checks that both runs leave the files byte for byte
 // the same, and that the checker finds them sound.
 //
-//   link_bench [entries]   (32767 by default)
+//   link_bench [entries] [--link-only]   (32767 by default)
+//
+// With --link-only the entries are linked once, without the anchor and the walk, so that a
+// profiler sees the linking alone; the checker still reads the file.
 
 #include <sys/resource.h>
 
@@ -243,8 +246,9 @@ void report(const char* what, int count, const Result& r) {
 
 int main(int argc, char** argv) {
   const int count = argc > 1 ? std::atoi(argv[1]) : 32767;
-  if (count < 1 || count > 32767) {
-    std::fprintf(stderr, "usage: link_bench [entries 1..32767]\n");
+  const bool link_only = argc > 2 && std::string(argv[2]) == "--link-only";
+  if (count < 1 || count > 32767 || (argc > 2 && !link_only) || argc > 3) {
+    std::fprintf(stderr, "usage: link_bench [entries 1..32767] [--link-only]\n");
     return 2;
   }
   bench::FilmMaker maker;
@@ -255,6 +259,14 @@ int main(int argc, char** argv) {
   Result best;
   double best_sqlite = 0;
   std::string fast_folder;
+  if (link_only) {
+    fast_folder = new_folder();
+    report("link", count, link_films(fast_folder, films, true));
+    const bool ok = sound(fast_folder);
+    std::printf("the checker finds the linked file %s\n", ok ? "sound" : "faulty");
+    std::filesystem::remove_all(fast_folder);
+    return ok ? 0 : 1;
+  }
   for (int round = 0; round < kRounds; ++round) {
 #ifdef ZORNIX_BENCH_SQLITE
     folders.push_back(new_folder());

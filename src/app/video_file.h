@@ -19,6 +19,10 @@ inline constexpr int kFreeListWords = 100;  // the available-entries file
 struct ChainRecord : RecordLinks {
   std::array<std::string, kIndexes + 1> key;  // the value each index orders by (index_key)
   double year = 0;                            // breaks ties between equal names
+  // The header characters that encode the status digit and links above, when known: a header
+  // written again with a link or two changed is made from them instead of encoding all twelve.
+  bool header_known = false;
+  std::array<char, 1 + kIndexes * 2 * 5> header{};
 };
 
 // What an entry sorts by in one index, in brief: the first sixteen bytes of the key in two
@@ -53,6 +57,12 @@ struct ChainCache {
   std::vector<std::array<std::uint16_t, kIndexes + 1>> member;
   std::vector<int> held;  // slots whose orders a link in progress keeps up itself
   bool use_orders = true;  // off: linking walks every chain record by record
+  // Kept for their memory only, which every link uses again instead of allocating its own: a
+  // record written, as it reads back; the keys made of a record the cache learns; the keys of
+  // the entry being linked.
+  RecordBuffer written_back;
+  ChainRecord learnt;
+  ChainRecord linking;
 };
 
 // Pieces of the entry file kept in memory while a walk reads many entries; see

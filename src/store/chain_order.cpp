@@ -10,7 +10,7 @@
 namespace store {
 namespace {
 
-constexpr std::size_t kBlockMost = 256;  // a fuller block is split in two
+constexpr std::size_t kBlockMost = 64;  // a fuller block is split in two
 
 void make_room(ChainCache& c) {
   if (c.orders.empty()) c.orders.resize(kSlots + 1);
@@ -218,12 +218,12 @@ KnownPlace known_place(const App& app, const ChainOrder& order, const ChainRecor
   return place_at(order, low, from);
 }
 
-void hold_orders(App& app, const std::vector<OrderInsert>& inserts) {
+void hold_orders(App& app, std::span<const OrderInsert> inserts) {
   ChainCache& c = selected_chain_cache(app);
   for (const OrderInsert& x : inserts) c.held.push_back(x.slot);
 }
 
-void release_orders(App& app, const std::vector<OrderInsert>& inserts, bool linked) {
+void release_orders(App& app, std::span<const OrderInsert> inserts, bool linked) {
   ChainCache& c = selected_chain_cache(app);
   c.held.clear();
   for (const OrderInsert& x : inserts) {

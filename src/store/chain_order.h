@@ -7,11 +7,11 @@
 // that runs through no entry twice and that is in order; any other chain is walked record by
 // record, which also meets its damage. A change to a known record that touches a chain drops
 // that chain's order, except the changes that a link in progress makes and keeps up itself.
-// An order is kept in blocks of at most a few hundred entries, so that putting an entry in
+// An order is kept in blocks of at most sixty-four entries, so that putting an entry in
 // moves only the entries of its block, with each key in brief beside it, so that a search
 // seldom goes to the records.
 
-#include <vector>
+#include <span>
 
 #include "app/video_file.h"
 
@@ -44,9 +44,9 @@ struct OrderInsert {
   int entry = 0;
 };
 // While a link writes, the orders it puts the entry into are kept when their records change.
-void hold_orders(App& app, const std::vector<OrderInsert>& inserts);
+void hold_orders(App& app, std::span<const OrderInsert> inserts);
 // Ends the hold: with `linked` the entry goes into the orders, else they are dropped.
-void release_orders(App& app, const std::vector<OrderInsert>& inserts, bool linked);
+void release_orders(App& app, std::span<const OrderInsert> inserts, bool linked);
 
 // Told by the chain cache: the record of entry n was `before` (null when not known) and is now
 // `after` (null when it is no longer known).

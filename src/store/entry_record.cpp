@@ -1,5 +1,7 @@
 #include "store/entry_record.h"
 
+#include <cstring>
+
 #include "app/app.h"
 #include "platform/status.h"
 #include "store/chain_cache.h"
@@ -19,38 +21,53 @@ std::int64_t record_offset(int n) {
   return static_cast<std::int64_t>(n - 1) * kRecordLength;
 }
 
+// What five digits keep of a link: a negative one is written as 0, a larger one loses its
+// higher digits.
+int encoded_link(int link) {
+  return link < 0 ? 0 : link < 100000 ? link : link % 100000;
+}
+
 // Five digits at `out`, two at a time: every link of every header written goes through here.
 void put_link(char* out, int link) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
-  const int v = link < 0 ? 0 : link < 100000 ? link : link % 100000;
+  const int v = encoded_link(link);
   const int high = v / 10000, rest = v - high * 10000;
   const int middle = rest / 100, low = rest - middle * 100;
   out[0] = static_cast<char>('0' + high);
-  out[1] = kPairs[2 * middle];
-  out[2] = kPairs[2 * middle + 1];
-  out[3] = kPairs[2 * low];
-  out[4] = kPairs[2 * low + 1];
-}
-
-// Appends `text` cut or padded with blanks to n characters, as text::fit gives it.
-void append_fitted(std::string& out, std::string_view text, std::size_t n) {
-  const std::size_t kept = text.size() < n ? text.size() : n;
-  out.append(text.data(), kept);
-  out.append(n - kept, ' ');
+  std::memcpy(out + 1, &kPairs[2 * middle], 2);
+  std::memcpy(out + 3, &kPairs[2 * low], 2);
 }
 
 int link_at(std::string_view header, std::size_t at) {
   if (at >= header.size()) return 0;
-  return static_cast<int>(text::value(header.substr(at, kLinkDigits)));
+  const std::string_view digits = header.substr(at, kLinkDigits);
+  // Digits alone, as the program writes every link, are read here; anything else (blanks, a
+  // sign) as any number is.
+  int link = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return static_cast<int>(text::value(digits));
+    link = link * 10 + (c - '0');
+  }
+  return link;
 }
 
+// The bytes of one record as read, in memory of their own: fewer at the end of the file.
+struct RecordBytes {
+  std::array<char, kRecordReadSize> buffer;
+  std::size_t got = 0;
+
+  std::string_view bytes() const { return {buffer.data(), got}; }
+};
+
 // Reads the record bytes of entry n (short at the end of the file: padded later).
-int read_record_bytes(App& app, int n, std::string& bytes) {
+int read_record_bytes(App& app, int n, RecordBytes& read) {
+  read.got = 0;
   if (!valid_number(n)) return status::kDamagedRecord;
-  return read_at(app, app.file.entry_handle, record_offset(n), kRecordReadSize, bytes);
+  return read_into(app, app.file.entry_handle, record_offset(n), kRecordReadSize,
+                   read.buffer.data(), read.got);
 }
 
 // Writes bytes at the start of record n; numbers outside the layout are never written.
@@ -59,20 +76,24 @@ int write_record_bytes(App& app, int n, std::string_view bytes) {
   return write_at(app, app.file.entry_handle, record_offset(n), bytes);
 }
 
-// Writes the bytes of a whole record as entry n. The cache learns the record as a read would
-// give it back (no key is made of the fields after Female Lead), or with `learn` false forgets
-// it.
-int write_record(App& app, int n, const std::string& bytes, bool learn) {
-  int st = with_retry(app, "write", entry_file_path(app.file),
-                      [&] { return write_record_bytes(app, n, bytes); });
-  RecordBuffer written;
-  if (st == 0 && learn) split_fields(bytes, written, kFemaleLead + 1);
-  if (st == 0 && learn && is_entry_record(written)) {
+// Writes the bytes of a whole record as entry n; after a failure the cache forgets the entry,
+// whose record on the disk is no longer known.
+int write_record(App& app, int n, const std::string& bytes) {
+  int st = with_entry_file_retry(app, "write", [&] { return write_record_bytes(app, n, bytes); });
+  if (st != 0) drop_cached_record(app, n);
+  return st;
+}
+
+// The cache learns record n, written whole, as a read would give it back (no key is made of
+// the fields after Female Lead).
+void learn_written(App& app, int n, const std::string& bytes) {
+  RecordBuffer& written = app.file.chain_cache.written_back;
+  split_fields(bytes, written, kFemaleLead + 1);
+  if (is_entry_record(written)) {
     cache_record(app, n, written);
   } else {
     drop_cached_record(app, n);
   }
-  return st;
 }
 
 // The header's 61 characters at `out`.
@@ -81,6 +102,20 @@ void put_header(char* out, const RecordLinks& b) {
   for (int i = 1; i <= kIndexes; ++i) {
     put_link(out + next_link_at(i), b.next[i]);
     put_link(out + previous_link_at(i), b.prev[i]);
+  }
+}
+
+static_assert(std::tuple_size_v<decltype(ChainRecord::header)> == kHeaderLength);
+
+// The header of b at `out`, made from the header of `known`, which encodes its links: only the
+// links in which b differs are encoded again. Neighbours of an entry being linked change in a
+// link or two.
+void put_changed_links(char* out, const ChainRecord& known, const RecordLinks& b) {
+  std::memcpy(out, known.header.data(), kHeaderLength);
+  out[0] = static_cast<char>('0' + (b.status == 1 ? 1 : 0));
+  for (int i = 1; i <= kIndexes; ++i) {
+    if (b.next[i] != known.next[i]) put_link(out + next_link_at(i), b.next[i]);
+    if (b.prev[i] != known.prev[i]) put_link(out + previous_link_at(i), b.prev[i]);
   }
 }
 
@@ -100,8 +135,8 @@ RecordLinks as_encoded(const RecordLinks& b) {
   RecordLinks r;
   r.status = b.status == 1 ? 1 : 0;
   for (int i = 1; i <= kIndexes; ++i) {
-    r.next[i] = b.next[i] < 0 ? 0 : b.next[i] % 100000;
-    r.prev[i] = b.prev[i] < 0 ? 0 : b.prev[i] % 100000;
+    r.next[i] = encoded_link(b.next[i]);
+    r.prev[i] = encoded_link(b.prev[i]);
   }
   return r;
 }
@@ -117,15 +152,21 @@ void decode_header(RecordBuffer& b) {
 
 // The record bytes of b with this header.
 std::string record_with_header(const RecordBuffer& b, std::string_view header) {
-  std::string out;
-  out.reserve(kRecordLength);
-  append_fitted(out, header, kHeaderLength);
-  for (int f = 1; f < kFields; ++f) append_fitted(out, b.field[f], field_length(f));
+  std::string out(kRecordLength, ' ');
+  // Each field cut to its length over the blanks; what it does not fill stays blank.
+  auto put = [&](int f, std::string_view text) {
+    text.copy(out.data() + field_offset(f), static_cast<std::size_t>(field_length(f)));
+  };
+  put(kHeader, header);
+  for (int f = 1; f < kFields; ++f) put(f, b.field[f]);
   return out;
 }
 
 std::string record_text(const RecordBuffer& b, bool encode) {
-  return record_with_header(b, encode ? encode_header(b) : b.field[kHeader]);
+  if (!encode) return record_with_header(b, b.field[kHeader]);
+  std::string out = record_with_header(b, {});
+  put_header(out.data(), b);
+  return out;
 }
 
 void split_record(std::string_view bytes, RecordBuffer& b) {
@@ -149,11 +190,11 @@ bool is_entry_record(const RecordBuffer& b) {
 }
 
 int read_entry(App& app, int n, RecordBuffer& b, bool validating) {
-  return with_retry(app, "read", entry_file_path(app.file), [&] {
-    std::string bytes;
-    int st = read_record_bytes(app, n, bytes);
+  return with_entry_file_retry(app, "read", [&] {
+    RecordBytes read;
+    int st = read_record_bytes(app, n, read);
     if (st != 0) return st;
-    split_record(bytes, b);
+    split_record(read.bytes(), b);
     if (!is_entry_record(b)) {
       drop_cached_record(app, n);
       return validating ? status::kDamagedRecord : 0;
@@ -164,11 +205,11 @@ int read_entry(App& app, int n, RecordBuffer& b, bool validating) {
 }
 
 int read_header(App& app, int n, RecordBuffer& b) {
-  return with_retry(app, "read", entry_file_path(app.file), [&] {
-    std::string bytes;
-    int st = read_record_bytes(app, n, bytes);
+  return with_entry_file_retry(app, "read", [&] {
+    RecordBytes read;
+    int st = read_record_bytes(app, n, read);
     if (st != 0) return st;
-    b.field[kHeader] = text::fit(std::string_view(bytes).substr(0, kHeaderLength), kHeaderLength);
+    b.field[kHeader] = text::fit(read.bytes().substr(0, kHeaderLength), kHeaderLength);
     decode_header(b);
     if (is_entry_record(b)) cache_header(app, n, b);
     return 0;
@@ -176,36 +217,54 @@ int read_header(App& app, int n, RecordBuffer& b) {
 }
 
 int write_entry(App& app, int n, const RecordBuffer& b, bool encode) {
-  return write_record(app, n, record_text(b, encode), true);
+  const std::string bytes = record_text(b, encode);
+  const int st = write_record(app, n, bytes);
+  if (st == 0) learn_written(app, n, bytes);
+  return st;
+}
+
+int write_entry_with_keys(App& app, int n, const RecordBuffer& b, const ChainRecord& keys) {
+  const std::string bytes = record_text(b, true);
+  const int st = write_record(app, n, bytes);
+  if (st == 0)
+    cache_keys(app, n, keys, as_encoded(b), std::string_view(bytes).substr(0, kHeaderLength));
+  return st;
 }
 
 int write_header(App& app, int n, const RecordLinks& b) {
   char header[kHeaderLength];
-  put_header(header, b);
-  int st = with_retry(app, "write", entry_file_path(app.file), [&] {
+  ChainRecord* known = cached_record(app, n);
+  if (known && known->header_known) {
+    put_changed_links(header, *known, b);
+  } else {
+    put_header(header, b);
+  }
+  int st = with_entry_file_retry(app, "write", [&] {
     return write_record_bytes(app, n, std::string_view(header, kHeaderLength));
   });
   if (st != 0) {
     drop_cached_record(app, n);
     return st;
   }
-  cache_header(app, n, as_encoded(b));
+  if (known) cache_header(app, *known, n, as_encoded(b), std::string_view(header, kHeaderLength));
   return 0;
 }
 
 int write_new_entry(App& app, int n, const RecordBuffer& b) {
   // A new entry is read back before it is linked; the cache learns it then.
-  return write_record(app, n, record_with_header(b, empty_header()), false);
+  const int st = write_record(app, n, record_with_header(b, empty_header()));
+  drop_cached_record(app, n);
+  return st;
 }
 
 int read_held_record(App& app, int n, HeldRecord& held) {
   held = HeldRecord{};
-  return with_retry(app, "read", entry_file_path(app.file), [&] {
-    std::string bytes;
-    int st = read_record_bytes(app, n, bytes);
-    if (st != 0 || bytes.size() < static_cast<std::size_t>(kRecordLength)) return st;
+  return with_entry_file_retry(app, "read", [&] {
+    RecordBytes read;
+    int st = read_record_bytes(app, n, read);
+    if (st != 0 || read.got < static_cast<std::size_t>(kRecordLength)) return st;
     RecordBuffer b;
-    split_record(bytes, b);
+    split_record(read.bytes(), b);
     const bool titled = b.field[kTitle].find_first_not_of(' ') != std::string::npos;
     held.there = true;
     held.in_use = is_entry_record(b) && b.status == 1;

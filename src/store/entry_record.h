@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/record_buffer.h"
+#include "app/video_file.h"
 
 struct App;
 
@@ -42,6 +43,10 @@ int read_entry(App& app, int n, RecordBuffer& b, bool validating = true);
 // Reads only field 0 of entry n into b (fields 1..23 stay as they were); no check is made.
 int read_header(App& app, int n, RecordBuffer& b);
 int write_entry(App& app, int n, const RecordBuffer& b, bool encode);
+// The same with the header encoded, for a caller that has made b's keys already
+// (make_chain_record): the chain cache learns them with the links written instead of making
+// them again from the bytes.
+int write_entry_with_keys(App& app, int n, const RecordBuffer& b, const ChainRecord& keys);
 // Writes only the 61 header bytes, built from b's status digit and links.
 int write_header(App& app, int n, const RecordLinks& b);
 // Writes b's fields 1..23 as entry n with the empty record header.

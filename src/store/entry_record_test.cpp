@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "platform/keys.h"
 #include "platform/status.h"
+#include "store/chain_cache.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "store/record_layout.h"
@@ -148,6 +149,33 @@ TEST_F(EntryRecord, NewEntriesAndHeadersTouchOnlyTheirBytes) {
   ASSERT_EQ(store::read_header(app, 3, r), 0);
   EXPECT_EQ(r.field[store::kTitle], "kept");
   EXPECT_EQ(r.prev[6], 12345);
+}
+
+// A header written again is made from the one the cache knows, with only the changed links
+// encoded anew; on the disk it must be the whole encoding of the links it was given.
+TEST_F(EntryRecord, HeadersWrittenAgainHoldEveryLinkAsGiven) {
+  app.current.field[store::kTitle] = "Alien";
+  ASSERT_EQ(store::write_entry_with_keys(app, 3, app.current, store::chain_record(app.current)),
+            0);
+  struct Change {
+    int status, index, next, prev;
+  };
+  const Change changes[] = {
+      {1, 1, 7, 0},       {1, 1, 7, 12345},  // the same link again, then one more
+      {1, 6, 32767, 9},   {2, 6, 32767, 9},  // a status other than 1 is written as 0
+      {1, 3, 5, 100008},  {1, 3, -4, 100008},  // out of range as five digits keep them
+      {0, 3, 0, 0},
+  };
+  store::RecordBuffer h = app.current;
+  for (const Change& c : changes) {
+    h.status = c.status;
+    h.next[c.index] = c.next;
+    h.prev[c.index] = c.prev;
+    ASSERT_EQ(store::write_header(app, 3, h), 0);
+    EXPECT_EQ(entries().substr(store_testing::record_at(3), store::kHeaderLength),
+              store::encode_header(h))
+        << "status " << c.status << ", index " << c.index;
+  }
 }
 
 TEST_F(EntryRecord, DeletedRecordsReadButDamagedOnesFailWith99) {

@@ -124,12 +124,26 @@ std::string error_window(App& app, int status, std::string_view action, std::str
   return key;
 }
 
-int with_retry(App& app, std::string_view action, std::string_view name, DiskOp op) {
+namespace {
+
+// The retry loop, which makes the name the error window shows only when it is shown.
+template <typename Name>
+int retry(App& app, std::string_view action, const Name& name, DiskOp op) {
   for (;;) {
     int status = keep(app, op());
     if (status == 0) return 0;
-    if (error_window(app, status, action, name) != keys::kReturn) return keep(app, status);
+    if (error_window(app, status, action, name()) != keys::kReturn) return keep(app, status);
   }
+}
+
+}  // namespace
+
+int with_retry(App& app, std::string_view action, std::string_view name, DiskOp op) {
+  return retry(app, action, [&] { return name; }, op);
+}
+
+int with_entry_file_retry(App& app, std::string_view action, DiskOp op) {
+  return retry(app, action, [&] { return entry_file_path(app); }, op);
 }
 
 int open_set(App& app) {

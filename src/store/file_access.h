@@ -49,6 +49,9 @@ class DiskOp {
 
 // Runs op until it returns 0 or the user cancels the error window; returns the last status.
 int with_retry(App& app, std::string_view action, std::string_view name, DiskOp op);
+// The same for the selected file's entry file, whose name is made only for the error window:
+// records are read and written many times a link.
+int with_entry_file_retry(App& app, std::string_view action, DiskOp op);
 
 // Opens / closes the entry, pointer and available-entries files of the selected video file.
 int open_set(App& app);

@@ -1,7 +1,9 @@
 #include "store/index_chain.h"
 
+#include <array>
+#include <cstddef>
+#include <span>
 #include <utility>
-#include <vector>
 
 #include "app/app.h"
 #include "platform/keys.h"
@@ -61,24 +63,36 @@ int with_damage_window(App& app, const Step& step) {
   }
 }
 
+// A list of at most N items held in place: a link knows how many it can need, and allocates
+// nothing for them.
+template <typename T, std::size_t N>
+class FixedList {
+ public:
+  T& add(const T& item) { return items_.at(count_++) = item; }
+  T* begin() { return items_.data(); }
+  T* end() { return items_.data() + count_; }
+  const T* begin() const { return items_.data(); }
+  const T* end() const { return items_.data() + count_; }
+  std::span<const T> all() const { return {items_.data(), count_}; }
+
+ private:
+  std::array<T, N> items_{};
+  std::size_t count_ = 0;
+};
+
 // What linking an entry changes besides its own links: its neighbours' headers (each written
-// once, with all its links that change) and the slots it comes to head.
+// once, with all its links that change) and the slots it comes to head; each index adds at
+// most two neighbours, one slot and one place in a known order.
 struct LinkPlan {
-  std::vector<std::pair<int, RecordLinks>> neighbours;  // entry number, its header to write
-  std::vector<std::pair<int, int>> slots;                // slot, the entry it is to name
-  std::vector<OrderInsert> orders;                       // where the entry goes in known orders
+  FixedList<std::pair<int, RecordLinks>, 2 * kIndexes> neighbours;  // entry number, its header
+  FixedList<std::pair<int, int>, kIndexes> slots;  // slot, the entry it is to name
+  FixedList<OrderInsert, kIndexes> orders;         // where the entry goes in known orders
 
   // The header of neighbour m as it is to be written, first as the chain holds it.
   RecordLinks& neighbour(int m, const ChainRecord& as_known) {
     for (auto& [number, header] : neighbours)
       if (number == m) return header;
-    return neighbours.emplace_back(m, static_cast<const RecordLinks&>(as_known)).second;
-  }
-
-  LinkPlan() {
-    neighbours.reserve(2 * kIndexes);
-    slots.reserve(kIndexes);
-    orders.reserve(kIndexes);
+    return neighbours.add({m, static_cast<const RecordLinks&>(as_known)}).second;
   }
 };
 
@@ -100,9 +114,9 @@ bool place_in_known_chain(App& app, int i, int n, RecordBuffer& nb, const ChainR
   if (p != 0) {
     plan.neighbour(p, *known[p]).next[i] = n;
   } else {
-    plan.slots.emplace_back(s, n);
+    plan.slots.add({s, n});
   }
-  plan.orders.push_back(OrderInsert{s, place, n});
+  plan.orders.add(OrderInsert{s, place, n});
   return true;
 }
 
@@ -111,7 +125,7 @@ bool place_in_known_chain(App& app, int i, int n, RecordBuffer& nb, const ChainR
 int place(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int s, LinkPlan& plan) {
   if (place_in_known_chain(app, i, n, nb, nk, s, plan)) return 0;
   if (app.file.slots[s] == 0) {
-    plan.slots.emplace_back(s, n);
+    plan.slots.add({s, n});
     nb.next[i] = nb.prev[i] = 0;
     return 0;
   }
@@ -140,7 +154,7 @@ int place(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int s
     nb.next[i] = k;
     nb.prev[i] = p;
     if (p == 0) {
-      plan.slots.emplace_back(s, n);
+      plan.slots.add({s, n});
     } else {
       plan.neighbour(p, *pr).next[i] = n;
     }
@@ -153,14 +167,15 @@ int place(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int s
 // it held. Then its neighbours' headers and the pointer file. An entry not yet in use gets its
 // status "1" last: until then it is an entry waiting to be linked, which Recover or Fix takes
 // in, never one in use that nothing names.
-int write_planned_link(App& app, int n, RecordBuffer& nb, const LinkPlan& plan) {
+int write_planned_link(App& app, int n, RecordBuffer& nb, const ChainRecord& nk,
+                       const LinkPlan& plan) {
   const bool in_use = nb.status == 1;
-  if (int st = write_entry(app, n, nb, true); st != 0) return st;
+  if (int st = write_entry_with_keys(app, n, nb, nk); st != 0) return st;
   for (const auto& [m, header] : plan.neighbours)
     if (int st = write_header(app, m, header); st != 0) return st;
-  std::vector<std::pair<int, int>> before;
+  FixedList<std::pair<int, int>, kIndexes> before;
   for (const auto& [s, first] : plan.slots) {
-    before.emplace_back(s, app.file.slots[s]);
+    before.add({s, app.file.slots[s]});
     app.file.slots[s] = first;
   }
   if (int st = save_counters(app); st != 0) {
@@ -175,10 +190,10 @@ int write_planned_link(App& app, int n, RecordBuffer& nb, const LinkPlan& plan) 
 
 // Writes the link with the known orders of its chains held, so that its own writes keep them;
 // they take the entry in when every write is done, and are dropped when one fails.
-int write_link(App& app, int n, RecordBuffer& nb, const LinkPlan& plan) {
-  hold_orders(app, plan.orders);
-  const int st = write_planned_link(app, n, nb, plan);
-  release_orders(app, plan.orders, st == 0);
+int write_link(App& app, int n, RecordBuffer& nb, const ChainRecord& nk, const LinkPlan& plan) {
+  hold_orders(app, plan.orders.all());
+  const int st = write_planned_link(app, n, nb, nk, plan);
+  release_orders(app, plan.orders.all(), st == 0);
   return st;
 }
 
@@ -263,7 +278,8 @@ int link_entry(App& app, int n, RecordBuffer& nb, bool read_first) {
     if (int st = read_entry(app, n, nb, true); st != 0) return st;
   }
   // Its keys as its record will hold them (index_key pads the fields as they are stored).
-  const ChainRecord nk = chain_record(nb);
+  ChainRecord& nk = app.file.chain_cache.linking;
+  make_chain_record(nb, nk);
   LinkPlan plan;
   for (int i = 1; i <= kIndexes; ++i) {
     if (!index_in_use(app, i)) continue;
@@ -275,7 +291,7 @@ int link_entry(App& app, int n, RecordBuffer& nb, bool read_first) {
     int st = with_damage_window(app, [&] { return place(app, i, n, nb, nk, s, plan); });
     if (st != 0) return st;
   }
-  return write_link(app, n, nb, plan);
+  return write_link(app, n, nb, nk, plan);
 }
 
 int unlink_entry(App& app, int e, const RecordBuffer& as_read) {

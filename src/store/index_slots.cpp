@@ -96,13 +96,21 @@ int index_field(int index) {
 }
 
 std::string index_key(const RecordBuffer& b, int index) {
-  int field = kIndexField[index];
+  std::string key;
+  make_index_key(b, index, key);
+  return key;
+}
+
+void make_index_key(const RecordBuffer& b, int index, std::string& key) {
+  const int field = kIndexField[index];
+  const auto length = static_cast<std::size_t>(field_length(field));
   // Keys compare as the fields are stored, padded to their length, whether the buffer was read
   // from the disk or holds values just typed.
-  std::string value = text::fit(b.field[field], field_length(field));
-  if (index == 1) return title_key(value);
-  text::upper_case(value);
-  return value;
+  const std::string& value = b.field[field];
+  key.assign(value, 0, length);
+  key.resize(length, ' ');
+  if (index == 1) key.erase(0, article_length(key));
+  text::upper_case(key);
 }
 
 SlotRange slot_range(int index, std::string_view value, std::string_view second_year) {

@@ -4,6 +4,7 @@
 // Every value gets a slot inside its index's region, in an order that agrees with the order of
 // the values, so that placing an entry and searching for it use the same rule.
 
+#include <string>
 #include <string_view>
 
 #include "app/record_buffer.h"
@@ -20,6 +21,9 @@ int index_field(int index);
 // The key an entry in buffer b has in index 1..6 (see slot_of), from its field padded to the
 // field's length as the entry file stores it.
 std::string index_key(const RecordBuffer& b, int index);
+// The same into `key`, whose memory is used again: linking makes keys for every record it
+// learns.
+void make_index_key(const RecordBuffer& b, int index, std::string& key);
 
 struct SlotRange {
   int first = 0;

@@ -37,7 +37,8 @@ bool slots_agree(const VideoFile& f, const Words& image, int from, int count) {
 std::pair<int, int> changed_words(const VideoFile& f, const Words& image) {
   constexpr int kBlock = 64;
   auto differs = [&](int w) { return table_word(f, w) != image[w - 1]; };
-  int first = 1;
+  // Most links change no slot: the whole table agrees, found in one comparison.
+  int first = slots_agree(f, image, 1, kSlots) ? kSlots + 1 : 1;
   while (first <= kSlots && slots_agree(f, image, first, std::min(kBlock, kSlots - first + 1)))
     first += kBlock;
   if (first <= kSlots) {
@@ -96,7 +97,11 @@ int save_counters(App& app) {
     if (first == 0) first = last = kHighestWord;
   }
   std::string stretch(static_cast<std::size_t>(last - first + 1) * 2, '\0');
-  for (int w = first; w <= last; ++w) put_word(stretch, w - first + 1, table_word(f, w));
+  // The slots of the stretch in one plain loop, then the counters it reaches.
+  const int last_slot = std::min(last, kSlots);
+  for (int w = first; w <= last_slot; ++w) put_word(stretch, w - first + 1, f.slots[w]);
+  for (int w = std::max(first, kSlots + 1); w <= last; ++w)
+    put_word(stretch, w - first + 1, table_word(f, w));
   const std::int64_t at = static_cast<std::int64_t>(first - 1) * 2;
   // A write that failed may have changed part of the stretch: the disk is no longer known.
   Words image = known ? std::move(f.pointer_image.words) : Words(kPointerWords);
@@ -104,7 +109,9 @@ int save_counters(App& app) {
   int st = with_retry(app, "write", path,
                       [&] { return write_at(app, f.pointer_handle, at, stretch); });
   if (st == 0) {
-    for (int w = first; w <= last; ++w) image[w - 1] = table_word(f, w);
+    if (first <= last_slot)
+      std::copy(&f.slots[first], &f.slots[last_slot] + 1, image.begin() + (first - 1));
+    for (int w = std::max(first, kSlots + 1); w <= last; ++w) image[w - 1] = table_word(f, w);
     know_image(f, std::move(image));
   }
   return st;

@@ -45,10 +45,13 @@ constexpr int field_length(int field) {
 }
 
 // Where field f starts within a record; field_offset(kFields) is the record's length.
-constexpr int field_offset(int field) {
-  int at = 0;
-  for (int f = 0; f < field; ++f) at += kFieldLength[f];
+inline constexpr std::array<int, kFields + 1> kFieldOffset = [] {
+  std::array<int, kFields + 1> at{};
+  for (int f = 0; f < kFields; ++f) at[f + 1] = at[f] + kFieldLength[f];
   return at;
+}();
+constexpr int field_offset(int field) {
+  return kFieldOffset[field];
 }
 
 inline constexpr int kRecordLength = field_offset(kFields);

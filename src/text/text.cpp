@@ -60,8 +60,9 @@ std::string fit(std::string_view t, std::size_t n) {
 }
 
 void upper_case(std::string& t) {
-  for (char& c : t)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  // A choice for every byte, without a branch, which the compiler makes many bytes at a time:
+  // every key linking compares is made through here.
+  for (char& c : t) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
 }
 
 char32_t cp437_glyph(unsigned char b) {
