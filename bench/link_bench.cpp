@@ -257,7 +257,9 @@ int main(int argc, char** argv) {
 
   std::vector<std::string> folders;
   Result best;
+#ifdef ZORNIX_BENCH_SQLITE
   double best_sqlite = 0;
+#endif
   std::string fast_folder;
   if (link_only) {
     fast_folder = new_folder();
