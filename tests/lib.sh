@@ -203,9 +203,10 @@ e2e_add_entry() {
   e2e_wait "(A)dd new entry, (M)ain Menu:"
 }
 
-# e2e_add_film TITLE YEAR DIRECTOR [MALE_LEAD]: on a new entry's form, the first three lines,
-# then Esc at the Category ends the walk through the lines; the Male Lead (line 5) by its
-# number when one is given; no change more, not on the Hot List; waits for the choice prompt.
+# e2e_add_film TITLE YEAR DIRECTOR [TEXT [LINE]]: on a new entry's form, the first three lines,
+# then Esc at the Category ends the walk through the lines; TEXT typed on line LINE (the Male
+# Lead, 5, unless named) by its number when one is given; no change more, not on the Hot List;
+# waits for the choice prompt.
 e2e_add_film() {
   e2e_wait "Entry #"
   e2e_type "$1"
@@ -219,8 +220,9 @@ e2e_add_film() {
   e2e_keys Escape
   e2e_wait "Enter the number of the line to change,"
   if [ -n "${4:-}" ]; then
-    e2e_type 5
+    e2e_type "${5:-5}"
     e2e_keys Enter
+    e2e_wait_gone "Enter the number of the line to change,"
     e2e_type "$4"
     e2e_keys Enter
     e2e_wait "Enter the number of the line to change,"

@@ -7,50 +7,18 @@ source "$(dirname "$0")/lib.sh"
 drive="$E2E_DIR/drive"
 mkdir -p "$drive"
 
-# The line-number question of the entry form: line N gets TEXT.
-change_line() {
-  e2e_wait "Enter the number of the line to change,"
-  e2e_type "$1"
-  e2e_keys Enter
-  e2e_wait_gone "Enter the number of the line to change,"
-  e2e_type "$2"
-  e2e_keys Enter
-}
-
-# add_film TITLE YEAR DIRECTOR LINE TEXT: the first three lines on a new entry's form, Esc at
-# the Category, then line LINE (the Male lead, or a description line) typed; not on the Hot
-# List.
-add_film() {
-  e2e_wait "Entry #"
-  e2e_type "$1"
-  e2e_keys Enter
-  e2e_type "$2"
-  e2e_keys Enter
-  e2e_wait "Director:  last name first"
-  e2e_type "$3"
-  e2e_keys Enter
-  e2e_wait "(1) Adventure"
-  e2e_keys Escape
-  change_line "$4" "$5"
-  e2e_wait "Enter the number of the line to change,"
-  e2e_keys Enter
-  e2e_wait "Add to Hot List? (Y/N):"
-  e2e_type n
-  e2e_wait "(A)dd new entry, (M)ain Menu:"
-}
-
 e2e_start_answered "$1" ZORNIX_DRIVE_B="$drive"
 e2e_create_video_file b films
 e2e_keys Enter                       # " Main menu "
 e2e_wait " MAIN - <Esc> to Access "
 e2e_keys Enter                       # " Add " for a file without entries
-add_film "Top Hat" 1935 "Sandrich, Mark" 5 "Astaire, Fred"
+e2e_add_film "Top Hat" 1935 "Sandrich, Mark" "Astaire, Fred" 5
 e2e_type a
-add_film "Roman Holiday" 1953 "Wyler, William" 5 "Peck, Gregory"
+e2e_add_film "Roman Holiday" 1953 "Wyler, William" "Peck, Gregory" 5
 e2e_type a
-add_film "That's Entertainment" 1974 "Haley, Jack" 14 "Hosts: Fred Astaire and Gene Kelly"
+e2e_add_film "That's Entertainment" 1974 "Haley, Jack" "Hosts: Fred Astaire and Gene Kelly" 14
 e2e_type a
-add_film "Swing Time" 1936 "Stevens, George" 5 "Astaire, Fred"
+e2e_add_film "Swing Time" 1936 "Stevens, George" "Astaire, Fred" 5
 e2e_type m
 e2e_wait " MAIN - <Esc> to Access "
 

@@ -39,8 +39,11 @@ const std::vector<std::string>& Tables::value_list(int field) const {
 }
 
 std::string_view Tables::code_name(int field, char code) const {
+  return item_name(field, code_item(code));
+}
+
+std::string_view Tables::item_name(int field, int item) const {
   const std::vector<std::string>& list = value_list(field);
-  const int item = code_item(code);
   if (item < 1 || item > static_cast<int>(list.size())) return {};
   return list[static_cast<std::size_t>(item - 1)];
 }

@@ -34,6 +34,8 @@ struct Tables {
   // The name a code stands for in the value list of field 4, 7 or 8; empty for a blank code and
   // for one outside the list (a record imported or damaged may hold any byte).
   std::string_view code_name(int field, char code) const;
+  // The name of item 1.. of that value list; empty for an item outside it.
+  std::string_view item_name(int field, int item) const;
 };
 
 Tables build_tables();

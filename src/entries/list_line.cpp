@@ -75,18 +75,13 @@ std::string_view heading_name(int field) {
   }
 }
 
-// The name of item `code` of a value list; blanks for no code or one outside the list.
-std::string item_name(const std::vector<std::string>& list, int item) {
-  return item >= 1 && item <= static_cast<int>(list.size()) ? list[item - 1] : "";
-}
-
 std::string cell_text(const app::Tables& t, int field, const std::string& value) {
   const char code = value.empty() ? ' ' : value[0];
   switch (field) {
     case store::kCategory:
-      return item_name(t.categories, app::code_item(code));
+      return std::string(t.code_name(field, code));
     case store::kRated:
-      return item_name(t.ratings, static_cast<int>(text::value(value)));
+      return std::string(t.item_name(field, static_cast<int>(text::value(value))));
     case store::kStarRating:
       return std::string(static_cast<std::size_t>(star_count(value)), '*');
     default:
