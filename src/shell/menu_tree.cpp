@@ -70,17 +70,12 @@ bool choose_view(App& app, search::View& view) {
   return true;
 }
 
-int index_menu(App& app) {
-  return run_menu(app, MenuId::kIndex);
-}
-
 // The SEARCH menu until Esc, or until a search leaves for the Main menu.
 void search_menu(App& app) {
   if (app.file.entry_count == 0) {
     store::no_entries_message(app);
     return;
   }
-  app.upward.index_menu = index_menu;
   for (;;) {
     int choice = run_menu(app, MenuId::kSearch);
     if (choice > 5) return;

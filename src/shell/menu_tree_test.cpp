@@ -7,6 +7,7 @@
 #include "app/test_program.h"
 #include "platform/keys.h"
 #include "platform/script_keyboard.h"
+#include "shell/upward_calls.h"
 #include "store/store_testing.h"
 
 namespace {
@@ -212,6 +213,7 @@ TEST(SearchMenu, LeadsThroughTheViewMenuToTheCriteria) {
     EXPECT_EQ(empty.text(6, 57, 76), "There are no entries") << empty.dump();
   }
   TestProgram p;
+  shell::fill_upward_calls(p.app);
   store_testing::create_video_file(p);
   store_testing::add_entry(p.app, {"JAWS", "1975", "", "", "", ""});
   // Main menu, Search, By fields, Esc back to SEARCH, By fields, List view.
