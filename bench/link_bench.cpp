@@ -205,8 +205,10 @@ std::string file_bytes(const std::filesystem::path& p) {
 bool same_files(const std::string& a, const std::string& b, int& count) {
   count = 0;
   std::vector<std::string> names_a, names_b;
-  for (const auto& e : std::filesystem::directory_iterator(a)) names_a.push_back(e.path().filename());
-  for (const auto& e : std::filesystem::directory_iterator(b)) names_b.push_back(e.path().filename());
+  for (const auto& e : std::filesystem::directory_iterator(a))
+    names_a.push_back(e.path().filename());
+  for (const auto& e : std::filesystem::directory_iterator(b))
+    names_b.push_back(e.path().filename());
   std::sort(names_a.begin(), names_a.end());
   std::sort(names_b.begin(), names_b.end());
   if (names_a != names_b) {
@@ -214,7 +216,8 @@ bool same_files(const std::string& a, const std::string& b, int& count) {
     return false;
   }
   for (const std::string& name : names_a) {
-    if (file_bytes(std::filesystem::path(a) / name) != file_bytes(std::filesystem::path(b) / name)) {
+    if (file_bytes(std::filesystem::path(a) / name) !=
+        file_bytes(std::filesystem::path(b) / name)) {
       std::printf("%s differs\n", name.c_str());
       return false;
     }

@@ -182,7 +182,8 @@ std::string refusal(int line, std::string_view value) {
   }
   if (line == store::kTitle && value.empty()) return "is empty: an entry needs a title";
   if (is_name_line(line) && !value.empty() && !name_shape(value))
-    return "does not begin as the form takes a name: a letter, then a letter, a blank, \".\" or \"'\"";
+    return "does not begin as the form takes a name: a letter, then a letter, a blank, \".\" or "
+           "\"'\"";
   if (line == store::kStarRating && !star_rating_taken(value))
     return "is not a star rating from 1 to 5";
   if (line == store::kMinutes && !minutes_taken(value))

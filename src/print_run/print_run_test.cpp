@@ -103,10 +103,12 @@ TEST(PrintRun, StarSearchRunGoesOnOverEveryEntryWhenAsked) {
   ASSERT_FALSE(run.script_ended) << r.p.dump();
   const std::vector<std::string> t = r.text_lines();
   for (const char* title : {"DUEL", "GONE"})
-    EXPECT_EQ(std::count_if(t.begin(), t.end(),
-                            [&](const std::string& l) { return l.find(title) != std::string::npos; }),
-              1)
-        << title << "\n" << r.p.printer.bytes();
+    EXPECT_EQ(
+        std::count_if(t.begin(), t.end(),
+                      [&](const std::string& l) { return l.find(title) != std::string::npos; }),
+        1)
+        << title << "\n"
+        << r.p.printer.bytes();
   EXPECT_TRUE(run.showed(24, "Male lead checked.  Continue scanning for additional references"));
   EXPECT_FALSE(showed_anywhere(run, "Searching in Entry Order"));
   EXPECT_EQ(r.p.printer.jobs, 1);

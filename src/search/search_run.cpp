@@ -3,11 +3,11 @@
 #include "app/app.h"
 #include "search/by_fields.h"
 #include "search/entry_view.h"
-#include "search/keyword_search.h"
-#include "search/star_search.h"
 #include "search/index_search.h"
+#include "search/keyword_search.h"
 #include "search/list_view.h"
 #include "search/number_search.h"
+#include "search/star_search.h"
 #include "store/read_ahead.h"
 
 namespace search {

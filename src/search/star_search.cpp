@@ -189,7 +189,8 @@ bool second_pass(App& app) {
   screen::clear_rows(app, 1);
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::locate(s, 24, 25);
-  screen::print(s, printing ? "Press <Esc> to cancel the printing" : "Press <Esc> to cancel the search");
+  screen::print(
+      s, printing ? "Press <Esc> to cancel the printing" : "Press <Esc> to cancel the search");
   screen::show_cursor(s, false);
   return true;
 }

@@ -56,8 +56,7 @@ bool open_existing(CommandProgram& p, const std::string& stem, const std::string
   store::VideoFileBytes bytes;
   store::ReadFailure failed = store::read_video_file_bytes(p.disk, stem + ".V", bytes);
   if (failed.status != 0) {
-    err << "cannot read " << failed.name << " of " << path << " (error " << failed.status
-        << ")\n";
+    err << "cannot read " << failed.name << " of " << path << " (error " << failed.status << ")\n";
     return false;
   }
   if (!store::check_video_file(p.app.tables, bytes).sound()) {

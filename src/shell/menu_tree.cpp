@@ -6,12 +6,12 @@
 #include "app/mode_letters.h"
 #include "entries/add_entries.h"
 #include "info/topic_screen.h"
-#include "print_run/print_choices.h"
 #include "maint/fix.h"
 #include "maint/merge.h"
 #include "maint/recover.h"
 #include "maint/text_export.h"
 #include "maint/text_import.h"
+#include "print_run/print_choices.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
 #include "search/instant_scan.h"
@@ -42,13 +42,13 @@ void instructions(App& app) {
 // nothing and its menu comes back.
 // Items 3, 5 and 7 of the Access menu are the loops and the exit path below.
 const Action kAccessActions[] = {
-    instructions,  // 1 instructions and product information, then the disk check
-    select_file,   // 2 select a video file
-    nullptr,       // 3 the Main menu loop
+    instructions,          // 1 instructions and product information, then the disk check
+    select_file,           // 2 select a video file
+    nullptr,               // 3 the Main menu loop
     search::instant_scan,  // 4 instant scan of video files
-    nullptr,       // 5 the File maintenance loop
-    create_file,   // 6 create a new video file
-    nullptr,       // 7 the exit path
+    nullptr,               // 5 the File maintenance loop
+    create_file,           // 6 create a new video file
+    nullptr,               // 7 the exit path
 };
 
 // The SEARCH menu's choices: the kind of search and whether the VIEW menu comes first.
