@@ -187,8 +187,12 @@ int save(App& app) {
   std::string bytes = setup_file_text(app.print.settings, true);
   status =
       store::with_retry(app, "write", name, [&] { return store::write_at(app, handle, 0, bytes); });
-  int closed = store::close_file(app, handle);
-  return status != 0 ? status : closed;
+  if (status != 0) {
+    store::close_file(app, handle);  // the user gave the save up already
+    return status;
+  }
+  // The close is where the disk says whether the bytes are kept: a failure there is one too.
+  return store::with_retry(app, "close", name, [&] { return store::close_file(app, handle); });
 }
 
 }  // namespace print

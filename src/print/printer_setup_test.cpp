@@ -9,6 +9,8 @@
 #include "app/test_program.h"
 #include "platform/keys.h"
 #include "print/printer_settings.h"
+#include "store/fault_sweep_testing.h"
+#include "store/store_testing.h"
 
 namespace print {
 namespace {
@@ -119,6 +121,24 @@ TEST_F(SetupScreen, PrinterGivenUpCancelsWithoutTheSaveQuestion) {
   EXPECT_EQ(p.text(1, 1, 50), "The printer is not responding.  Please turn it on.");
   EXPECT_EQ(p.app.print.settings.copies, 3);
   EXPECT_FALSE(file_exists());
+}
+
+// Saving the setup writes the video file's printer setup file: every open, read, write and close
+// of it fails in turn, and the program is killed before each write (see fault_sweep_testing.h).
+TEST(SetupSave, EveryCallOfSavingTheSetup) {
+  store_testing::SweptOperation op;
+  op.prepare = [](TestProgram& p) {
+    store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");
+    ASSERT_NE(store_testing::add_entry(p.app, {"BRAZIL", "1985", "GILLIAM, TERRY", "3", "", ""}),
+              0);
+    set_defaults(p.app);
+    apply(p.app);
+  };
+  op.operate = [](TestProgram& p) {
+    p.run([](App& app) { printer_setup_screen(app); },
+          {kEsc, "8", kRet, kBack, "3", kRet, kRet, "y"});
+  };
+  EXPECT_GT(store_testing::sweep_faults(op), 3);
 }
 
 }  // namespace
