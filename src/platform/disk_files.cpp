@@ -293,7 +293,8 @@ int DiskFiles::open(std::string_view dos_name, int mode, int access, int& handle
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
-  OpenFile file{fd, mode == kModeCreate || access != kAccessRead, mode == kModeCreate, path};
+  OpenFile file{fd, mode == kModeCreate || access != kAccessRead, mode == kModeCreate, path, {}};
+  if (mode == kModeCreate || access == kAccessReadWrite) file.mapping.map(fd, st.st_size);
   auto free_slot =
       std::find_if(open_.begin(), open_.end(), [](const OpenFile& f) { return f.fd < 0; });
   if (free_slot == open_.end()) free_slot = open_.insert(open_.end(), OpenFile{});
@@ -306,13 +307,15 @@ int DiskFiles::close(int handle) {
   OpenFile* f = find(handle);
   if (!f) return status::kInvalidHandle;
   // The file stays open when it cannot be made durable, so that trying again can still do it.
+  if (int error = f->mapping.sync(); error != 0) return status_for_errno(error);
   if (f->writable && ::fsync(f->fd) != 0 && errno != EINVAL) return status_for_errno(errno);
   if (f->created) {
     int status = sync_folder(fs::path(f->path).parent_path().string());
     if (status != 0) return status;
   }
-  // After a successful fsync the data is on the disk; an error from close itself says nothing
-  // more, and closing again would be wrong.
+  // After a successful fsync the data is on the disk (the stores into its memory too); an
+  // error from close itself says nothing more, and closing again would be wrong.
+  f->mapping.unmap();
   ::close(f->fd);
   *f = OpenFile{};
   return 0;
@@ -323,6 +326,7 @@ int DiskFiles::read(int handle, std::int64_t offset, std::size_t count, char* bu
   got = 0;
   OpenFile* f = find(handle);
   if (!f) return status::kInvalidHandle;
+  got = f->mapping.load(offset, count, buffer);
   while (got < count) {
     ssize_t n = ::pread(f->fd, buffer + got, count - got, static_cast<off_t>(offset + got));
     if (n < 0 && errno == EINTR) continue;
@@ -330,6 +334,7 @@ int DiskFiles::read(int handle, std::int64_t offset, std::size_t count, char* bu
     if (n == 0) break;  // the end of the file
     got += static_cast<std::size_t>(n);
   }
+  f->mapping.reached(offset, got);
   return 0;
 }
 
@@ -339,6 +344,20 @@ int DiskFiles::write(int handle, std::int64_t offset, std::string_view bytes,
   OpenFile* f = find(handle);
   if (!f) return status::kInvalidHandle;
   if (kill_before_write_ > 0 && ++writes_ == kill_before_write_) ::raise(SIGKILL);
+  if (f->mapping.store(offset, bytes)) {
+    written = bytes.size();
+    return 0;
+  }
+  // Past the end of what the file is known to hold, or a page the system could not give: the
+  // file itself takes the write and tells what went wrong, if anything.
+  const int status = write_through(*f, offset, bytes, written);
+  f->mapping.reached(offset, written);
+  return status;
+}
+
+int DiskFiles::write_through(OpenFile& file, std::int64_t offset, std::string_view bytes,
+                             std::size_t& written) {
+  OpenFile* f = &file;
   while (written < bytes.size()) {
     ssize_t n = ::pwrite(f->fd, bytes.data() + written, bytes.size() - written,
                          static_cast<off_t>(offset + written));

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_mapping.h"
 #include "platform/files.h"
 
 namespace platform {
@@ -67,10 +68,15 @@ class DiskFiles : public Files {
     bool writable = false;
     bool created = false;
     std::string path;
+    // The file's bytes in memory when it is open for reading and writing: the many small
+    // writes and reads of linking go there instead of to system calls.
+    FileMapping mapping;
   };
   struct Split;
   int split(std::string_view dos_name, Split& out) const;
   OpenFile* find(int handle);
+  static int write_through(OpenFile& file, std::int64_t offset, std::string_view bytes,
+                           std::size_t& written);
 
   std::string working_;
   std::map<char, std::string> drives_;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -271,6 +273,76 @@ TYPED_TEST(FilesContract, ManyFilesOpenAtOnceHaveTheirOwnHandles) {
   for (int h : handles) EXPECT_EQ(this->files().close(h), 0);
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(get(fs::path(this->folder) / ("F" + std::to_string(i) + ".V")), std::to_string(i));
+}
+
+// Writes within what a file holds go to its memory, not through system calls; they must be in
+// the file as writes are: for every other reader at once, and when the program is killed.
+TEST(DiskFiles, BytesWrittenAreInTheFileAtOnceAndOutliveAKilledProgram) {
+  std::string folder = make_folder();
+  const fs::path file = fs::path(folder) / "E.V";
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::DiskFiles disk(folder);
+    int handle = 0;
+    std::size_t written = 0;
+    if (disk.open("E.V", platform::kModeCreate, platform::kAccessReadWrite, handle) != 0 ||
+        disk.write(handle, 0, std::string(5000, '.'), written) != 0 ||  // the file grows
+        disk.write(handle, 4095, "AB", written) != 0 ||                 // over a page's end
+        disk.write(handle, 0, "head", written) != 0 || get(file).substr(0, 4) != "head")
+      _exit(1);
+    ::raise(SIGKILL);  // never closed, never synced
+  }
+  int how = 0;
+  ASSERT_EQ(waitpid(child, &how, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(how) && WTERMSIG(how) == SIGKILL) << "the child failed before its kill";
+  std::string expected(5000, '.');
+  expected.replace(0, 4, "head").replace(4095, 2, "AB");
+  EXPECT_EQ(get(file), expected);
+  fs::remove_all(folder);
+}
+
+// Another program may cut the file shorter while it is open: what this one took to be in the
+// file is then not there, and the disk's own answer holds, without the program being stopped.
+TEST(DiskFiles, AFileCutShorterUnderneathIsReadAndWrittenAsItNowIs) {
+  std::string folder = make_folder();
+  const fs::path file = fs::path(folder) / "E.V";
+  put(file, std::string(10000, 'x'));
+  platform::DiskFiles disk(folder);
+  int handle = 0;
+  ASSERT_EQ(disk.open("E.V", platform::kModeOpen, platform::kAccessReadWrite, handle), 0);
+  fs::resize_file(file, 100);
+  std::string buffer(1024, '?');
+  std::size_t got = 0;
+  EXPECT_EQ(disk.read(handle, 8192, 1024, buffer.data(), got), 0);
+  EXPECT_EQ(got, 0u);
+  EXPECT_EQ(disk.read(handle, 50, 1024, buffer.data(), got), 0);
+  EXPECT_EQ(buffer.substr(0, got), std::string(50, 'x'));
+  std::size_t written = 0;
+  EXPECT_EQ(disk.write(handle, 8192, "late", written), 0);
+  EXPECT_EQ(written, 4u);
+  EXPECT_EQ(disk.close(handle), 0);
+  const std::string now = get(file);
+  ASSERT_EQ(now.size(), 8196u);
+  EXPECT_EQ(now.substr(8192), "late");
+  EXPECT_EQ(now.substr(0, 100), std::string(100, 'x'));
+  fs::remove_all(folder);
+}
+
+// A bus error that is no copy of a file's bytes still ends the program as it would have.
+TEST(DiskFilesDeathTest, ABusErrorElsewhereStillEndsTheProgram) {
+  std::string folder = make_folder();
+  EXPECT_EXIT(
+      {
+        platform::DiskFiles disk(folder);
+        int handle = 0;
+        disk.open("E.V", platform::kModeCreate, platform::kAccessReadWrite, handle);
+        ::raise(SIGBUS);
+        _exit(0);
+      },
+      // Killed by the signal, or stopped by a sanitizer that had the signal before us.
+      [](int how) { return !(WIFEXITED(how) && WEXITSTATUS(how) == 0); }, "");
+  fs::remove_all(folder);
 }
 
 // The files that come with the program are found beside it when the working folder lacks them.
