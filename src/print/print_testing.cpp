@@ -79,6 +79,13 @@ std::vector<int> lines_before_page_ends(const platform::CapturePrinter& printer)
   return lines;
 }
 
+int occurrences(const std::string& bytes, const std::string& text) {
+  int n = 0;
+  for (std::size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1))
+    ++n;
+  return n;
+}
+
 void expect_golden_print(const std::string& bytes, const std::string& name) {
   const std::string path = std::string(ZORNIX_SOURCE_DIR) + "/src/print/goldens/" + name + ".prn";
   const char* update = std::getenv("ZORNIX_UPDATE_GOLDENS");

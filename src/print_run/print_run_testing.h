@@ -80,11 +80,7 @@ struct PrintRunProgram : search_testing::Searching {
   // Esc typed while the printer has printed `count` times the text.
   void esc_after_printing(const std::string& text, int count) {
     p.printer.on_write = [this, text, count, typed = false](const std::string& bytes) mutable {
-      std::size_t seen = 0;
-      for (std::size_t at = bytes.find(text); at != std::string::npos;
-           at = bytes.find(text, at + 1))
-        ++seen;
-      if (!typed && static_cast<int>(seen) >= count) {
+      if (!typed && print_testing::occurrences(bytes, text) >= count) {
         typed = true;
         p.keyboard.type_ahead(keys::kEsc);
       }

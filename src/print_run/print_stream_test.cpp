@@ -54,12 +54,9 @@ TEST(PrintStream, ACommandThatFailsAtTheJobsEndIsAskedAgainThenGivenUp) {
   ASSERT_TRUE(s.run(print_blank_forms, kBlankForms + Keys{keys::kReturn, keys::kEsc}));
   EXPECT_TRUE(s.showed(1, kNotResponding));
   // The command saw the whole job each time the end was tried.
-  const std::string g = store_testing::file_bytes(folder, "got.prn");
-  int forms = 0;
-  for (std::size_t at = g.find("VIDEO EVALUATION FORM"); at != std::string::npos;
-       at = g.find("VIDEO EVALUATION FORM", at + 1))
-    ++forms;
-  EXPECT_EQ(forms, 2);
+  EXPECT_EQ(print_testing::occurrences(store_testing::file_bytes(folder, "got.prn"),
+                                       "VIDEO EVALUATION FORM"),
+            2);
 }
 
 TEST(PrintStream, AFileThatCannotBeWrittenStopsThePrintBeforeItBegins) {
