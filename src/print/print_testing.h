@@ -12,6 +12,9 @@
 
 namespace print_testing {
 
+// The default printer settings, applied, and the fixed date printed headings show.
+void set_print_defaults(TestProgram& p);
+
 // A TestProgram with FILMS.V selected, the default printer settings and a fixed date.
 struct PrintProgram : TestProgram {
   PrintProgram();

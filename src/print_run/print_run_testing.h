@@ -44,9 +44,7 @@ inline bool showed_anywhere(const HeadlessRun& run, const std::string& text) {
 struct PrintRunProgram : search_testing::Searching {
   explicit PrintRunProgram(const std::array<int, 7>& index_on = store_testing::kAllIndexesOn)
       : Searching(index_on) {
-    print::set_defaults(p.app);
-    print::apply(p.app);
-    p.clock.set(platform::DateTime{1990, 3, 14, 20, 15, 0, 0});
+    print_testing::set_print_defaults(p);
   }
 
   // Four films; JAWS, DUEL and HOOK by the same director.
