@@ -5,14 +5,10 @@
 #include "app/app.h"
 #include "entries/list_line.h"
 #include "print/print_job.h"
+#include "print/print_pages.h"
 #include "screen/screen.h"
 
 namespace print {
-namespace {
-
-constexpr int kListColumn = 3;
-
-}  // namespace
 
 void print_list(App& app, int list_field, int first, int last) {
   const std::vector<search::FoundItem>& found = app.search.found;

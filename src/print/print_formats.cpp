@@ -15,7 +15,6 @@ namespace {
 constexpr int kLabelColumn = 5;
 constexpr int kValueColumn = 18;
 constexpr int kFormTitleColumn = 20;
-constexpr int kListColumn = 3;
 constexpr std::size_t kChoicesPerLine = 4;
 
 using store::RecordBuffer;

@@ -12,7 +12,6 @@ namespace print {
 namespace {
 
 constexpr int kLinesLeftForABreak = 6;  // a page check breaks the page with fewer left
-constexpr int kListHeadingColumn = 3;
 
 }  // namespace
 
@@ -62,7 +61,7 @@ void Pages::top_margin() {
 }
 
 void Pages::list_heading() {
-  job.at(kListHeadingColumn, entries::column_heading_line(context.list_field));
+  job.at(kListColumn, entries::column_heading_line(context.list_field));
   line();
   blank_lines(1);
 }

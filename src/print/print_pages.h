@@ -20,6 +20,10 @@ enum Format {
   kLineListing = 5,
 };
 
+// Where list lines and their column heading start: in a Line listing, on paper or on the
+// screen, and in the List view's print.
+inline constexpr int kListColumn = 3;
+
 // Set by the print run for the formats.
 struct PrintContext {
   bool to_printer = true;  // the output target: printer, or the screen

@@ -13,11 +13,15 @@
 
 namespace print_testing {
 
+void set_print_defaults(TestProgram& p) {
+  print::set_defaults(p.app);
+  print::apply(p.app);
+  p.clock.set(platform::DateTime{1990, 3, 14, 20, 15, 0, 0});
+}
+
 PrintProgram::PrintProgram() {
   app.file.entry_file_name = "FILMS.V";
-  print::set_defaults(app);
-  print::apply(app);
-  clock.set(platform::DateTime{1990, 3, 14, 20, 15, 0, 0});
+  set_print_defaults(*this);
 }
 
 print::PrintContext PrintProgram::context(int format, bool in_run) const {
@@ -77,6 +81,13 @@ std::vector<int> lines_before_page_ends(const platform::CapturePrinter& printer)
   for (std::size_t end : printer.page_ends)
     lines.push_back(static_cast<int>(printed_lines(printer.bytes().substr(0, end)).size()));
   return lines;
+}
+
+int occurrences(const std::string& bytes, const std::string& text) {
+  int n = 0;
+  for (std::size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1))
+    ++n;
+  return n;
 }
 
 void expect_golden_print(const std::string& bytes, const std::string& name) {

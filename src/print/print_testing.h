@@ -12,6 +12,9 @@
 
 namespace print_testing {
 
+// The default printer settings, applied, and the fixed date printed headings show.
+void set_print_defaults(TestProgram& p);
+
 // A TestProgram with FILMS.V selected, the default printer settings and a fixed date.
 struct PrintProgram : TestProgram {
   PrintProgram();
@@ -29,6 +32,8 @@ store::RecordBuffer typed_entry();
 std::vector<std::string> printed_lines(const std::string& bytes);
 // How many printer lines come before each page end of the printer double.
 std::vector<int> lines_before_page_ends(const platform::CapturePrinter& printer);
+// How often text stands in bytes.
+int occurrences(const std::string& bytes, const std::string& text);
 
 void expect_golden_print(const std::string& bytes, const std::string& name);
 

@@ -32,10 +32,7 @@ TEST(SingleEntryPrint, EachFormatChosenIsPrintedAtOnceInOneJob) {
       "E";
   std::string bytes = p.printer.bytes();
   // Sent four times: before each of the four choices.
-  std::size_t sent = 0;
-  for (std::size_t at = bytes.find(init); at != std::string::npos; at = bytes.find(init, at + 1))
-    ++sent;
-  EXPECT_EQ(sent, 4u);
+  EXPECT_EQ(print_testing::occurrences(bytes, init), 4);
   for (std::size_t at; (at = bytes.find(init)) != std::string::npos;) bytes.erase(at, init.size());
   std::vector<std::string> lines = printed_lines(bytes);
   ASSERT_EQ(lines.size(), 3u + 15 + 2);

@@ -19,12 +19,12 @@
 namespace print_run {
 namespace {
 
+using print::kListColumn;
 using print::Pages;
 using print::PrintContext;
 
 constexpr int kEntryOrder = 0, kEntryNumberOrder = 7, kMarkedOrder = 8;  // order names
 constexpr int kScreenListLines = 22;                                     // list lines on rows 2..23
-constexpr int kListColumn = 3;
 const char kGoOnOrCancel[] = "Press <Return> to continue, <Esc> to cancel: ";
 
 // "Press <Return> to continue, <Esc> to cancel: " at the cursor's place; false for Esc.

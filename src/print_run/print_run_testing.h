@@ -44,9 +44,7 @@ inline bool showed_anywhere(const HeadlessRun& run, const std::string& text) {
 struct PrintRunProgram : search_testing::Searching {
   explicit PrintRunProgram(const std::array<int, 7>& index_on = store_testing::kAllIndexesOn)
       : Searching(index_on) {
-    print::set_defaults(p.app);
-    print::apply(p.app);
-    p.clock.set(platform::DateTime{1990, 3, 14, 20, 15, 0, 0});
+    print_testing::set_print_defaults(p);
   }
 
   // Four films; JAWS, DUEL and HOOK by the same director.
@@ -80,11 +78,7 @@ struct PrintRunProgram : search_testing::Searching {
   // Esc typed while the printer has printed `count` times the text.
   void esc_after_printing(const std::string& text, int count) {
     p.printer.on_write = [this, text, count, typed = false](const std::string& bytes) mutable {
-      std::size_t seen = 0;
-      for (std::size_t at = bytes.find(text); at != std::string::npos;
-           at = bytes.find(text, at + 1))
-        ++seen;
-      if (!typed && static_cast<int>(seen) >= count) {
+      if (!typed && print_testing::occurrences(bytes, text) >= count) {
         typed = true;
         p.keyboard.type_ahead(keys::kEsc);
       }

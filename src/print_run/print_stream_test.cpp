@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "platform/printer_stream.h"
 #include "print/single_entry_print.h"
 #include "print_run/print_run_testing.h"
+#include "store/store_testing.h"
 
 namespace print_run {
 namespace {
@@ -43,12 +42,6 @@ struct StreamProgram {
   bool showed(int row, const std::string& text) const {
     return screen_testing::shown_in(p.terminal.kept, row, text, 0);
   }
-  std::string file(const std::string& name) const {
-    std::ifstream in(p.folder + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
 
   TestProgram p;
   platform::PrinterStream stream;
@@ -61,15 +54,9 @@ TEST(PrintStream, ACommandThatFailsAtTheJobsEndIsAskedAgainThenGivenUp) {
   ASSERT_TRUE(s.run(print_blank_forms, kBlankForms + Keys{keys::kReturn, keys::kEsc}));
   EXPECT_TRUE(s.showed(1, kNotResponding));
   // The command saw the whole job each time the end was tried.
-  std::ifstream in(folder.folder + "/got.prn", std::ios::binary);
-  std::stringstream got;
-  got << in.rdbuf();
-  const std::string g = got.str();
-  int forms = 0;
-  for (std::size_t at = g.find("VIDEO EVALUATION FORM"); at != std::string::npos;
-       at = g.find("VIDEO EVALUATION FORM", at + 1))
-    ++forms;
-  EXPECT_EQ(forms, 2);
+  EXPECT_EQ(print_testing::occurrences(store_testing::file_bytes(folder, "got.prn"),
+                                       "VIDEO EVALUATION FORM"),
+            2);
 }
 
 TEST(PrintStream, AFileThatCannotBeWrittenStopsThePrintBeforeItBegins) {
@@ -83,18 +70,14 @@ TEST(PrintStream, AFileThatCannotBeWrittenStopsThePrintBeforeItBegins) {
 
 TEST(PrintStream, TheTextTargetHasAFormFeedWherePagesAndJobsEnd) {
   TestProgram folder;
-  const std::string path = folder.folder + "/printed.txt";
-  StreamProgram s("text:" + path);
+  StreamProgram s("text:" + folder.folder + "/printed.txt");
   set(s.app, 8, "2");
   ASSERT_TRUE(s.run(print_blank_forms, kBlankForms));
   store::RecordBuffer entry;
   entry.field[store::kTitle] = "JAWS";
   ASSERT_TRUE(s.run([&entry](App& app) { print::single_entry_print(app, entry, store::kTitle); },
                     {"3", keys::kEsc}));
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream got;
-  got << in.rdbuf();
-  const std::string text = got.str();
+  const std::string text = store_testing::file_bytes(folder, "printed.txt");
   // The second form goes on over the page's end; the single-entry print is a job of its own.
   ASSERT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << text;
   const std::size_t first = text.find('\f'), second = text.find('\f', first + 1);
