@@ -25,13 +25,10 @@
 namespace maint {
 namespace {
 
-std::string upper(std::string s) {
-  text::upper_case(s);
-  return s;
-}
-
 std::string stem_of(const std::string& name) {
-  return upper(name.substr(0, name.find('.')));
+  std::string stem = name.substr(0, name.find('.'));
+  text::upper_case(stem);
+  return stem;
 }
 
 // The source as it was chosen: its prefix and its name without ending.
@@ -74,7 +71,7 @@ Step choose_source(App& app, Source& source) {
                ? Step::kAgain
                : Step::kLeave;
   }
-  if (upper(source.prefix) == upper(app.file.prefix) &&
+  if (beside_video_file(app, chosen) &&
       !notice(app, "Both files must be on the same disk.  Be sure there is sufficient space",
               "for the entries to be merged."))
     return Step::kLeave;
