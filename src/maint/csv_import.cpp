@@ -29,10 +29,6 @@ std::string shown(std::string_view value) {
   return "\"" + out + "\"";
 }
 
-std::string place(int line, std::size_t column) {
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 // The column each place of the header names (nullptr: none); empty when the header cannot be
 // used, which is told.
 std::vector<const Column*> header_columns(const CsvRecord& header, std::ostream& err) {
@@ -45,12 +41,12 @@ std::vector<const Column*> header_columns(const CsvRecord& header, std::ostream&
   for (std::size_t k = 0; k < header.values.size(); ++k) {
     const Column* c = column_named(header.values[k]);
     if (c == nullptr) {
-      err << place(header.line, k + 1) << ": the header's " << shown(header.values[k])
+      err << csv_place(header.line, k + 1) << ": the header's " << shown(header.values[k])
           << " names no column of an entry; its values are left out\n";
     } else {
       for (std::size_t j = 0; j < k; ++j)
         if (columns[j] == c) {
-          err << place(header.line, k + 1) << ": the header names " << c->name
+          err << csv_place(header.line, k + 1) << ": the header names " << c->name
               << " a second time\n";
           return {};
         }
@@ -89,8 +85,8 @@ bool row_entry(const App& app, const CsvRecord& row, const std::vector<const Col
     if (columns[k] == nullptr) continue;
     std::string why = import_value(app.tables, *columns[k], row.values[k], b);
     if (why.empty()) continue;
-    err << place(row.lines[k], k + 1) << " (" << columns[k]->name << "): "
-        << shown(row.values[k]) << " " << why << "; the row is skipped\n";
+    err << csv_place(row.lines[k], k + 1) << " (" << columns[k]->name
+        << "): " << shown(row.values[k]) << " " << why << "; the row is skipped\n";
     taken = false;
   }
   return taken;

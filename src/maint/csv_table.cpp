@@ -7,11 +7,11 @@ bool needs_quotes(std::string_view value) {
   return value.find_first_of(",\"\r\n") != std::string_view::npos;
 }
 
-std::string place(int line, std::size_t column) {
+}  // namespace
+
+std::string csv_place(int line, std::size_t column) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
-
-}  // namespace
 
 void append_csv_value(std::string& out, std::string_view value) {
   if (!needs_quotes(value)) {
@@ -45,7 +45,7 @@ bool CsvReader::next(CsvRecord& r) {
   r = CsvRecord{};
   r.line = line_;
   auto fault = [&](std::string what) {
-    if (r.fault.empty()) r.fault = place(line_, r.values.size() + 1) + ": " + std::move(what);
+    if (r.fault.empty()) r.fault = csv_place(line_, r.values.size() + 1) + ": " + std::move(what);
   };
   for (;;) {
     r.lines.push_back(line_);

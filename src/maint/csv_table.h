@@ -16,6 +16,10 @@ inline constexpr std::string_view kCsvRecordEnd = "\r\n";
 // Appends one value, quoted when it needs to be (the comma between values is the caller's).
 void append_csv_value(std::string& out, std::string_view value);
 
+// A place in a text of comma-separated values as what is told about it names it: "line 3,
+// column 2" (both from 1).
+std::string csv_place(int line, std::size_t column);
+
 struct CsvRecord {
   std::vector<std::string> values;
   std::vector<int> lines;  // the line (from 1) on which each value starts

@@ -25,13 +25,10 @@
 namespace maint {
 namespace {
 
-std::string upper(std::string s) {
-  text::upper_case(s);
-  return s;
-}
-
 std::string stem_of(const std::string& name) {
-  return upper(name.substr(0, name.find('.')));
+  std::string stem = name.substr(0, name.find('.'));
+  text::upper_case(stem);
+  return stem;
 }
 
 // The source as it was chosen: its prefix and its name without ending.
@@ -74,7 +71,7 @@ Step choose_source(App& app, Source& source) {
                ? Step::kAgain
                : Step::kLeave;
   }
-  if (upper(source.prefix) == upper(app.file.prefix) &&
+  if (beside_video_file(app, chosen) &&
       !notice(app, "Both files must be on the same disk.  Be sure there is sufficient space",
               "for the entries to be merged."))
     return Step::kLeave;
@@ -125,15 +122,20 @@ int source_highest(App& app, const Source& source) {
   return static_cast<int>(std::clamp<std::int64_t>(highest, 0, records));
 }
 
+// The first `count` bytes of the source's record k; false when given up.
+bool read_source_bytes(App& app, const Source& source, int k, std::size_t count,
+                       std::string& bytes) {
+  const std::int64_t at = static_cast<std::int64_t>(k - 1) * store::kRecordLength;
+  const int status = store::with_retry(app, "read", source.entry_file(), [&] {
+    return store::read_at(app, source.entry_handle, at, count, bytes);
+  });
+  return status == 0;
+}
+
 // Record k of the source; false when given up.
 bool read_source(App& app, const Source& source, int k, store::RecordBuffer& b) {
   std::string bytes;
-  const int status = store::with_retry(app, "read", source.entry_file(), [&] {
-    return store::read_at(app, source.entry_handle,
-                          static_cast<std::int64_t>(k - 1) * store::kRecordLength,
-                          store::kRecordLength, bytes);
-  });
-  if (status != 0) return false;
+  if (!read_source_bytes(app, source, k, store::kRecordLength, bytes)) return false;
   store::split_record(bytes, b);
   return true;
 }
@@ -147,11 +149,7 @@ bool count_source_entries(App& app, const Source& source, int highest, int& entr
   entries = 0;
   for (int k = 1; k <= highest; ++k) {
     std::string digit;
-    const int status = store::with_retry(app, "read", source.entry_file(), [&] {
-      return store::read_at(app, source.entry_handle,
-                            static_cast<std::int64_t>(k - 1) * store::kRecordLength, 1, digit);
-    });
-    if (status != 0) return false;
+    if (!read_source_bytes(app, source, k, 1, digit)) return false;
     if (digit == "1") ++entries;
   }
   return true;

@@ -4,6 +4,7 @@
 #include "store/drive_question.h"
 #include "store/file_list.h"
 #include "store/new_file_name.h"
+#include "text/text.h"
 
 namespace maint {
 namespace {
@@ -43,6 +44,13 @@ OtherFile name_other_file(App& app, const std::string& kind, const std::string& 
   if (drive.cancelled) return {true, "", ""};
   as.name(new_kind);
   return {false, drive.prefix, store::name_new_file(app, drive.prefix)};
+}
+
+bool beside_video_file(const App& app, const OtherFile& chosen) {
+  std::string chosen_prefix = chosen.prefix, prefix = app.file.prefix;
+  text::upper_case(chosen_prefix);
+  text::upper_case(prefix);
+  return chosen_prefix == prefix;
 }
 
 }  // namespace maint

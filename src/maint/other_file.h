@@ -23,4 +23,8 @@ OtherFile pick_other_file(App& app, const std::string& kind, const std::string& 
 OtherFile name_other_file(App& app, const std::string& kind, const std::string& new_kind,
                           const std::string& extension);
 
+// Whether the chosen file is on the open video file's drive and folder (letters of either case
+// alike), where the two share the disk's space.
+bool beside_video_file(const App& app, const OtherFile& chosen);
+
 }  // namespace maint

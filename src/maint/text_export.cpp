@@ -13,17 +13,11 @@
 #include "screen/prompts.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
-#include "text/text.h"
 
 namespace maint {
 namespace {
 
 constexpr int kStemLength = 8;
-
-std::string upper(std::string s) {
-  text::upper_case(s);
-  return s;
-}
 
 // The text file's full name; empty when the user went back to the menu. Loops back to the
 // first screen when no name was typed.
@@ -35,7 +29,7 @@ std::string choose_text_file(App& app) {
     const OtherFile chosen = name_other_file(app, "Text", "text", ".TXT");
     if (chosen.cancelled) return {};
     if (chosen.name.empty()) continue;
-    if (upper(chosen.prefix) == upper(app.file.prefix)) {
+    if (beside_video_file(app, chosen)) {
       screen::Screen& s = app.screen;
       screen::beep(app);
       const int row = std::min(s.cursor_row + 2, 21);
