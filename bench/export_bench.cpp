@@ -10,47 +10,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 
+#include "bench_folder.h"
 #include "generated_films.h"
 #include "shell/export_command.h"
 #include "store/entry_record.h"
-#include "store/pointer_file.h"
-#include "store/record_layout.h"
-#include "store/words.h"
 
 namespace {
 
 constexpr int kRuns = 5;
-
-void write_file(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
-}
-
-// The four files an export reads: the entries in use, linked in no index (an export does not
-// walk the indexes).
-void make_video_file(const std::string& folder, int count) {
-  bench::FilmMaker films;
-  std::string entries;
-  entries.reserve(static_cast<std::size_t>(count) * store::kRecordLength);
-  for (int n = 1; n <= count; ++n) {
-    store::RecordBuffer b = films.film();
-    b.status = 1;
-    entries += store::record_text(b, true);
-  }
-  write_file(folder + "/FILMS.V", entries);
-  std::string pointers(store::kPointerBytes, '\0');
-  store::put_word(pointers, store::kCountWord, count);
-  store::put_word(pointers, store::kHighestWord, count);
-  write_file(folder + "/FILMS.VPO", pointers);
-  write_file(folder + "/FILMS.VAV", std::string(200, '\0'));
-  std::string name_file = "FILMS\r\n";
-  for (int i = 0; i < 6; ++i) name_file += " 1\r\n";
-  write_file(folder + "/FILMS.VNA", name_file + "\r\n\r\n\r\n\r\n\x1a");
-}
 
 double best_seconds(const std::function<void()>& run) {
   double best = 1e9;
@@ -67,9 +38,8 @@ double best_seconds(const std::function<void()>& run) {
 
 int main(int argc, char** argv) {
   const int count = argc > 1 ? std::atoi(argv[1]) : store::kHighestEntryNumber;
-  std::string folder = (std::filesystem::temp_directory_path() / "zornix-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) return 1;
-  make_video_file(folder, count);
+  const std::string folder = bench::new_folder();
+  bench::write_video_file(folder, "FILMS", count);
 
   const std::string copy = "cat '" + folder + "/FILMS.V' > '" + folder + "/copy.V'";
   const double cat = best_seconds([&] {

@@ -28,6 +28,7 @@
 #endif
 
 #include "app/app.h"
+#include "bench_folder.h"
 #include "generated_films.h"
 #include "platform/capture_printer.h"
 #include "platform/disk_files.h"
@@ -92,12 +93,6 @@ struct Result {
   double user = 0, system = 0;
   long long read = 0, written = 0, reads = 0, writes = 0;
 };
-
-std::string new_folder() {
-  std::string folder = (std::filesystem::temp_directory_path() / "zornix-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) std::exit(1);
-  return folder;
-}
 
 // Links the films into a new video file BENCH in `folder`; the files are closed (and so made
 // durable) inside the timed stretch, as a transaction's commit is.
@@ -265,7 +260,7 @@ int main(int argc, char** argv) {
 #endif
   std::string fast_folder;
   if (link_only) {
-    fast_folder = new_folder();
+    fast_folder = bench::new_folder();
     report("link", count, link_films(fast_folder, films, true));
     const bool ok = sound(fast_folder);
     std::printf("the checker finds the linked file %s\n", ok ? "sound" : "faulty");
@@ -274,16 +269,16 @@ int main(int argc, char** argv) {
   }
   for (int round = 0; round < kRounds; ++round) {
 #ifdef ZORNIX_BENCH_SQLITE
-    folders.push_back(new_folder());
+    folders.push_back(bench::new_folder());
     const double s = insert_films(folders.back(), films);
     if (round == 0 || s < best_sqlite) best_sqlite = s;
 #endif
-    folders.push_back(new_folder());
+    folders.push_back(bench::new_folder());
     Result r = link_films(folders.back(), films, true);
     if (round == 0 || r.seconds < best.seconds) best = r;
     if (round == 0) fast_folder = folders.back();
   }
-  folders.push_back(new_folder());
+  folders.push_back(bench::new_folder());
   const std::string plain_folder = folders.back();
   const Result plain = link_films(plain_folder, films, false);
 

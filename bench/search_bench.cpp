@@ -16,12 +16,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "bench_folder.h"
 #include "generated_films.h"
 #include "platform/capture_printer.h"
 #include "platform/disk_files.h"
@@ -32,82 +31,18 @@
 #include "search/keyword_rules.h"
 #include "search/walk.h"
 #include "search/walk_start.h"
-#include "store/chain_cache.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
-#include "store/file_check.h"
 #include "store/file_set.h"
-#include "store/index_chain.h"
 #include "store/index_slots.h"
-#include "store/name_file.h"
 #include "store/pointer_file.h"
 #include "store/read_ahead.h"
-#include "store/video_file_bytes.h"
 
 extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Links the entries in memory into every index, in the order linking them one after another
-// would give (equal keys: the one linked later first).
-void link_in_memory(std::vector<store::RecordBuffer>& recs, store::VideoFile& file) {
-  const int n = static_cast<int>(recs.size()) - 1;
-  std::vector<store::ChainRecord> keys(recs.size());
-  for (int e = 1; e <= n; ++e) keys[e] = store::chain_record(recs[e]);
-  for (int i = 1; i <= store::kIndexes; ++i) {
-    std::vector<std::vector<int>> buckets(store::kSlots + 1);
-    for (int e = 1; e <= n; ++e)
-      if (store::index_holds(i, recs[e].field[store::index_field(i)]))
-        buckets[store::slot_of(i, keys[e].key[i])].push_back(e);
-    const store::SlotRange region = store::index_region(i);
-    for (int s = region.first; s <= region.last; ++s) {
-      std::vector<int>& chain = buckets[s];
-      std::sort(chain.begin(), chain.end(), [&](int a, int b) {
-        if (store::sorts_after(i, keys[b], keys[a])) return true;
-        return !store::sorts_after(i, keys[a], keys[b]) && a > b;
-      });
-      for (std::size_t k = 0; k < chain.size(); ++k) {
-        recs[chain[k]].prev[i] = k ? chain[k - 1] : 0;
-        recs[chain[k]].next[i] = k + 1 < chain.size() ? chain[k + 1] : 0;
-      }
-      file.slots[s] = chain.empty() ? 0 : chain.front();
-    }
-  }
-  for (int e = 1; e <= n; ++e) recs[e].status = 1;
-  file.entry_count = file.highest_entry = n;
-}
-
-void write_file(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The generated video file BENCH in the folder; its soundness is checked before it is used.
-void generate(const std::string& folder, int count) {
-  bench::FilmMaker films;
-  std::vector<store::RecordBuffer> recs(count + 1);
-  for (int e = 1; e <= count; ++e) recs[e] = films.film();
-  store::VideoFile file;
-  store::name_file_set(file, "", "BENCH");
-  file.title = "BENCH";
-  link_in_memory(recs, file);
-  store::VideoFileBytes bytes;
-  bytes.name_file = store::name_file_bytes(file);
-  for (int e = 1; e <= count; ++e) bytes.entry_file += store::record_text(recs[e], true);
-  bytes.pointer_file = store::pointer_bytes(file);
-  bytes.available_file.assign(200, '\0');
-  store::CheckReport report = store::check_video_file(app::build_tables(), bytes);
-  if (!report.sound()) {
-    std::fprintf(stderr, "generated file is not sound: %s\n", report.faults[0].text.c_str());
-    std::exit(2);
-  }
-  write_file(folder + "/BENCH.VNA", bytes.name_file);
-  write_file(folder + "/BENCH.V", bytes.entry_file);
-  write_file(folder + "/BENCH.VPO", bytes.pointer_file);
-  write_file(folder + "/BENCH.VAV", bytes.available_file);
-}
 
 // How long a command takes, its output thrown away.
 double command_seconds(std::vector<std::string> args) {
@@ -159,9 +94,8 @@ Outcome run_search(App& app, const search::Criteria& c, const std::string& selec
 
 int main(int argc, char** argv) {
   const int count = argc > 1 ? std::atoi(argv[1]) : store::kHighestEntryNumber;
-  std::string folder = (std::filesystem::temp_directory_path() / "zornix-bench-XXXXXX").string();
-  if (!mkdtemp(folder.data())) return 1;
-  generate(folder, count);
+  const std::string folder = bench::new_folder();
+  bench::write_video_file(folder, "BENCH", count);
 
   platform::FakeTerminal terminal;
   platform::SystemClock clock;

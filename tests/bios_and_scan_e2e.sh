@@ -71,11 +71,7 @@ e2e_type e
 e2e_type p
 sed -n '2,3p' <(tr -d '\r' <"$(dirname "$0")/../data/ZNX.BIO" | sed -n '/^\\Hitchcock/,$p') |
   sed 's/^/  /' >"$E2E_DIR/want"
-deadline=$((SECONDS + 10))
-until cmp -s "$printed" "$E2E_DIR/want"; do
-  [ "$SECONDS" -ge "$deadline" ] && e2e_fail "the text target holds: $(od -c "$printed" 2>&1)"
-  sleep 0.05
-done
+e2e_wait_file "$printed" "$E2E_DIR/want" "text target"
 
 # Back in the Entry view with the file open again, then to the Access menu.
 e2e_keys Escape

@@ -27,11 +27,7 @@ e2e_type p
 
 # Each printed line starts at column 3 and ends in CR LF, as the text's own lines do.
 sed -n '23,24p' "$data/TU1.V1" | sed 's/^/  /' >"$E2E_DIR/want"
-deadline=$((SECONDS + 10))
-until cmp -s "$printer" "$E2E_DIR/want"; do
-  [ "$SECONDS" -ge "$deadline" ] && e2e_fail "the printer file holds: $(od -c "$printer" 2>&1)"
-  sleep 0.05
-done
+e2e_wait_file "$printer" "$E2E_DIR/want" "printer file"
 
 e2e_keys Escape                      # back to the topics, then to the Access menu
 e2e_wait "INSTRUCTIONS & PRODUCT INFO - <Esc> to Main"

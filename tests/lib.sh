@@ -101,6 +101,16 @@ e2e_wait_gone() {
   done
 }
 
+# e2e_wait_file FILE WANT WHAT: polls until FILE holds exactly the bytes of the file WANT (a
+# printer target, written as the program gets to it); WHAT names FILE when it does not in time.
+e2e_wait_file() {
+  local deadline=$((SECONDS + 10))
+  until cmp -s "$1" "$2"; do
+    [ "$SECONDS" -ge "$deadline" ] && e2e_fail "the $3 holds: $(od -c "$1" 2>&1)"
+    sleep 0.05
+  done
+}
+
 # tmux key names (Enter, Escape, Up, F1, C-c ...) or text, as tmux send-keys takes them.
 e2e_keys() { e2e_tmux send-keys "$@"; }
 # Literal text, each character one key.

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/test_program.h"
 #include "platform/keys.h"
@@ -12,15 +11,9 @@
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/new_file_name.h"
+#include "store/store_testing.h"
 
 namespace {
-
-std::string file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // Drive A (the working folder), no subdirectory, continue, the name, all indexes, create.
 void create_keys(TestProgram& p, const std::string& name) {
@@ -45,15 +38,14 @@ TEST(CreateVideoFile, WritesTheSixFilesByteForByte) {
   ASSERT_TRUE(p.app.file.selected()) << p.dump();
   EXPECT_EQ(p.app.file.entry_file_name, "MY_FILMS.V");
   EXPECT_EQ(p.app.file.title, "MY_FILMS COLLECTION");
-  const std::string dir = p.folder + "/";
-  EXPECT_EQ(file_bytes(dir + "MY_FILMS.VNA"),
+  EXPECT_EQ(store_testing::file_bytes(p, "MY_FILMS.VNA"),
             "MY_FILMS COLLECTION\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n\r\n\r\n\r\n\r\n\x1a");
-  EXPECT_EQ(file_bytes(dir + "MY_FILMS.V0"), " 0\r\n");
-  EXPECT_EQ(file_bytes(dir + "MY_FILMS.VPR"),
+  EXPECT_EQ(store_testing::file_bytes(p, "MY_FILMS.V0"), " 0\r\n");
+  EXPECT_EQ(store_testing::file_bytes(p, "MY_FILMS.VPR"),
             "66\r\n5\r\n5\r\n\r\nM\r\nN\r\nN\r\n1\r\nN\r\nN\r\n4\r\n9\r\n");
-  EXPECT_EQ(file_bytes(dir + "MY_FILMS.V"), "");
-  EXPECT_EQ(file_bytes(dir + "MY_FILMS.VPO"), std::string(5772, '\0'));
-  EXPECT_EQ(file_bytes(dir + "MY_FILMS.VAV"), std::string(200, '\0'));
+  EXPECT_EQ(store_testing::file_bytes(p, "MY_FILMS.V"), "");
+  EXPECT_EQ(store_testing::file_bytes(p, "MY_FILMS.VPO"), std::string(5772, '\0'));
+  EXPECT_EQ(store_testing::file_bytes(p, "MY_FILMS.VAV"), std::string(200, '\0'));
   EXPECT_GT(p.app.file.entry_handle, 4);
   store_testing::expect_sound(p, "MY_FILMS.V");
 }
@@ -94,8 +86,8 @@ TEST(CreateVideoFile, AFailureIsTriedAgainOrLeavesNoFile) {
     EXPECT_EQ(p.app.file.available_handle > 4, made);
     EXPECT_EQ(std::filesystem::exists(p.folder + "/FILMS.VNA"), c.listed);
     if (made) {
-      EXPECT_EQ(file_bytes(p.folder + "/FILMS.VPO"), std::string(5772, '\0'));
-      EXPECT_EQ(file_bytes(p.folder + "/FILMS.VAV"), std::string(200, '\0'));
+      EXPECT_EQ(store_testing::file_bytes(p, "FILMS.VPO"), std::string(5772, '\0'));
+      EXPECT_EQ(store_testing::file_bytes(p, "FILMS.VAV"), std::string(200, '\0'));
       store_testing::expect_sound(p);
     } else {
       EXPECT_EQ(p.row(1).find(c.window), 0u) << p.dump();  // the window stays
@@ -115,7 +107,7 @@ TEST(CreateVideoFileFaults, EveryCallOfACreation) {
     p.run([](App& app) { shell::choose_file(app, true); });
   };
   creation.left_no_file = [](const TestProgram& p) {
-    return file_bytes(p.folder + "/FILMS.VNA").empty();
+    return store_testing::file_bytes(p, "FILMS.VNA").empty();
   };
   EXPECT_GT(store_testing::sweep_faults(creation), 20);
 }
@@ -129,7 +121,7 @@ TEST(CreateVideoFile, RefusedNameIsAskedAgainAndIndexesCanBeTurnedOff) {
   p.keys({keys::kReturn, "3", "6", keys::kReturn, keys::kReturn});
   shell::choose_file(p.app, true);
   ASSERT_EQ(p.app.file.entry_file_name, "ABC.V") << p.dump();
-  EXPECT_EQ(file_bytes(p.folder + "/ABC.VNA"),
+  EXPECT_EQ(store_testing::file_bytes(p, "ABC.VNA"),
             "ABC\r\n 1\r\n 1\r\n 0\r\n 1\r\n 1\r\n 0\r\n\r\n\r\n\r\n\r\n\x1a");
   store_testing::expect_sound(p, "ABC.V");
 }
