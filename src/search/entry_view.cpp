@@ -30,11 +30,6 @@ struct Prompt {
   std::string row24, row25;
 };
 
-Go not_yet(App& app, Go here) {
-  // Printing is not part of the program yet.
-  screen::beep(app);
-  return here;
-}
 // The biographies may have asked for the program disk: the video file is opened again before
 // the entry comes back, and given up when it cannot be.
 Go biographies(App& app, Go here) {
@@ -47,8 +42,12 @@ Go biographies(App& app, Go here) {
   show_entry(app);
   return here;
 }
+// The single-entry print comes through the call the shell fills in; without it P beeps.
 Go print_entry(App& app, Go here) {
-  if (!app.upward.print_entry) return not_yet(app, here);
+  if (!app.upward.print_entry) {
+    screen::beep(app);
+    return here;
+  }
   app.upward.print_entry(app, app.current, layout_field(app.tables, app.search));
   return here;
 }

@@ -6,6 +6,7 @@
 
 namespace {
 
+using search_testing::criteria;
 using search_testing::Film;
 using search_testing::Keys;
 using search_testing::Searching;
@@ -53,13 +54,12 @@ struct Catalogue : Searching {
   }
 };
 
-// The lines by their numbers: Esc ends the first pass at once, each line is chosen and typed,
-// an empty answer ends the editor; then the two filter questions.
+// The lines by their numbers, each typed and ended with Return, as criteria are given.
 Keys free_form(const std::vector<std::pair<int, std::string>>& lines,
                const std::string& never = "N", const std::string& hot = "N") {
-  Keys k{Esc};
-  for (const auto& [line, t] : lines) k = k + text_line(std::to_string(line)) + text_line(t);
-  return k + Keys{R, never, hot};
+  std::vector<std::pair<int, Keys>> typed_lines;
+  for (const auto& [line, t] : lines) typed_lines.emplace_back(line, text_line(t));
+  return criteria(typed_lines, never, hot);
 }
 
 TEST(FreeFormSearch, TheCriteriaScreen) {

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
+#include "text/text.h"
 
 namespace search {
 namespace {
@@ -16,9 +17,7 @@ struct Range {
 
 // The middle of lo..hi, a half rounded to the even number.
 int middle(int lo, int hi) {
-  const int sum = lo + hi;
-  const int down = sum / 2;
-  return sum % 2 == 0 || down % 2 == 0 ? down : down + 1;
+  return static_cast<int>(text::round_half_even((lo + hi) / 2.0));
 }
 
 unsigned char key(const std::vector<FoundItem>& items, int n) {
