@@ -15,8 +15,7 @@ namespace {
 
 using Start = bool (*)(App&);
 
-// Each kind's criteria and walk start, in SEARCH menu order; null where the kind is not there
-// yet.
+// Each kind's criteria and walk start, in SEARCH menu order.
 const Start kStarts[] = {
     start_by_fields,      // by fields
     start_star_search,    // star search
@@ -61,14 +60,10 @@ SearchEnd finish(App& app, SearchEnd end) {
 
 }  // namespace
 
-bool kind_available(Kind kind) {
-  return start_of(kind) != nullptr;
-}
-
 SearchEnd run_search(App& app, Kind kind, View view) {
   for (;;) {
     reset(app.search, kind, view);
-    if (!kind_available(kind) || !start_of(kind)(app)) return finish(app, SearchEnd::kSearchMenu);
+    if (!start_of(kind)(app)) return finish(app, SearchEnd::kSearchMenu);
     switch (show_matches(app)) {
       case Leave::kChangeSearch:
         // The criteria come again on a screen of their own, the menus after them drawn anew.

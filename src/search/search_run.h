@@ -10,9 +10,6 @@ namespace search {
 
 enum class SearchEnd { kMainMenu, kSearchMenu };
 
-// True for the kinds the program can search by.
-bool kind_available(Kind kind);
-
 // Runs a search of the kind in the view; "(C)hange search" and reentering the criteria start
 // it again with the same kind and view.
 SearchEnd run_search(App& app, Kind kind, View view);

@@ -81,7 +81,6 @@ void search_menu(App& app) {
     if (choice > 5) return;
     const SearchChoice& c = kSearchChoices[choice - 1];
     search::View view = search::View::kList;
-    if (!search::kind_available(c.kind)) continue;
     if (c.asks_view && !choose_view(app, view)) continue;
     if (search::run_search(app, c.kind, view) == search::SearchEnd::kMainMenu) return;
   }
