@@ -43,11 +43,6 @@ struct Person {
   Span span;
 };
 
-std::string upper(std::string text) {
-  text::upper_case(text);
-  return text;
-}
-
 // Biography k's span; false when the table's positions cannot be one (the biography ends
 // before it starts, lies beyond any file or would be longer than any biography is). A span
 // past the end of the file is read as nothing.
@@ -64,9 +59,11 @@ bool span_of(const Biographies& table, int k, Span& span) {
 
 // The first biography, in table order, whose name holds the value whatever the letter case.
 int biography_of(const Biographies& table, const std::string& value) {
-  std::string wanted = upper(value);
+  std::string wanted = text::upper_cased(value);
   for (int k = 1; k <= table.count; ++k)
-    if (upper(table.names[static_cast<std::size_t>(k)]).find(wanted) != std::string::npos) return k;
+    if (text::upper_cased(table.names[static_cast<std::size_t>(k)]).find(wanted) !=
+        std::string::npos)
+      return k;
   return 0;
 }
 

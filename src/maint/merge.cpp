@@ -26,9 +26,7 @@ namespace maint {
 namespace {
 
 std::string stem_of(const std::string& name) {
-  std::string stem = name.substr(0, name.find('.'));
-  text::upper_case(stem);
-  return stem;
+  return text::upper_cased(name.substr(0, name.find('.')));
 }
 
 // The source as it was chosen: its prefix and its name without ending.

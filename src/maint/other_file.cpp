@@ -47,10 +47,7 @@ OtherFile name_other_file(App& app, const std::string& kind, const std::string& 
 }
 
 bool beside_video_file(const App& app, const OtherFile& chosen) {
-  std::string chosen_prefix = chosen.prefix, prefix = app.file.prefix;
-  text::upper_case(chosen_prefix);
-  text::upper_case(prefix);
-  return chosen_prefix == prefix;
+  return text::upper_cased(chosen.prefix) == text::upper_cased(app.file.prefix);
 }
 
 }  // namespace maint

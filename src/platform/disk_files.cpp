@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/status.h"
+#include "text/text.h"
 
 namespace fs = std::filesystem;
 
@@ -48,14 +49,8 @@ char upper(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = upper(c);
-  return out;
-}
-
 bool same_name(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && upper(a) == upper(b);
+  return a.size() == b.size() && text::upper_cased(a) == text::upper_cased(b);
 }
 
 bool is_directory(const std::string& path) {
@@ -398,7 +393,8 @@ int DiskFiles::find_first(std::string_view pattern, int attributes, std::string&
     std::error_code kind;
     bool wanted =
         it->is_regular_file(kind) || ((attributes & kAttributeDirectory) && it->is_directory(kind));
-    if (wanted && fits_8_3(entry) && matches(form, entry)) listing_.push_back(upper(entry));
+    if (wanted && fits_8_3(entry) && matches(form, entry))
+      listing_.push_back(text::upper_cased(entry));
   }
   if (ec) return status_for_errno(ec.value());
   std::sort(listing_.begin(), listing_.end());

@@ -26,9 +26,8 @@ bool own_file(const std::string& path, const std::string& output) {
   std::error_code failed;
   const std::filesystem::path folder = out.has_parent_path() ? out.parent_path() : ".";
   if (!std::filesystem::equivalent(folder, named.folder, failed)) return false;
-  std::string name = out.filename().string(), stem = named.stem;
-  text::upper_case(name);
-  text::upper_case(stem);
+  const std::string name = text::upper_cased(out.filename().string());
+  const std::string stem = text::upper_cased(named.stem);
   for (const char* ending : {".V", ".VNA", ".VPO", ".VAV", ".V0", ".VPR"})
     if (name == stem + ending) return true;
   return false;

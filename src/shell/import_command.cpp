@@ -70,8 +70,7 @@ bool open_existing(CommandProgram& p, const std::string& stem, const std::string
 // Makes the video file as a creation does, with every index ON; its title is its name.
 bool create(CommandProgram& p, const std::string& stem, const std::string& path,
             std::ostream& err) {
-  std::string title = stem;
-  text::upper_case(title);
+  const std::string title = text::upper_cased(stem);
   if (title.size() > 8 || !store::valid_file_name(title)) {
     err << path << " is not there, and a new video file needs a name of up to "
         << "eight letters, digits or \"_\"\n";

@@ -65,6 +65,12 @@ void upper_case(std::string& t) {
   for (char& c : t) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
 }
 
+std::string upper_cased(std::string_view text) {
+  std::string out(text);
+  upper_case(out);
+  return out;
+}
+
 char32_t cp437_glyph(unsigned char b) {
   static const char16_t kLow[32] = {0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
                                     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,

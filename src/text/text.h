@@ -24,6 +24,8 @@ std::string fit(std::string_view text, std::size_t n);
 
 // "a".."z" become "A".."Z"; every other byte stays.
 void upper_case(std::string& text);
+// The same, on a copy.
+std::string upper_cased(std::string_view text);
 
 // Code page 437 bytes shown as UTF-8 (for test messages and the terminal).
 std::string cp437_to_utf8(std::string_view bytes);
