@@ -26,6 +26,8 @@ struct HeadlessRun {
 
   // True when some frame had the text on row r (at column col, or anywhere for 0).
   bool showed(int r, const std::string& text, int col = 0) const;
+  // True when some frame had the text on any row.
+  bool showed_anywhere(const std::string& text) const;
 };
 
 class TestProgram : public screen_testing::ConsoleDoubles {

@@ -18,6 +18,12 @@ bool HeadlessRun::showed(int r, const std::string& text, int col) const {
   return screen_testing::shown_in(frames, r, text, col);
 }
 
+bool HeadlessRun::showed_anywhere(const std::string& text) const {
+  for (int r = 1; r <= screen::kRows; ++r)
+    if (showed(r, text)) return true;
+  return false;
+}
+
 TestProgram::TestProgram(bool monochrome)
     : ConsoleDoubles(monochrome),
       folder(make_folder()),

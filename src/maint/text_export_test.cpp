@@ -10,12 +10,6 @@ namespace {
 
 using store_testing::file_bytes;
 
-bool shown_on_any_row(const HeadlessRun& run, const std::string& text) {
-  for (int r = 1; r <= 25; ++r)
-    if (run.showed(r, text)) return true;
-  return false;
-}
-
 // Keys from the first question to a text file of that name on drive B, which is not the video
 // file's folder.
 std::vector<std::string> export_keys(const std::string& name) {
@@ -35,7 +29,7 @@ TEST(Export, WritesTheEntriesInUseWithTheirOwnNumbersAndAnEightThreeName) {
   HeadlessRun run = p.run(maint::export_text_file, export_keys("COLLECTION"));
   EXPECT_FALSE(run.script_ended) << p.dump();
   EXPECT_TRUE(run.showed(1, "PROCEDURE TO CREATE A TEXT FILE"));
-  EXPECT_TRUE(shown_on_any_row(run, "Name the new text file -- <Esc> to cancel"));
+  EXPECT_TRUE(run.showed_anywhere("Name the new text file -- <Esc> to cancel"));
   EXPECT_TRUE(run.showed(10, "Transferring entry # 1", 3));
   EXPECT_TRUE(run.showed(10, " 25 % complete", 42));
   EXPECT_TRUE(run.showed(10, "Transferring entry # 4", 3));
@@ -54,8 +48,8 @@ TEST(Export, BesideTheVideoFileRemindsOfTheSpaceAndAnyOtherKeyCancels) {
   p.terminal.keep_frames = true;
   HeadlessRun run = p.run(maint::export_text_file, keys);
   EXPECT_FALSE(run.script_ended);
-  EXPECT_TRUE(shown_on_any_row(
-      run, "Both files must be on the same disk.  Be sure there is sufficient space"));
+  EXPECT_TRUE(run.showed_anywhere(
+      "Both files must be on the same disk.  Be sure there is sufficient space"));
   EXPECT_EQ(file_bytes(p, "T.TXT"), "");
 }
 

@@ -15,7 +15,6 @@ namespace {
 using print_run_testing::Keys;
 using print_run_testing::PrintRunProgram;
 using print_run_testing::set;
-using print_run_testing::showed_anywhere;
 using print_run_testing::to_printer;
 using print_run_testing::to_screen;
 using search_testing::criteria;
@@ -110,7 +109,7 @@ TEST(PrintRun, StarSearchRunGoesOnOverEveryEntryWhenAsked) {
         << title << "\n"
         << r.p.printer.bytes();
   EXPECT_TRUE(run.showed(24, "Male lead checked.  Continue scanning for additional references"));
-  EXPECT_FALSE(showed_anywhere(run, "Searching in Entry Order"));
+  EXPECT_FALSE(run.showed_anywhere("Searching in Entry Order"));
   EXPECT_EQ(r.p.printer.jobs, 1);
 }
 
@@ -227,7 +226,7 @@ TEST(PrintRun, EscWhileASearchRunWalksEndsItWithoutTheCopies) {
   const Keys keys = criteria({{3, text_line("SPIEL")}}) + to_printer(print::kEntryFormat);
   HeadlessRun run = r.by_index(1, 1, keys);
   ASSERT_FALSE(run.script_ended) << r.p.dump();
-  EXPECT_FALSE(showed_anywhere(run, "Searching in")) << "the run shows its own lines";
+  EXPECT_FALSE(run.showed_anywhere("Searching in")) << "the run shows its own lines";
   const std::vector<std::string> t = r.text_lines();
   EXPECT_EQ(std::count(t.begin(), t.end(), "    Description"), 1);
   EXPECT_EQ(r.p.printer.jobs, 1);
@@ -282,8 +281,8 @@ TEST(PrintRun, SettingsADamagedSetupFileHoldsFallBackAndTheUserIsToldOnce) {
                     Keys{keys::kEsc, keys::kReturn, keys::kReturn};
   HeadlessRun run = r.choice(print_by_number, keys);
   ASSERT_FALSE(run.script_ended) << r.p.dump();
-  EXPECT_TRUE(showed_anywhere(run, "Printer setup lines"));
-  EXPECT_TRUE(showed_anywhere(run, "1, 2, 8, 11 could not"));
+  EXPECT_TRUE(run.showed_anywhere("Printer setup lines"));
+  EXPECT_TRUE(run.showed_anywhere("1, 2, 8, 11 could not"));
   const print::Settings& s = r.p.app.print.settings;
   EXPECT_EQ(s.lines_per_page, 66);
   EXPECT_EQ(s.top_margin, 5);
@@ -295,7 +294,7 @@ TEST(PrintRun, SettingsADamagedSetupFileHoldsFallBackAndTheUserIsToldOnce) {
   HeadlessRun second =
       r.choice(print_by_number, text_line("1") + text_line("1") + to_printer(print::kEntryFormat));
   ASSERT_FALSE(second.script_ended);
-  EXPECT_FALSE(showed_anywhere(second, "Printer setup lines"));
+  EXPECT_FALSE(second.showed_anywhere("Printer setup lines"));
 }
 
 TEST(PrintRun, BlankEvaluationFormsOneForEachCopyWithoutANumber) {
@@ -360,16 +359,16 @@ TEST(PrintRun, TheScreenTakesNoFormButEntriesAndLines) {
 TEST(PrintRun, PrintMenuPanels) {
   PrintRunProgram r(std::array<int, 7>{0, 1, 1, 1, 1, 0, 1});
   HeadlessRun off = r.by_index(5, 1, {"X"});
-  EXPECT_TRUE(showed_anywhere(off, "The Year index"));
-  EXPECT_TRUE(showed_anywhere(off, "is not used in this"));
+  EXPECT_TRUE(off.showed_anywhere("The Year index"));
+  EXPECT_TRUE(off.showed_anywhere("is not used in this"));
   HeadlessRun empty = r.by_index(1, 1, {"X"});
-  EXPECT_TRUE(showed_anywhere(empty, "There are no entries"));
+  EXPECT_TRUE(empty.showed_anywhere("There are no entries"));
   HeadlessRun none = r.choice(print_marked_entries, {"X"});
-  EXPECT_TRUE(showed_anywhere(none, "There are no marked"));
+  EXPECT_TRUE(none.showed_anywhere("There are no marked"));
   r.p.app.entries.marks = {1};
   r.p.app.entries.number_of_marks = 1;
   HeadlessRun cleared = r.choice(clear_marked_entries, {"X"});
-  EXPECT_TRUE(showed_anywhere(cleared, "Entries are no longer"));
+  EXPECT_TRUE(cleared.showed_anywhere("Entries are no longer"));
   EXPECT_EQ(r.p.app.entries.number_of_marks, 0);
   EXPECT_EQ(r.p.text(19, 60, 67), "Marks: 0");
   EXPECT_FALSE(cleared.script_ended || none.script_ended || empty.script_ended || off.script_ended);

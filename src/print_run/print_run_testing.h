@@ -35,12 +35,6 @@ inline void set(App& app, int n, const std::string& text) {
 }
 
 // True when some frame of the run had the text on some row.
-inline bool showed_anywhere(const HeadlessRun& run, const std::string& text) {
-  for (int row = 1; row <= screen::kRows; ++row)
-    if (run.showed(row, text)) return true;
-  return false;
-}
-
 struct PrintRunProgram : search_testing::Searching {
   explicit PrintRunProgram(const std::array<int, 7>& index_on = store_testing::kAllIndexesOn)
       : Searching(index_on) {
