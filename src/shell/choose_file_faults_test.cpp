@@ -50,12 +50,13 @@ TEST(ChooseFileFaults, EveryCallOfTheRecoverOfferedWhenAFileWithEntriesWaitingIs
   opening.also = [](TestProgram& p, const store_testing::SweepRun& run) {
     const std::string entries = store_testing::file_bytes(p, "FILMS.V");
     const std::vector<std::string> in_use = maint_testing::titles_in_use(p);
-    for (const auto& [n, title] : kWaiting) {
-      const bool waits = std::any_of(run.report.faults.begin(), run.report.faults.end(),
-                                     [n](const store::Fault& f) {
-                                       return f.entry == n &&
-                                              f.kind == store::FaultKind::kWaitingEntry;
-                                     });
+    for (const auto& waiting : kWaiting) {
+      const int n = waiting.first;
+      const std::string title = waiting.second;
+      const bool waits = std::any_of(
+          run.report.faults.begin(), run.report.faults.end(), [n](const store::Fault& f) {
+            return f.entry == n && f.kind == store::FaultKind::kWaitingEntry;
+          });
       EXPECT_EQ(store_testing::field_on_disk(entries, n, store::kTitle), title);
       EXPECT_TRUE(waits || std::find(in_use.begin(), in_use.end(), title) != in_use.end())
           << "entry " << n << ", " << title << ", waiting before, is lost";

@@ -18,9 +18,9 @@ namespace {
 // fault_sweep_testing.h for what every run must leave; until the name file is written there is
 // no video file to look at.
 TEST(ImportCommandFaults, EveryCallOfAnImportIntoANewVideoFile) {
-  store_testing::SweptOperation import;
-  import.prepare = [](TestProgram&) {};
-  import.operate = [](TestProgram& p) {
+  store_testing::SweptOperation importing;
+  importing.prepare = [](TestProgram&) {};
+  importing.operate = [](TestProgram& p) {
     std::ostringstream err;
     p.run([&](App& app) {
       maint::import_csv(app, "Title,Year\nHeat,1995\nAlien,1979\nZelig,1983\n", err, [](App& a) {
@@ -30,17 +30,17 @@ TEST(ImportCommandFaults, EveryCallOfAnImportIntoANewVideoFile) {
       });
     });
   };
-  import.left_no_file = [](const TestProgram& p) {
+  importing.left_no_file = [](const TestProgram& p) {
     return store_testing::file_bytes(p, "FILMS.VNA").empty();
   };
   {
     TestProgram p;
-    import.operate(p);
-    EXPECT_EQ(store_testing::field_on_disk(store_testing::file_bytes(p, "FILMS.V"), 3,
-                                           store::kTitle),
-              "Zelig");
+    importing.operate(p);
+    EXPECT_EQ(
+        store_testing::field_on_disk(store_testing::file_bytes(p, "FILMS.V"), 3, store::kTitle),
+        "Zelig");
   }
-  EXPECT_GT(store_testing::sweep_faults(import), 20);
+  EXPECT_GT(store_testing::sweep_faults(importing), 20);
 }
 
 }  // namespace
