@@ -171,6 +171,20 @@ e2e_start_answered() {
 # a video file "), creates the video file NAME on DRIVE without a subdirectory, all indexes on.
 e2e_create_video_file() {
   e2e_keys Down Down Down Down Enter   # " Create a new video file "
+  e2e_new_video_file "$@"
+}
+
+# e2e_create_another_video_file DRIVE NAME: the same from the Access menu while a file is
+# selected (the bar on " Main menu "), answering Y to giving the selected file up.
+e2e_create_another_video_file() {
+  e2e_keys Down Down Down Enter        # " Create a new video file "
+  e2e_wait "active.  Select a"
+  e2e_type y
+  e2e_new_video_file "$@"
+}
+
+# e2e_new_video_file DRIVE NAME: from the drive question on, as both of the above reach it.
+e2e_new_video_file() {
   e2e_wait "(or <ESC> to cancel):"
   e2e_type "$1"
   e2e_wait "Subdirectory Selection"

@@ -95,23 +95,7 @@ e2e_keys Enter
 back_to_access
 
 # A new video file takes it: two entries.
-e2e_keys Down Down Down Enter        # " Create a new video file "
-e2e_wait "active.  Select a"
-e2e_type y
-e2e_wait "(or <ESC> to cancel):"
-e2e_type b
-e2e_wait "Subdirectory Selection"
-e2e_keys Enter
-e2e_wait "Press 'C' to continue"
-e2e_type c
-e2e_wait "Name the new video file"
-e2e_type newfilms
-e2e_keys Enter
-e2e_wait "INDEX SELECTION"
-e2e_keys Enter
-e2e_wait "Press <Return> to create the video file"
-e2e_keys Enter
-e2e_wait "File:  NEWFILMS.V"
+e2e_create_another_video_file b newfilms
 maintenance 6
 e2e_wait "PROCEDURE TO CONVERT A STRAIGHT TEXT FILE"
 e2e_type y

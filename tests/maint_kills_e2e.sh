@@ -29,23 +29,7 @@ e2e_keys C-c
 e2e_wait " MAIN - <Esc> to Access "
 e2e_keys Escape
 e2e_wait "ACCESS MENU"
-e2e_keys Down Down Down Enter
-e2e_wait "active.  Select a"
-e2e_type y
-e2e_wait "(or <ESC> to cancel):"
-e2e_type c
-e2e_wait "Subdirectory Selection"
-e2e_keys Enter
-e2e_wait "Press 'C' to continue"
-e2e_type c
-e2e_wait "Name the new video file"
-e2e_type empty
-e2e_keys Enter
-e2e_wait "INDEX SELECTION"
-e2e_keys Enter
-e2e_wait "Press <Return> to create the video file"
-e2e_keys Enter
-e2e_wait "File:  EMPTY.V"
+e2e_create_another_video_file c empty
 e2e_leave_from_access_menu
 printf 'X' | dd of="$fixture/b/FILMS.V" bs=1 seek=778 conv=notrunc status=none
 for title in "${imported[@]}"; do
