@@ -59,6 +59,9 @@ e2e_start() {
   bin=$(realpath -- "$1")
   shift
   [ -x "$bin" ] || { echo "FAIL: no program at $bin" >&2; exit 1; }
+  # A run before this one in the same script (a restart) ends first, its status with it.
+  e2e_tmux kill-server >/dev/null 2>&1 || true
+  rm -f "$E2E_STATUS"
   e2e_write_conf
   # The program's variables go on its command line: tmux would set TERM over a session's own.
   local program="env" pair

@@ -66,8 +66,6 @@ e2e_leave_from_access_menu
 
 report=$("$1" check "$drive/films") || e2e_fail "zornix check: $report"
 
-e2e_tmux kill-server >/dev/null 2>&1 || true
-rm -f "$E2E_STATUS"
 e2e_start_answered "$1" ZORNIX_DRIVE_B="$drive"
 e2e_select_video_file b
 e2e_wait "File:  FILMS.V"

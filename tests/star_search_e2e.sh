@@ -33,11 +33,7 @@ e2e_type m
 e2e_keys Enter
 e2e_wait "Enter the number of the line to change,"
 e2e_row 16 | grep -qF "ASTAIRE, FRED" || e2e_fail "the name is not typed in capitals"
-e2e_keys Enter
-e2e_wait "Search only for videos never seen? (Y/N):"
-e2e_type n
-e2e_wait "Search only for videos on Hot List? (Y/N):"
-e2e_type n
+e2e_criteria_done
 
 # The matches come one at a time in the Entry view (F walks on), or as the lines of the List
 # view; the second pass is asked for once the Male lead index is done.

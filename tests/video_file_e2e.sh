@@ -26,8 +26,6 @@ e2e_wait "Do you want to work"
 e2e_type n
 e2e_expect_status 0
 
-e2e_tmux kill-server >/dev/null 2>&1 || true
-rm -f "$E2E_STATUS"
 e2e_start_answered "$1" ZORNIX_DRIVE_B="$drive"
 e2e_select_video_file b
 e2e_wait "File:  FILMS.V"
