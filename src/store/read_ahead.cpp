@@ -76,7 +76,7 @@ int read_from_pieces(App& app, int n, std::string_view& bytes) {
 
 bool whole_piece_of(const App& app, int n) {
   const ReadAhead& ra = app.file.read_ahead;
-  return ra.on && ra.handle == app.file.entry_handle && n >= 1 && n <= kHighestEntryNumber &&
+  return ra.on && ra.handle == app.file.entry_handle && is_entry_number(n) &&
          ra.looked[(n - 1) / kPieceRecords] == kWhole;
 }
 
@@ -112,7 +112,7 @@ int entry_bytes(App& app, int n, std::string_view& bytes) {
   // The usual case in a long walk: the record is in a piece already read.
   if (in_a_piece(app, n, bytes)) return 0;
   return with_retry(app, "read", entry_file_path(app.file), [&] {
-    if (n < 1 || n > kHighestEntryNumber) return status::kDamagedRecord;
+    if (!is_entry_number(n)) return status::kDamagedRecord;
     return app.file.read_ahead.on ? read_from_pieces(app, n, bytes) : read_single(app, n, bytes);
   });
 }
