@@ -13,10 +13,6 @@
 namespace store {
 namespace {
 
-std::int64_t record_offset(int n) {
-  return static_cast<std::int64_t>(n - 1) * kRecordLength;
-}
-
 // What five digits keep of a link: a negative one is written as 0, a larger one loses its
 // higher digits.
 int encoded_link(int link) {

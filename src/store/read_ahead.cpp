@@ -19,10 +19,6 @@ constexpr int kPieces = (kHighestEntryNumber + kPieceRecords - 1) / kPieceRecord
 constexpr unsigned char kSingleReads = 1;
 constexpr unsigned char kWhole = 0xFF;
 
-std::int64_t record_offset(int n) {
-  return static_cast<std::int64_t>(n - 1) * kRecordLength;
-}
-
 int read_single(App& app, int n, std::string_view& bytes) {
   std::string& single = app.file.read_ahead.single;
   int st = read_at(app, app.file.entry_handle, record_offset(n), kRecordLength, single);

@@ -22,7 +22,7 @@
 namespace store_testing {
 
 std::size_t record_at(int n) {
-  return static_cast<std::size_t>(n - 1) * store::kRecordLength;
+  return static_cast<std::size_t>(store::record_offset(n));
 }
 
 std::size_t field_at(int n, int field) {
