@@ -128,6 +128,19 @@ int sync_folder(const std::string& folder) {
   return status;
 }
 
+// Writes the bytes through the file itself, a call at a time until all are written.
+int write_through(int fd, std::int64_t offset, std::string_view bytes, std::size_t& written) {
+  while (written < bytes.size()) {
+    ssize_t n = ::pwrite(fd, bytes.data() + written, bytes.size() - written,
+                         static_cast<off_t>(offset + written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return status_for_errno(errno);
+    if (n == 0) return status::kWriteFault;
+    written += static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int status_for_errno(int error_number) {
@@ -345,23 +358,9 @@ int DiskFiles::write(int handle, std::int64_t offset, std::string_view bytes,
   }
   // Past the end of what the file is known to hold, or a page the system could not give: the
   // file itself takes the write and tells what went wrong, if anything.
-  const int status = write_through(*f, offset, bytes, written);
+  const int status = write_through(f->fd, offset, bytes, written);
   f->mapping.reached(offset, written);
   return status;
-}
-
-int DiskFiles::write_through(OpenFile& file, std::int64_t offset, std::string_view bytes,
-                             std::size_t& written) {
-  OpenFile* f = &file;
-  while (written < bytes.size()) {
-    ssize_t n = ::pwrite(f->fd, bytes.data() + written, bytes.size() - written,
-                         static_cast<off_t>(offset + written));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return status_for_errno(errno);
-    if (n == 0) return status::kWriteFault;
-    written += static_cast<std::size_t>(n);
-  }
-  return 0;
 }
 
 int DiskFiles::size(int handle, std::int64_t& length) {

@@ -75,8 +75,6 @@ class DiskFiles : public Files {
   struct Split;
   int split(std::string_view dos_name, Split& out) const;
   OpenFile* find(int handle);
-  static int write_through(OpenFile& file, std::int64_t offset, std::string_view bytes,
-                           std::size_t& written);
 
   std::string working_;
   std::map<char, std::string> drives_;

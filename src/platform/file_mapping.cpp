@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csetjmp>
 #include <csignal>
@@ -41,7 +42,9 @@ void catch_bus_errors() {
 }
 
 // memcpy that fails instead of stopping the program when a page cannot be had. Nothing here
-// needs cleaning up when the jump comes back.
+// needs cleaning up when the jump comes back. The fences keep the copy between the two stores:
+// without them an optimising compiler, which knows that memcpy does not read copy_in_progress,
+// drops the first store, and a page that cannot be had stops the program after all.
 bool guarded_copy(void* to, const void* from, std::size_t count) {
   sigjmp_buf here;
   if (sigsetjmp(here, 0) != 0) {
@@ -49,7 +52,9 @@ bool guarded_copy(void* to, const void* from, std::size_t count) {
     return false;
   }
   copy_in_progress = &here;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   std::memcpy(to, from, count);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
   copy_in_progress = nullptr;
   return true;
 }

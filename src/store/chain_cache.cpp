@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "store/chain_order.h"
+#include "store/entry_record.h"
 #include "store/file_set.h"
 #include "store/index_slots.h"
 #include "store/record_layout.h"
@@ -9,8 +10,6 @@
 
 namespace store {
 namespace {
-
-constexpr int kHighestNumber = 32767;
 
 bool belongs_to(const std::string& cached, const VideoFile& f) {
   return cached.size() == f.prefix.size() + f.entry_file_name.size() &&
@@ -75,7 +74,7 @@ ChainRecord* cached_record(App& app, int n) {
 }
 
 void cache_record(App& app, int n, const RecordBuffer& b) {
-  if (n < 1 || n > kHighestNumber) return;
+  if (!is_entry_number(n)) return;
   ChainCache& c = selected_chain_cache(app);
   make_chain_record(b, c.learnt);
   learn(c, n);
@@ -83,7 +82,7 @@ void cache_record(App& app, int n, const RecordBuffer& b) {
 
 void cache_keys(App& app, int n, const ChainRecord& keys, const RecordLinks& links,
                 std::string_view header) {
-  if (n < 1 || n > kHighestNumber) return;
+  if (!is_entry_number(n)) return;
   ChainCache& c = selected_chain_cache(app);
   c.learnt = keys;
   static_cast<RecordLinks&>(c.learnt) = links;

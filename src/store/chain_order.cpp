@@ -30,8 +30,7 @@ bool same_links(int i, const RecordLinks& a, const RecordLinks& b) {
   return a.status == b.status && a.next[i] == b.next[i] && a.prev[i] == b.prev[i];
 }
 bool same_place(int i, const ChainRecord& a, const ChainRecord& b) {
-  return a.status == b.status && a.next[i] == b.next[i] && a.prev[i] == b.prev[i] &&
-         a.key[i] == b.key[i] && a.key[1] == b.key[1] && a.year == b.year;
+  return same_links(i, a, b) && a.key[i] == b.key[i] && a.key[1] == b.key[1] && a.year == b.year;
 }
 
 // What index i sorts r by, in brief. Keys whose first sixteen bytes differ compare as those

@@ -33,16 +33,9 @@ Fields film(int k) {
                 k % 5 ? kNames[(k + 3) % 7] : ""};
 }
 
-// A change of one key field as saving an edited entry makes it.
+// A change of one key field as saving an edited entry makes it, the counters saved after it.
 void change(App& app, int n, int field, const std::string& value) {
-  ASSERT_EQ(store::read_entry(app, n, app.current), 0);
-  std::array<std::string, 7> before, after;
-  for (int f = 1; f <= 6; ++f) before[f] = after[f] = app.current.field[f];
-  after[field] = value;
-  app.file.update = store::change_update_flags(before, after);
-  ASSERT_EQ(store::unlink_entry(app, n, app.current), 0);
-  app.current.field[field] = value;
-  ASSERT_EQ(store::link_entry(app, n, app.current, false), 0);
+  store_testing::change_key_field(app, n, field, value);
   ASSERT_EQ(store::save_counters(app), 0);
 }
 
@@ -61,11 +54,8 @@ void run_mixed(TestProgram& q, bool known_orders) {
     if (k % 30 == 5) {
       // The entry's own record cannot be written: nothing of the link is on the disk, and
       // linking it once more later puts it in.
-      store_testing::fill_entry(app, film(k + 1));
-      const int n = store::take_entry_number(app.file);
-      ASSERT_EQ(store::write_new_entry(app, n, app.current), 0);
-      store::count_new_entry(app.file, n);
-      store::set_all_update_flags(app);
+      const int n = store_testing::write_unlinked_entry(app, film(k + 1));
+      ASSERT_NE(n, 0);
       q.faults.fail(platform::FaultyFiles::kWrite, 1, 2);
       q.keys({keys::kEsc});
       ASSERT_EQ(store::link_entry(app, n, app.current, false), 2);
@@ -75,11 +65,8 @@ void run_mixed(TestProgram& q, bool known_orders) {
     }
     if (k % 30 == 15) {
       // The pointer file fails once and is written again.
-      store_testing::fill_entry(app, film(k + 3));
-      const int n = store::take_entry_number(app.file);
-      ASSERT_EQ(store::write_new_entry(app, n, app.current), 0);
-      store::count_new_entry(app.file, n);
-      store::set_all_update_flags(app);
+      const int n = store_testing::write_unlinked_entry(app, film(k + 3));
+      ASSERT_NE(n, 0);
       const int pointer_write = 1 + 1;  // the entry's record, then (a first slot) the pointers
       q.faults.fail(platform::FaultyFiles::kWrite, pointer_write, 2);
       q.keys({keys::kReturn});

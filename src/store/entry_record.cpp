@@ -13,14 +13,6 @@
 namespace store {
 namespace {
 
-bool valid_number(int n) {
-  return n >= 1 && n <= kHighestEntryNumber;
-}
-
-std::int64_t record_offset(int n) {
-  return static_cast<std::int64_t>(n - 1) * kRecordLength;
-}
-
 // What five digits keep of a link: a negative one is written as 0, a larger one loses its
 // higher digits.
 int encoded_link(int link) {
@@ -65,14 +57,14 @@ struct RecordBytes {
 // Reads the record bytes of entry n (short at the end of the file: padded later).
 int read_record_bytes(App& app, int n, RecordBytes& read) {
   read.got = 0;
-  if (!valid_number(n)) return status::kDamagedRecord;
+  if (!is_entry_number(n)) return status::kDamagedRecord;
   return read_into(app, app.file.entry_handle, record_offset(n), kRecordReadSize,
                    read.buffer.data(), read.got);
 }
 
 // Writes bytes at the start of record n; numbers outside the layout are never written.
 int write_record_bytes(App& app, int n, std::string_view bytes) {
-  if (!valid_number(n)) return status::kDamagedRecord;
+  if (!is_entry_number(n)) return status::kDamagedRecord;
   return write_at(app, app.file.entry_handle, record_offset(n), bytes);
 }
 

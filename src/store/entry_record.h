@@ -19,6 +19,12 @@ namespace store {
 inline constexpr int kHighestEntryNumber = 32767;  // links have five digits, words 16 bits
 inline constexpr int kRecordReadSize = 1024;       // the record length rounded up to 1 KB
 
+// Whether n can number an entry at all; a number read from a file is checked with this before
+// it is used as one.
+constexpr bool is_entry_number(int n) {
+  return n >= 1 && n <= kHighestEntryNumber;
+}
+
 // "0" followed by sixty "0".
 std::string empty_header();
 // The status digit and the twelve links as 61 digits.

@@ -7,8 +7,9 @@
 #include "platform/status.h"
 #include "screen/keyboard_input.h"
 #include "screen/screen.h"
-#include "store/selected_file.h"
+#include "store/file_set.h"
 #include "store/read_ahead.h"
+#include "store/selected_file.h"
 #include "text/text.h"
 
 namespace store {
@@ -25,10 +26,6 @@ int keep(App& app, int status) {
 // The name as the user knows it: what the system would see ends at the first zero byte.
 std::string_view shown_name(std::string_view name) {
   return name.substr(0, name.find('\0'));
-}
-
-std::string entry_file_path(const App& app) {
-  return app.file.prefix + app.file.entry_file_name;
 }
 
 }  // namespace
@@ -143,7 +140,7 @@ int with_retry(App& app, std::string_view action, std::string_view name, DiskOp 
 }
 
 int with_entry_file_retry(App& app, std::string_view action, DiskOp op) {
-  return retry(app, action, [&] { return entry_file_path(app); }, op);
+  return retry(app, action, [&] { return entry_file_path(app.file); }, op);
 }
 
 int open_set(App& app) {
@@ -162,7 +159,7 @@ int open_set(App& app) {
     }
     if (status == 0) return 0;
     // The user knows the video file by its entry file, whichever of the three is missing.
-    std::string key = error_window(app, status, "open", entry_file_path(app));
+    std::string key = error_window(app, status, "open", entry_file_path(app.file));
     close_set(app);
     if (key != keys::kReturn) return keep(app, status);
   }
@@ -178,7 +175,7 @@ int close_set(App& app) {
       if (status != 0) break;
     }
     if (status == 0) return 0;
-    if (error_window(app, status, "close", entry_file_path(app)) != keys::kReturn)
+    if (error_window(app, status, "close", entry_file_path(app.file)) != keys::kReturn)
       return keep(app, status);
   }
 }

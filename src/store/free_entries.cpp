@@ -45,7 +45,7 @@ void load_free_list_bytes(VideoFile& file, std::string_view bytes) {
   int kept = kFirstNumberWord - 1;
   for (int w = kFirstNumberWord; w <= top; ++w) {
     int n = file.free_list[w];
-    if (n < 1 || n > kHighestEntryNumber || on_free_list(file, n)) continue;
+    if (!is_entry_number(n) || on_free_list(file, n)) continue;
     file.free_list[++kept] = n;
     file.free_list[1] = kept;
   }

@@ -35,10 +35,6 @@ constexpr int kTouched[7][7] = {
     {0, 0, 0, 0, 1, 0, 0},  // Female Lead
 };
 
-bool valid_link(int n) {
-  return n >= 1 && n <= kHighestEntryNumber;
-}
-
 // Entry n as linking sees it: from the cache, else by a validating read, which fills the cache.
 int fetch(App& app, int n, ChainRecord*& out) {
   out = cached_record(app, n);
@@ -131,7 +127,7 @@ int place(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int s
   }
   int k = app.file.slots[s];
   for (int steps = 0;; ++steps) {
-    if (steps > kHighestEntryNumber || k == n || !valid_link(k)) return kDamagedChain;
+    if (steps > kHighestEntryNumber || k == n || !is_entry_number(k)) return kDamagedChain;
     ChainRecord* kr = nullptr;
     if (int st = fetch(app, k, kr); st != 0) return st;
     if (sorts_after(i, nk, *kr)) {
@@ -145,7 +141,7 @@ int place(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int s
       return 0;
     }
     int p = kr->prev[i];
-    if (p != 0 && (!valid_link(p) || p == n || p == k)) return kDamagedChain;
+    if (p != 0 && (!is_entry_number(p) || p == n || p == k)) return kDamagedChain;
     ChainRecord* pr = nullptr;
     if (p != 0) {
       if (int st = fetch(app, p, pr); st != 0) return st;
@@ -199,7 +195,7 @@ int write_link(App& app, int n, RecordBuffer& nb, const ChainRecord& nk, const L
 
 // Sets one link of neighbour m (its next link when `next`, else its previous one) in index i.
 int set_neighbour_link(App& app, int i, int m, int e, bool next, int value) {
-  if (!valid_link(m) || m == e) return kDamagedChain;
+  if (!is_entry_number(m) || m == e) return kDamagedChain;
   RecordBuffer hb;
   if (ChainRecord* r = cached_record(app, m)) {
     static_cast<RecordLinks&>(hb) = *r;

@@ -42,16 +42,8 @@ class Chains : public ::testing::Test {
     return add(Fields{title, year, director, category, "", ""});
   }
   void remove(int n) { store_testing::delete_entry(app, n); }
-  // A change of fields 1..6 as saving an edited entry does it.
   void change(int n, int field, const std::string& value) {
-    ASSERT_EQ(store::read_entry(app, n, app.current), 0);
-    std::array<std::string, 7> before, after;
-    for (int f = 1; f <= 6; ++f) before[f] = after[f] = app.current.field[f];
-    after[field] = value;
-    app.file.update = store::change_update_flags(before, after);
-    ASSERT_EQ(store::unlink_entry(app, n, app.current), 0);
-    app.current.field[field] = value;
-    ASSERT_EQ(store::link_entry(app, n, app.current, false), 0);
+    store_testing::change_key_field(app, n, field, value);
   }
   int slot(int index, const std::string& key) { return store::slot_of(index, key); }
   std::string entries() const { return file_bytes(p, "FILMS.V"); }

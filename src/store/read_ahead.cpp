@@ -6,7 +6,6 @@
 #include "platform/status.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
-#include "store/file_set.h"
 #include "store/record_layout.h"
 #include "store/record_view.h"
 
@@ -19,8 +18,14 @@ constexpr int kPieces = (kHighestEntryNumber + kPieceRecords - 1) / kPieceRecord
 constexpr unsigned char kSingleReads = 1;
 constexpr unsigned char kWhole = 0xFF;
 
-std::int64_t record_offset(int n) {
-  return static_cast<std::int64_t>(n - 1) * kRecordLength;
+int piece_of(int n) {
+  return (n - 1) / kPieceRecords;
+}
+
+// Entry n's bytes in its piece, which was read whole.
+std::string_view in_piece(const ReadAhead& ra, int n) {
+  const auto at = static_cast<std::size_t>((n - 1) % kPieceRecords) * kRecordLength;
+  return {ra.pieces[piece_of(n)].get() + at, kRecordLength};
 }
 
 int read_single(App& app, int n, std::string_view& bytes) {
@@ -60,7 +65,7 @@ int read_from_pieces(App& app, int n, std::string_view& bytes) {
     drop_read_ahead(ra);
     ra.handle = app.file.entry_handle;
   }
-  const int p = (n - 1) / kPieceRecords;
+  const int p = piece_of(n);
   if (ra.looked[p] != kWhole) {
     if (ra.looked[p] < kSingleReads) {
       int st = read_single(app, n, bytes);
@@ -69,23 +74,19 @@ int read_from_pieces(App& app, int n, std::string_view& bytes) {
     }
     if (int st = read_piece(app, p); st != 0) return st;
   }
-  const std::size_t at = static_cast<std::size_t>(record_offset(n)) - p * kPieceBytes;
-  bytes = std::string_view(ra.pieces[p].get() + at, kRecordLength);
+  bytes = in_piece(ra, n);
   return 0;
 }
 
 bool whole_piece_of(const App& app, int n) {
   const ReadAhead& ra = app.file.read_ahead;
-  return ra.on && ra.handle == app.file.entry_handle && n >= 1 && n <= kHighestEntryNumber &&
-         ra.looked[(n - 1) / kPieceRecords] == kWhole;
+  return ra.on && ra.handle == app.file.entry_handle && is_entry_number(n) &&
+         ra.looked[piece_of(n)] == kWhole;
 }
 
 bool in_a_piece(const App& app, int n, std::string_view& bytes) {
   if (!whole_piece_of(app, n)) return false;
-  const ReadAhead& ra = app.file.read_ahead;
-  const int p = (n - 1) / kPieceRecords;
-  const std::size_t at = static_cast<std::size_t>(record_offset(n)) - p * kPieceBytes;
-  bytes = std::string_view(ra.pieces[p].get() + at, kRecordLength);
+  bytes = in_piece(app.file.read_ahead, n);
   return true;
 }
 
@@ -111,8 +112,8 @@ void drop_read_ahead(ReadAhead& ra) {
 int entry_bytes(App& app, int n, std::string_view& bytes) {
   // The usual case in a long walk: the record is in a piece already read.
   if (in_a_piece(app, n, bytes)) return 0;
-  return with_retry(app, "read", entry_file_path(app.file), [&] {
-    if (n < 1 || n > kHighestEntryNumber) return status::kDamagedRecord;
+  return with_entry_file_retry(app, "read", [&] {
+    if (!is_entry_number(n)) return status::kDamagedRecord;
     return app.file.read_ahead.on ? read_from_pieces(app, n, bytes) : read_single(app, n, bytes);
   });
 }

@@ -4,6 +4,7 @@
 // header, is the status digit and per index a next and a previous link of five digits.
 
 #include <array>
+#include <cstdint>
 
 #include "app/record_buffer.h"
 
@@ -55,6 +56,11 @@ constexpr int field_offset(int field) {
 }
 
 inline constexpr int kRecordLength = field_offset(kFields);
+
+// Where entry n's record starts in the entry file.
+constexpr std::int64_t record_offset(int n) {
+  return static_cast<std::int64_t>(n - 1) * kRecordLength;
+}
 
 // Where the header holds the next and the previous link of index 1..6.
 constexpr int next_link_at(int index) {

@@ -22,7 +22,7 @@
 namespace store_testing {
 
 std::size_t record_at(int n) {
-  return static_cast<std::size_t>(n - 1) * store::kRecordLength;
+  return static_cast<std::size_t>(store::record_offset(n));
 }
 
 std::size_t field_at(int n, int field) {
@@ -95,14 +95,39 @@ int add_entry(App& app, const Fields& f) {
   return add_record(app, app.current);
 }
 
-int add_record(App& app, const store::RecordBuffer& entry) {
+namespace {
+
+int write_unlinked(App& app, const store::RecordBuffer& entry) {
   app.current = entry;
   int n = store::take_entry_number(app.file);
   if (store::write_new_entry(app, n, app.current) != 0) return 0;
   store::count_new_entry(app.file, n);
   store::set_all_update_flags(app);
-  if (store::link_entry(app, n, app.current, true) != 0) return 0;
   return n;
+}
+
+}  // namespace
+
+int add_record(App& app, const store::RecordBuffer& entry) {
+  const int n = write_unlinked(app, entry);
+  if (n == 0 || store::link_entry(app, n, app.current, true) != 0) return 0;
+  return n;
+}
+
+int write_unlinked_entry(App& app, const Fields& f) {
+  fill_entry(app, f);
+  return write_unlinked(app, app.current);
+}
+
+void change_key_field(App& app, int n, int field, const std::string& value) {
+  ASSERT_EQ(store::read_entry(app, n, app.current), 0);
+  std::array<std::string, 7> before, after;
+  for (int f = 1; f <= 6; ++f) before[f] = after[f] = app.current.field[f];
+  after[field] = value;
+  app.file.update = store::change_update_flags(before, after);
+  ASSERT_EQ(store::unlink_entry(app, n, app.current), 0);
+  app.current.field[field] = value;
+  ASSERT_EQ(store::link_entry(app, n, app.current, false), 0);
 }
 
 void delete_entry(App& app, int n) {

@@ -35,6 +35,12 @@ void fill_entry(App& app, const Fields& f);
 int add_entry(App& app, const Fields& f);
 // The same with fields 1..23 of the entry.
 int add_record(App& app, const store::RecordBuffer& entry);
+// The steps of add_entry before the link: the entry is written and counted, all update flags
+// set, and it waits in app.current to be linked. Returns the number, or 0 when a step failed.
+int write_unlinked_entry(App& app, const Fields& f);
+// Changes key field 1..6 of entry n to value the way saving an edited entry does: read, the
+// update flags of the change, unlinked with the old value, linked with the new.
+void change_key_field(App& app, int n, int field, const std::string& value);
 // Deletes entry n the way the entry view does: the record first, then the chains, then the
 // numbers.
 void delete_entry(App& app, int n);
