@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds ZORNIX and runs every test (unit and end-to-end) with g++, then does it all again with
-# clang++ in a tree built with AddressSanitizer and UndefinedBehaviorSanitizer; both builds
-# treat warnings as errors. First of all the includes must run down the floors; last of all
+# clang++ in a tree built with AddressSanitizer and UndefinedBehaviorSanitizer, and once more
+# optimised, as run.sh builds the program (what an optimiser may move, a debug build never
+# shows); every build treats warnings as errors. First of all the includes must run down the floors; last of all
 # every fuzz harness runs for three seconds (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,5 +20,9 @@ build_tree build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ 
   -DZORNIX_SANITIZE=ON -DZORNIX_WERROR=ON
 ctest --test-dir build-sanitize -j"$jobs" --output-on-failure
 
+build_tree build-optimised -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
+  -DZORNIX_WERROR=ON
+ctest --test-dir build-optimised -j"$jobs" --output-on-failure
+
 bash scripts/fuzz.sh 3
-echo "All tests passed, with g++ and with clang++ and the sanitizers; the fuzzers found nothing."
+echo "All tests passed, with g++, with clang++ and the sanitizers, and optimised; the fuzzers found nothing."
