@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "text/text.h"
+
 namespace info {
 
 namespace {
@@ -18,7 +20,7 @@ std::string_view header_name(std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);
   if (!line.starts_with('\\')) return {};
   line.remove_prefix(1);
-  if (line.find_first_not_of(' ') == std::string_view::npos) return {};
+  if (text::is_blank(line)) return {};
   return line;
 }
 

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "app/test_program.h"
 #include "info/bio_pointers.h"
 #include "info/topic_list.h"
 #include "platform/faulty_files.h"
 #include "platform/keys.h"
+#include "store/store_testing.h"
 #include "text/text.h"
 
 namespace fs = std::filesystem;
@@ -19,16 +19,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-void put(const TestProgram& p, const std::string& name, const std::string& bytes) {
-  std::ofstream(fs::path(p.folder) / name, std::ios::binary) << bytes;
-}
-
 // A biography file and the pointer file the tool makes of it, loaded as at start-up.
 void put_biographies(TestProgram& p, const std::string& file) {
-  put(p, "ZNX.BIO", file);
+  store_testing::put_file(p, "ZNX.BIO", file);
   info::BioPointers pointers = info::make_bio_pointers(file);
   ASSERT_EQ(pointers.error, "");
-  put(p, "ZNXPTR.BIO", pointers.bytes);
+  store_testing::put_file(p, "ZNXPTR.BIO", pointers.bytes);
   info::load_biography_table(p.app);
 }
 
@@ -101,7 +97,7 @@ TEST(Biographies, LinesEndedByLFReadTheSame) {
 
 TEST(Biographies, WithoutThePointerFileTheViewerSaysWhereItBelongs) {
   TestProgram p;
-  put(p, "ZNX.BIO", kBiographies);
+  store_testing::put_file(p, "ZNX.BIO", kBiographies);
   info::load_biography_table(p.app);
   EXPECT_EQ(shown_lines(p, entry("Lang", "", "")),
             Lines({"The file with the biographies in it is named ZNX.BIO.",
@@ -145,7 +141,7 @@ TEST(Biographies, ADamagedPointerTableNeverBreaksTheView) {
   const std::vector<std::string> names = {"", "Alpha, Ann", "Beta, Bob"};
   for (const Case& c : cases) {
     TestProgram p;
-    put(p, "ZNX.BIO", bio);
+    store_testing::put_file(p, "ZNX.BIO", bio);
     info::Biographies& table = p.app.info.biographies;
     table.count = static_cast<int>(c.positions.size()) - 1;
     table.names.assign(names.begin(), names.begin() + table.count + 1);
@@ -178,7 +174,7 @@ TEST(Biographies, AMissingBiographyFileAsksForTheProgramDisk) {
   EXPECT_FALSE(run.showed(2, "Bios for"));
 
   // The disk back in the drive after the first try: Return shows the biographies.
-  put(p, "ZNX.BIO", kBiographies);
+  store_testing::put_file(p, "ZNX.BIO", kBiographies);
   p.faults.fail(platform::FaultyFiles::kOpen, 1, 2);
   run = p.run(show, {keys::kReturn});
   EXPECT_TRUE(run.script_ended);

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/test_program.h"
 #include "info/topic_list.h"
 #include "info/topic_text.h"
 #include "platform/keys.h"
+#include "store/store_testing.h"
 
 namespace fs = std::filesystem;
 
@@ -17,18 +17,14 @@ namespace {
 using screen_testing::role;
 using Lines = std::vector<std::string>;
 
-void put(const TestProgram& p, const std::string& name, const std::string& bytes) {
-  std::ofstream(fs::path(p.folder) / name, std::ios::binary) << bytes;
-}
-
 // A topic list of the names and a text file for each of them, "Text of <name>".
 void put_topics(TestProgram& p, const std::string& stem, const Lines& names) {
   std::string list = std::to_string(names.size()) + "\r\n";
   for (std::size_t k = 0; k < names.size(); ++k) {
     list += names[k] + "\r\n";
-    put(p, stem + std::to_string(k + 1), "Text of " + names[k] + "\r\n");
+    store_testing::put_file(p, stem + std::to_string(k + 1), "Text of " + names[k] + "\r\n");
   }
-  put(p, stem + "0", list);
+  store_testing::put_file(p, stem + "0", list);
 }
 
 void load_instructions(TestProgram& p, const Lines& names) {
@@ -192,7 +188,7 @@ TEST(SupplementaryInfo, FactsOfTheSelectedFile) {
 TEST(SupplementaryInfo, ANewFileHasNoFacts) {
   TestProgram p;
   p.app.file.entry_file_name = "FILMS.V";
-  put(p, "FILMS.V0", " 0\r\n");
+  store_testing::put_file(p, "FILMS.V0", " 0\r\n");
   p.app.info.facts = info::read_topic_list(p.app, "FILMS.V0");
   HeadlessRun run = p.run(info::supplementary_info, {"x"});
   EXPECT_FALSE(run.script_ended);

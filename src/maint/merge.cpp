@@ -123,7 +123,7 @@ int source_highest(App& app, const Source& source) {
 // The first `count` bytes of the source's record k; false when given up.
 bool read_source_bytes(App& app, const Source& source, int k, std::size_t count,
                        std::string& bytes) {
-  const std::int64_t at = static_cast<std::int64_t>(k - 1) * store::kRecordLength;
+  const std::int64_t at = store::record_offset(k);
   const int status = store::with_retry(app, "read", source.entry_file(), [&] {
     return store::read_at(app, source.entry_handle, at, count, bytes);
   });

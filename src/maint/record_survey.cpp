@@ -8,6 +8,7 @@
 #include "store/file_set.h"
 #include "store/free_entries.h"
 #include "store/record_layout.h"
+#include "text/text.h"
 
 namespace maint {
 namespace {
@@ -15,14 +16,14 @@ namespace {
 Held held_in(const store::RecordBuffer& b) {
   if (!store::is_entry_record(b)) return Held::kDamaged;
   if (b.status == 1) return Held::kInUse;
-  const bool titled = b.field[store::kTitle].find_first_not_of(' ') != std::string::npos;
+  const bool titled = !text::is_blank(b.field[store::kTitle]);
   return titled ? Held::kUnlinked : Held::kBlank;
 }
 
 bool is_plain(const store::RecordBuffer& b) {
   if (b.field[store::kHeader] != store::empty_header()) return false;
   for (int f = 1; f < store::kFields; ++f)
-    if (b.field[f].find_first_not_of(' ') != std::string::npos) return false;
+    if (!text::is_blank(b.field[f])) return false;
   return true;
 }
 

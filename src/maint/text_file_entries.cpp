@@ -12,7 +12,7 @@ constexpr int kBackslashLines = 1 + (store::kLastDescription - store::kFirstDesc
 
 bool is_blank(const store::RecordBuffer& b) {
   for (int f = 1; f < store::kFields; ++f)
-    if (b.field[f].find_first_not_of(' ') != std::string::npos) return false;
+    if (!text::is_blank(b.field[f])) return false;
   return true;
 }
 

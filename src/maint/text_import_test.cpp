@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "maint/maint_testing.h"
 #include "maint/text_export.h"
@@ -10,6 +9,7 @@
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/record_layout.h"
+#include "store/store_testing.h"
 #include "text/text.h"
 
 namespace {
@@ -20,10 +20,6 @@ using maint_testing::titles_in_use;
 using store_testing::file_bytes;
 
 using Titles = std::vector<std::string>;
-
-void write_text(const TestProgram& p, const std::string& name, const std::string& bytes) {
-  std::ofstream(p.folder + "/" + name, std::ios::binary) << bytes;
-}
 
 // The 23 lines of a standard entry: the title, then field f as "Vf" (as much of it as the field
 // holds) followed by blanks.
@@ -57,7 +53,7 @@ TEST(Import, RoundTripGivesBackEveryValueInOrder) {
   films(p, {});
   const std::vector<std::vector<std::string>> in = {
       entry_lines("CASABLANCA  "), entry_lines("ZELIG"), entry_lines("ANNIE HALL")};
-  write_text(p, "IN.TXT", text_of(in));
+  store_testing::put_file(p, "IN.TXT", text_of(in));
   HeadlessRun run = import(p, TextFormat::kStandard);
   EXPECT_FALSE(run.script_ended) << p.dump();
   EXPECT_TRUE(run.showed(10, "Transferring entry # 2 -- ZELIG", 3));
@@ -83,8 +79,9 @@ TEST(Import, LinuxLineEndsAndAnEndOfTextByteImportLikeDosOnes) {
   for (const std::string end : {"\r\n", "\n"}) {
     TestProgram p;
     films(p, {});
-    write_text(p, "IN.TXT",
-               text_of({entry_lines("ALIEN"), entry_lines("BRAZIL")}, end) + end + end + "\x1a");
+    store_testing::put_file(
+        p, "IN.TXT",
+        text_of({entry_lines("ALIEN"), entry_lines("BRAZIL")}, end) + end + end + "\x1a");
     import(p, TextFormat::kStandard);
     EXPECT_EQ(titles_in_use(p), (Titles{"ALIEN", "BRAZIL"}));
     EXPECT_EQ(p.text(1, 1, 39), " 2 entries were imported from A:IN.TXT.");
@@ -95,7 +92,7 @@ TEST(Import, LinuxLineEndsAndAnEndOfTextByteImportLikeDosOnes) {
 TEST(Import, BackslashTextGivesTitlesAndDescriptions) {
   TestProgram p;
   films(p, {});
-  write_text(p, "IN.TXT", "\\\nTITLE A\nLINE ONE\n\\\nTITLE B\n");
+  store_testing::put_file(p, "IN.TXT", "\\\nTITLE A\nLINE ONE\n\\\nTITLE B\n");
   import(p, TextFormat::kBackslash);
   EXPECT_EQ(titles_in_use(p), (Titles{"TITLE A", "TITLE B"}));
   EXPECT_EQ(store_testing::field_on_disk(file_bytes(p, "FILMS.V"), 1, store::kFirstDescription),
@@ -125,7 +122,7 @@ TEST(Import, RefusesAFileThatHoldsEntries) {
     SCOPED_TRACE(c.what);
     TestProgram p;
     c.make(p);
-    write_text(p, "IN.TXT", text_of({entry_lines("BRAZIL")}));
+    store_testing::put_file(p, "IN.TXT", text_of({entry_lines("BRAZIL")}));
     const std::string entries = file_bytes(p, "FILMS.V");
     EXPECT_FALSE(
         p.run([](App& app) { maint::import_text_file(app, TextFormat::kStandard); }, {"Y", "X"})
@@ -143,7 +140,7 @@ TEST(Import, IntoAFileWhoseEntriesWereAllDeleted) {
   for (int n : {1, 2, 3}) store_testing::delete_entry(p.app, n);
   p.app.entries.marks = {1};
   p.app.entries.number_of_marks = 1;
-  write_text(p, "IN.TXT", text_of({entry_lines("ZELIG")}));
+  store_testing::put_file(p, "IN.TXT", text_of({entry_lines("ZELIG")}));
   import(p, TextFormat::kStandard);
   EXPECT_EQ(titles_in_use(p), (Titles{"ZELIG"}));
   EXPECT_EQ(store_testing::field_on_disk(file_bytes(p, "FILMS.V"), 3, store::kTitle), "");
@@ -155,7 +152,7 @@ TEST(Import, IntoAFileWhoseEntriesWereAllDeleted) {
 TEST(Import, AKeyStopsItAfterTheEntryBeingStored) {
   TestProgram p;
   films(p, {});
-  write_text(p, "IN.TXT", text_of({entry_lines("ALIEN"), entry_lines("BRAZIL")}));
+  store_testing::put_file(p, "IN.TXT", text_of({entry_lines("ALIEN"), entry_lines("BRAZIL")}));
   // Pressed while the first entry is written.
   p.faults.on_written = [&p](int, std::int64_t, std::string_view bytes) {
     if (bytes.find("ALIEN") != std::string_view::npos) p.keyboard.type_ahead("Q");
@@ -169,7 +166,7 @@ TEST(Import, AKeyStopsItAfterTheEntryBeingStored) {
 TEST(Import, AnEmptyTextFileImportsNothing) {
   TestProgram p;
   films(p, {});
-  write_text(p, "IN.TXT", "");
+  store_testing::put_file(p, "IN.TXT", "");
   import(p, TextFormat::kStandard);
   EXPECT_EQ(p.text(1, 1, 58), "The text file A:IN.TXT is empty: no entries were imported.");
   EXPECT_EQ(p.app.file.entry_count, 0);
@@ -183,8 +180,9 @@ TEST(ImportFaults, EveryCallOfAnImport) {
     films(p, {"ALIEN", "BRAZIL"});
     store_testing::delete_entry(p.app, 1);
     store_testing::delete_entry(p.app, 2);
-    write_text(p, "IN.TXT",
-               text_of({entry_lines("CASABLANCA"), entry_lines("DUNE"), entry_lines("ZELIG")}));
+    store_testing::put_file(
+        p, "IN.TXT",
+        text_of({entry_lines("CASABLANCA"), entry_lines("DUNE"), entry_lines("ZELIG")}));
   };
   importing.operate = [](TestProgram& p) {
     store_testing::stage_keys(p, {"Y", "A", keys::kReturn, keys::kReturn, "X"});

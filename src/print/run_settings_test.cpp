@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 
 #include "print/print_testing.h"
 #include "print/printer_settings.h"
+#include "store/store_testing.h"
 
 namespace print {
 namespace {
@@ -46,7 +46,7 @@ TEST(RunSettings, DamagedSetupFileFallsBackToWhatTheSetupScreenAccepts) {
   };
   for (const Case& c : cases) {
     print_testing::PrintProgram p;
-    std::ofstream(p.folder + "/FILMS.VPR", std::ios::binary) << setup_file(c.file);
+    store_testing::put_file(p, "FILMS.VPR", setup_file(c.file));
     load(p.app);
     Settings& s = p.app.print.settings;
     EXPECT_EQ(fall_back_to_defaults(s), c.fallen) << testing::PrintToString(c.file);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 
 #include "print_run/print_run_testing.h"
 #include "store/entry_record.h"
@@ -272,10 +271,8 @@ TEST(PrintRun, AJobThatFailsAtItsEndIsEndedAgainOnReturn) {
 TEST(PrintRun, SettingsADamagedSetupFileHoldsFallBackAndTheUserIsToldOnce) {
   PrintRunProgram r;
   r.add_films();
-  {
-    std::ofstream out(r.p.folder + "/FILMS.VPR", std::ios::binary);
-    out << "3\r\n0\r\n5\r\n\r\nM\r\nN\r\nN\r\n0\r\nN\r\nN\r\n1\r\n9\r\n";
-  }
+  store_testing::put_file(r.p, "FILMS.VPR",
+                          "3\r\n0\r\n5\r\n\r\nM\r\nN\r\nN\r\n0\r\nN\r\nN\r\n1\r\n9\r\n");
   print::load(r.p.app);
   const Keys keys = text_line("1") + text_line("1") + Keys{"P", keys::kReturn, "X"} +
                     Keys{keys::kEsc, keys::kReturn, keys::kReturn};

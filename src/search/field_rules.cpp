@@ -38,10 +38,6 @@ std::string_view title_of(const RecordView& r) {
   return t.substr(store::article_length(t));
 }
 
-bool blank(std::string_view v) {
-  return v.find_first_not_of(' ') == std::string_view::npos;
-}
-
 bool within(double v, const entries::Range& r) {
   return v >= r.low && v <= r.high;
 }
@@ -105,7 +101,7 @@ bool other_fields_match(const Criteria& c, const RecordView& r) {
 }  // namespace
 
 bool filters_pass(const Criteria& c, const RecordView& r) {
-  if (c.never_seen && !blank(r.field(store::kLastSeen))) return false;
+  if (c.never_seen && !text::is_blank(r.field(store::kLastSeen))) return false;
   return !c.hot_list || r.field(store::kHotList)[0] == 'Y';
 }
 

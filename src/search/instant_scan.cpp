@@ -43,7 +43,7 @@ enum class Read { kDone, kDoneAfterWindow, kGivenUp };
 
 // Record n of the scanned file into b, through the error window.
 Read read_scanned_record(App& app, const ScannedFile& f, int n, store::RecordBuffer& b) {
-  const std::int64_t at = static_cast<std::int64_t>(n - 1) * store::kRecordLength;
+  const std::int64_t at = store::record_offset(n);
   bool window = false;
   int status = store::with_retry(app, "read", f.path, [&] {
     std::string bytes;
@@ -87,8 +87,7 @@ void scan_file(App& app, const std::string& prefix, const std::string& stem) {
   store::name_file_set(names, prefix, stem);
   ScannedFile f{store::entry_file_path(names)};
   if (store::with_retry(app, "open", f.path, [&] {
-        return store::open_file(app, f.path, platform::kModeOpen, platform::kAccessRead,
-                                f.handle);
+        return store::open_file(app, f.path, platform::kModeOpen, platform::kAccessRead, f.handle);
       }) != 0)
     return;
 

@@ -2,6 +2,7 @@
 
 #include "search/entry_text.h"
 #include "search/field_rules.h"
+#include "text/text.h"
 
 namespace search {
 namespace {
@@ -33,17 +34,13 @@ bool keyword_tag(const std::string& kind_tag) {
   return kind_tag == "KEYWORD" || kind_tag == "STARMM" || kind_tag == "STARFF";
 }
 
-bool blank_line(const std::string& line) {
-  return line.find_first_not_of(' ') == std::string::npos;
-}
-
 void prepare_keywords(Keywords& k) {
   k.any_select = false;
   k.select.clear();
   k.reject.clear();
   for (int n = 1; n <= kKeywordLines; ++n) {
     const std::string& line = k.lines[n];
-    if (blank_line(line)) continue;
+    if (text::is_blank(line)) continue;
     if (n > kSelectLines) {
       k.reject.push_back(line);
       continue;

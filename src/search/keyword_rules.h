@@ -17,9 +17,6 @@ namespace search {
 // early): the free-form search and the star searches that look everywhere.
 bool keyword_tag(const std::string& kind_tag);
 
-// True when the line holds nothing but blanks (or nothing at all).
-bool blank_line(const std::string& line);
-
 // Takes the terms of the Select lines and the Reject lines from k.lines, once per search.
 void prepare_keywords(Keywords& k);
 

@@ -64,7 +64,7 @@ std::string keyword_line(App& app, int line) {
 
 bool all_blank(const Keywords& k) {
   for (int line = 1; line <= kKeywordLines; ++line)
-    if (!blank_line(k.lines[line])) return false;
+    if (!text::is_blank(k.lines[line])) return false;
   return true;
 }
 

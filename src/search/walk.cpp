@@ -26,10 +26,6 @@ constexpr int kPresentEveryMs = 40;
 constexpr int kCandidatesPerClockLook = 128;
 constexpr long kDayMs = 24L * 60 * 60 * 1000;
 
-bool valid_entry_number(int n) {
-  return n >= 1 && n <= store::kHighestEntryNumber;
-}
-
 bool index_walk(const Walk& w) {
   return w.order >= 1 && w.order <= store::kIndexes;
 }
@@ -105,7 +101,7 @@ Step next_candidate(App& app) {
     if (w.current_slot >= w.last_slot) return Step::kEnd;
     n = app.file.slots[++w.current_slot];
   }
-  if (!valid_entry_number(n)) return Step::kDamaged;
+  if (!store::is_entry_number(n)) return Step::kDamaged;
   w.candidate = n;
   w.candidate_read = false;
   return Step::kOn;
@@ -211,7 +207,7 @@ void start_number_walk(App& app, int first) {
 void entry_left_its_place(App& app, int n,
                           const std::array<int, store::kIndexes + 1>& next_before) {
   Walk& w = app.search.walk;
-  if (!index_walk(w) || !valid_entry_number(n)) return;
+  if (!index_walk(w) || !store::is_entry_number(n)) return;
   w.relinked[n] = true;
   w.ahead_steps = 0;
   const int after = next_before[w.order];

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/test_program.h"
 #include "platform/keys.h"
 #include "store/file_access.h"
+#include "store/store_testing.h"
 
 namespace {
 
@@ -68,9 +68,10 @@ TEST(ChooseFile, MissingAvailableEntriesFileNamesTheEntryFile) {
 TEST(OpenSelectedFile, PublishedFileShowsItsNotice) {
   TestProgram p;
   make_films(p);
-  std::ofstream(p.folder + "/FILMS.VNA", std::ios::trunc | std::ios::binary)
-      << "FILMS\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\nQuillmark Video\r\n1992\r\nThe Best\r\n"
-         "Of All\r\n\x1a";
+  store_testing::put_file(
+      p, "FILMS.VNA",
+      "FILMS\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\nQuillmark Video\r\n1992\r\nThe Best\r\n"
+      "Of All\r\n\x1a");
   p.app.file.prefix = "A:";
   p.app.file.entry_file_name = "FILMS.V";
   ASSERT_TRUE(shell::open_selected_file(p.app));

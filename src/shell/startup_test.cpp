@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <ostream>
 
 #include "app/test_program.h"
 #include "platform/keys.h"
+#include "store/store_testing.h"
 
 namespace {
 
@@ -133,8 +133,7 @@ TEST(TitleScreen, LoadsTheStartUpListsOrLeavesThemEmpty) {
   EXPECT_EQ(missing.app.info.biographies.count, 0);
 
   TestProgram present;
-  std::ofstream(present.folder + "/TU1.V0", std::ios::binary)
-      << "2\r\nGetting started\r\nSearching\r\n";
+  store_testing::put_file(present, "TU1.V0", "2\r\nGetting started\r\nSearching\r\n");
   run_title_screen(present);
   EXPECT_EQ(present.app.info.topics, (std::vector<std::string>{"Getting started", "Searching"}));
 }

@@ -257,7 +257,7 @@ int read_held_record(App& app, int n, HeldRecord& held) {
     if (st != 0 || read.got < static_cast<std::size_t>(kRecordLength)) return st;
     RecordBuffer b;
     split_record(read.bytes(), b);
-    const bool titled = b.field[kTitle].find_first_not_of(' ') != std::string::npos;
+    const bool titled = !text::is_blank(b.field[kTitle]);
     held.there = true;
     held.in_use = is_entry_record(b) && b.status == 1;
     held.holds_entry = held.in_use || (is_entry_record(b) && titled);

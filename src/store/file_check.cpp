@@ -10,6 +10,7 @@
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/words.h"
+#include "text/text.h"
 
 namespace store {
 namespace {
@@ -84,7 +85,7 @@ void read_record(std::string_view bytes, CheckedRecord& r) {
   const std::string& header = b.field[store::kHeader];
   r.entry = is_entry_record(b);
   r.digits = std::all_of(header.begin(), header.end(), [](char c) { return c >= '0' && c <= '9'; });
-  r.blank_title = b.field[store::kTitle].find_first_not_of(' ') == std::string::npos;
+  r.blank_title = text::is_blank(b.field[store::kTitle]);
   r.keys = chain_record(b);
 }
 

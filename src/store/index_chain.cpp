@@ -81,8 +81,8 @@ class FixedList {
 // most two neighbours, one slot and one place in a known order.
 struct LinkPlan {
   FixedList<std::pair<int, RecordLinks>, 2 * kIndexes> neighbours;  // entry number, its header
-  FixedList<std::pair<int, int>, kIndexes> slots;  // slot, the entry it is to name
-  FixedList<OrderInsert, kIndexes> orders;         // where the entry goes in known orders
+  FixedList<std::pair<int, int>, kIndexes> slots;                   // slot, the entry it is to name
+  FixedList<OrderInsert, kIndexes> orders;  // where the entry goes in known orders
 
   // The header of neighbour m as it is to be written, first as the chain holds it.
   RecordLinks& neighbour(int m, const ChainRecord& as_known) {
@@ -243,7 +243,7 @@ bool index_in_use(const App& app, int i) {
 
 bool index_holds(int index, const std::string& value) {
   if (index == 1) return true;
-  if (value.find_first_not_of(' ') == std::string::npos) return false;
+  if (text::is_blank(value)) return false;
   return value[0] != '\\';
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 
 #include "app/test_program.h"
 #include "platform/keys.h"
@@ -17,7 +16,7 @@ TEST(VerifyDataDisk, WrongDiskIsAnErrorWithStatusZero) {
   TestProgram p;
   store_testing::create_video_file(p, "FILMS", kAllIndexesOn, "A:");
   EXPECT_TRUE(store::verify_data_disk(p.app));
-  std::ofstream(p.folder + "/FILMS.VNA", std::ios::trunc) << "OTHER\r\n";
+  store_testing::put_file(p, "FILMS.VNA", "OTHER\r\n");
   p.keys({keys::kEsc});
   EXPECT_FALSE(store::verify_data_disk(p.app));
   EXPECT_NE(p.row(1).find("Error 0.  Unable to read A:FILMS.VNA."), std::string::npos) << p.dump();
@@ -28,8 +27,8 @@ TEST(VerifyDataDisk, WrongDiskIsAnErrorWithStatusZero) {
 TEST(VerifyDataDisk, AFileWithoutATitlePassesOnItsOwnDisk) {
   TestProgram p;
   store_testing::create_video_file(p, "FILMS", kAllIndexesOn, "A:");
-  std::ofstream(p.folder + "/FILMS.VNA", std::ios::trunc | std::ios::binary)
-      << "\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n\r\n\r\n\r\n\r\n\x1a";
+  store_testing::put_file(p, "FILMS.VNA",
+                          "\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n 1\r\n\r\n\r\n\r\n\r\n\x1a");
   ASSERT_EQ(store::read_name_file(p.app), 0);  // as opening the file reads it
   ASSERT_EQ(p.app.file.title, "");
   EXPECT_TRUE(store::verify_data_disk(p.app)) << p.dump();

@@ -146,6 +146,10 @@ std::string file_bytes(const TestProgram& p, const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+void put_file(const TestProgram& p, const std::string& name, const std::string& bytes) {
+  std::ofstream(p.folder + "/" + name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
 void patch_file(const TestProgram& p, const std::string& name, std::size_t offset,
                 const std::string& bytes) {
   std::fstream io(p.folder + "/" + name, std::ios::binary | std::ios::in | std::ios::out);

@@ -59,6 +59,8 @@ int link_on_disk(const std::string& entry_file, int n, int index, bool next = tr
 
 // The bytes of a file in the working folder ("" when missing).
 std::string file_bytes(const TestProgram& p, const std::string& name);
+// Makes a file of the working folder hold these bytes (whatever it held before).
+void put_file(const TestProgram& p, const std::string& name, const std::string& bytes);
 // Overwrites bytes of a file in the working folder at an offset.
 void patch_file(const TestProgram& p, const std::string& name, std::size_t offset,
                 const std::string& bytes);

@@ -65,6 +65,10 @@ void upper_case(std::string& t) {
   for (char& c : t) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
 }
 
+bool is_blank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
 std::string upper_cased(std::string_view text) {
   std::string out(text);
   upper_case(out);

@@ -19,6 +19,9 @@ double value(std::string_view text);
 // The text without its trailing blanks.
 std::string trim_right(std::string_view text);
 
+// Nothing but blanks, or nothing at all.
+bool is_blank(std::string_view text);
+
 // The text padded with blanks or cut to exactly n characters.
 std::string fit(std::string_view text, std::size_t n);
 
