@@ -87,15 +87,8 @@ records() {
   local file=$1 size count n
   size=$(stat -c %s "$file")
   count=$((size / 778))
-  for ((n = 1; n <= count; n++)); do
-    local bytes
-    bytes=$(dd if="$file" bs=778 skip=$((n - 1)) count=1 status=none | head -c 98)
-    local title=${bytes:61:37}
-    echo "$n ${bytes:0:1} ${title%"${title##*[! ]}"}"
-  done
+  for ((n = 1; n <= count; n++)); do echo "$n $(e2e_record "$file" "$n")"; done
 }
-
-word() { od -An -tu2 -j "$2" -N 2 "$1" | tr -d ' '; }
 
 # Checks the files left by the kill before write N; prints the titles on the disk.
 check_killed() {
@@ -105,7 +98,7 @@ check_killed() {
   [ "$status" -le 1 ] || e2e_fail "run $n: zornix check ended with $status: $report"
   tail -n 1 <<<"$report" | grep -q "neither" && e2e_fail "run $n: zornix check: $report"
   tail -n 1 <<<"$report" | sed 's/.*: //' >"$(run_dir "$n")/mend"
-  highest=$(word "$drive/FILMS.VPO" 5770)
+  highest=$(e2e_highest_entry "$drive/FILMS.VPO")
   local number digit title
   while read -r number digit title; do
     [ -n "$title" ] || continue

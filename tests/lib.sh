@@ -288,3 +288,15 @@ e2e_criteria_done() {
   e2e_wait "Search only for videos on Hot List? (Y/N):"
   e2e_type n
 }
+
+# e2e_record ENTRY_FILE N: "STATUS-DIGIT TITLE" of record N, the title without its trailing
+# blanks, as the files hold them.
+e2e_record() {
+  local bytes title
+  bytes=$(dd if="$1" bs=778 skip=$(($2 - 1)) count=1 status=none | head -c 98)
+  title=${bytes:61:37}
+  echo "${bytes:0:1} ${title%"${title##*[! ]}"}"
+}
+
+# e2e_highest_entry POINTER_FILE: the highest entry number a pointer file holds.
+e2e_highest_entry() { od -An -tu2 -j 5770 -N 2 "$1" | tr -d ' '; }

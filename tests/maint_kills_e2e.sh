@@ -127,13 +127,12 @@ import() {
 # Titles of the entries in use (status 1, at or below the highest number) in number order.
 in_use() {
   local file=$1 highest n
-  highest=$(od -An -tu2 -j 5770 -N 2 "$file.VPO" | tr -d ' ')
+  highest=$(e2e_highest_entry "$file.VPO")
   for ((n = 1; n <= highest; n++)); do
-    local bytes
-    bytes=$(dd if="$file.V" bs=778 skip=$((n - 1)) count=1 status=none | head -c 98)
-    [ "${bytes:0:1}" = 1 ] || continue
-    local title=${bytes:61:37}
-    echo "${title%"${title##*[! ]}"}"
+    local record
+    record=$(e2e_record "$file.V" "$n")
+    [ "${record:0:1}" = 1 ] || continue
+    echo "${record:2}"
   done
 }
 
