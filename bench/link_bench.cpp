@@ -69,6 +69,8 @@ class CountingFiles : public platform::Files {
     return st;
   }
   int size(int h, std::int64_t& l) override { return inner_.size(h, l); }
+  int resize(int h, std::int64_t l) override { return inner_.resize(h, l); }
+  int rename(std::string_view f, std::string_view t) override { return inner_.rename(f, t); }
   int find_first(std::string_view p, int a, std::string& n) override {
     return inner_.find_first(p, a, n);
   }
