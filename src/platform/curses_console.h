@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/keyboard.h"
+#include "platform/stop_signals.h"
 #include "platform/terminal.h"
 
 namespace platform {
@@ -38,6 +39,7 @@ class CursesConsole : public Terminal, public Keyboard {
   void draw_too_small();
   std::string decode(int status, unsigned wide);
 
+  StopSignals stop_signals_;  // SIGTERM, SIGHUP, SIGINT: the next key wait throws Terminated
   bool monochrome_ = true;
   bool sixteen_colours_ = false;
   bool ended_ = false;
