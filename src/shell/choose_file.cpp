@@ -9,12 +9,14 @@
 #include "screen/message_box.h"
 #include "screen/prompts.h"
 #include "shell/create_file.h"
+#include "shell/writer_claim.h"
 #include "store/drive_question.h"
 #include "store/file_access.h"
 #include "store/file_list.h"
 #include "store/file_set.h"
 #include "store/free_entries.h"
 #include "store/name_file.h"
+#include "store/own_files.h"
 #include "store/pointer_file.h"
 #include "store/selected_file.h"
 
@@ -74,6 +76,7 @@ bool open_selected_file(App& app) {
   app.info.facts = info::read_topic_list(app, store::facts_file_path(f));
   app.shell.file_kind_word = "printer setup";
   print::load(app);
+  store::keep_printer_off_own_files(app);
   return true;
 }
 
@@ -95,8 +98,13 @@ void choose_file(App& app, bool create) {
     if (name.empty()) continue;
     app.file.prefix = drive.prefix;
     app.file.entry_file_name = name + ".V";
-    // Entries an addition left waiting are taken in before anything can number new ones.
-    if (open_selected_file(app)) maint::offer_recovery(app);
+    if (!claim_for_opening(app)) {
+      store::deselect_file(app);
+      continue;
+    }
+    // Entries an addition left waiting are taken in before anything can number new ones; a file
+    // open read-only leaves them to the program that writes it.
+    if (open_selected_file(app) && !app.file.read_only) maint::offer_recovery(app);
     app.shell.file_kind_word = "video";
     app.shell.screen_frame_drawn = false;
     return;
