@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/keys.h"
+#include "platform/link_targets_testing.h"
 #include "shell/command_program.h"
 #include "store/file_check_testing.h"
 #include "store/store_testing.h"
@@ -42,10 +43,19 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "ZORNIX Version 1.0\n");
 
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"bogus"}, {"-h"}, {"--help", "more"}, {"check"}, {"check", "a", "b"}, {""},
-           {"export", "a"}, {"export", "--xml", "a"}, {"export", "--csv", "a", "-x", "f"},
-           {"export", "--csv", "a", "-o"}, {"import", "--json", "f", "a"}, {"import", "f", "a"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"bogus"},
+                                             {"-h"},
+                                             {"--help", "more"},
+                                             {"check"},
+                                             {"check", "a", "b"},
+                                             {""},
+                                             {"export", "a"},
+                                             {"export", "--xml", "a"},
+                                             {"export", "--csv", "a", "-x", "f"},
+                                             {"export", "--csv", "a", "-o"},
+                                             {"import", "--json", "f", "a"},
+                                             {"import", "f", "a"}}) {
     Outcome r = run(args);
     EXPECT_EQ(r.status, shell::kUsageError) << args[0];
     EXPECT_EQ(r.err, kUsage) << args[0];
@@ -125,6 +135,45 @@ TEST(CommandLine, ExportGoesWhereItIsToldAndLeavesTheVideoFileAlone) {
   EXPECT_EQ(damaged.err, "zornix: record 1 is damaged: it does not start with a status digit\n");
 }
 
+// -o through a link, a path or a name in another case that leads to one of the video file's
+// own files is refused before anything is written; a link to another file is replaced.
+TEST(CommandLine, ExportNeverWritesThroughALink) {
+  namespace fs = std::filesystem;
+  struct Case {
+    std::string what, output;
+    void (*make)(const fs::path&, const fs::path&);
+  };
+  std::vector<Case> cases;
+  for (const auto& link : platform_testing::link_targets())
+    cases.push_back({link.what, "out.csv", link.make});
+  cases.push_back({"a path through ..", "sub/../FILMS.VPO", nullptr});
+  cases.push_back({"a name in another case", "films.v0", nullptr});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform_testing::TemporaryFolder folder;
+    platform_testing::put_video_file_set(folder.path);
+    fs::create_directory(folder.path / "sub");
+    const auto before = platform_testing::video_file_set(folder.path);
+    const fs::path output = folder.path / c.output;
+    if (c.make) c.make(folder.path, output);
+    Outcome r = run({"export", "--csv", (folder.path / "FILMS").string(), "-o", output.string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("is a file of the video file itself"), std::string::npos) << r.err;
+    EXPECT_EQ(platform_testing::video_file_set(folder.path), before);
+  }
+
+  TestProgram p;
+  store_testing::create_video_file(p);
+  store_testing::add_entry(p.app, store_testing::Fields{"Alien", "1979", "Scott", "8", "", ""});
+  write_text(p.folder + "/other.txt", "other");
+  fs::create_symlink(p.folder + "/other.txt", p.folder + "/out.csv");
+  Outcome r = run({"export", "--csv", p.folder + "/FILMS", "-o", p.folder + "/out.csv"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(fs::is_symlink(p.folder + "/out.csv"));
+  EXPECT_NE(store_testing::file_bytes(p, "out.csv").find("1,Alien,1979"), std::string::npos);
+  EXPECT_EQ(store_testing::file_bytes(p, "other.txt"), "other");
+}
+
 // Import makes the video file when it is not there and adds to it when it is; it will not add
 // to a file with faults, nor make one of a name a video file cannot have.
 TEST(CommandLine, ImportMakesOrAddsToTheVideoFile) {
@@ -150,8 +199,8 @@ TEST(CommandLine, ImportMakesOrAddsToTheVideoFile) {
   store_testing::patch_file(p, "FILMS.VPO", 5768, std::string("\x05\x00", 2));  // entry count
   Outcome faulty = run({"import", "--csv", csv, p.folder + "/films"});
   EXPECT_EQ(faulty.status, 2);
-  EXPECT_EQ(faulty.err, "zornix: " + p.folder +
-                            "/films has faults (zornix check tells them); mend it first\n");
+  EXPECT_EQ(faulty.err,
+            "zornix: " + p.folder + "/films has faults (zornix check tells them); mend it first\n");
   EXPECT_EQ(store_testing::file_bytes(p, "FILMS.V"), entries);
 
   const auto before = std::distance(std::filesystem::directory_iterator(p.folder), {});
