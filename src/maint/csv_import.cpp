@@ -120,9 +120,10 @@ bool link(App& app, std::ostream& err) {
 }  // namespace
 
 ImportReport import_csv(App& app, std::string_view csv, std::ostream& err,
-                        const std::function<bool(App&)>& select) {
+                        const std::function<bool(App&)>& select, const ImportRun& run) {
   ImportReport report;
-  if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark) csv.remove_prefix(kByteOrderMark.size());
+  if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    csv.remove_prefix(kByteOrderMark.size());
   CsvReader reader(csv);
   CsvRecord record;
   if (!reader.next(record)) return report;
@@ -138,6 +139,12 @@ ImportReport import_csv(App& app, std::string_view csv, std::ostream& err,
   store::RecordBuffer b;
   while (reader.next(record)) {
     if (blank_line(record)) continue;
+    // The entry in hand is written by now: stopping here loses nothing, once the batch is linked.
+    if (run.stop && run.stop()) {
+      report.interrupted = true;
+      break;
+    }
+    if (++report.rows <= run.skip) continue;
     if (!row_entry(app, record, columns, b, err)) {
       ++report.refused;
       continue;

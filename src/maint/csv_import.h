@@ -20,15 +20,24 @@ struct App;
 namespace maint {
 
 struct ImportReport {
-  int imported = 0;      // entries written and linked
-  int refused = 0;       // rows told and skipped
-  bool stopped = false;  // the import could not begin or go on to the end (told)
+  int imported = 0;          // entries written and linked
+  int refused = 0;           // rows told and skipped
+  bool stopped = false;      // the import could not begin or go on to the end (told)
+  int rows = 0;              // the data rows done with, those left out first among them
+  bool interrupted = false;  // asked to stop: the rows after `rows` were not looked at
+};
+
+// How much of the table is imported.
+struct ImportRun {
+  int skip = 0;  // the data rows left out first, done with by an import stopped before
+  // Asked before each row: true stops the import there, with every entry written linked.
+  std::function<bool()> stop;
 };
 
 // Imports the CSV text into the video file that `select` selects, with its files open, once the
 // header has been read and can be used (so that a text that cannot be imported makes no video
 // file); false from it stops the import. Tells on err, one line each.
 ImportReport import_csv(App& app, std::string_view csv, std::ostream& err,
-                        const std::function<bool(App&)>& select);
+                        const std::function<bool(App&)>& select, const ImportRun& run = {});
 
 }  // namespace maint

@@ -23,13 +23,16 @@ using store_testing::field_on_disk;
 struct Importing {
   Importing() { store_testing::create_video_file(p); }
 
-  maint::ImportReport import(std::string_view csv) {
+  maint::ImportReport import(std::string_view csv, const maint::ImportRun& run = {}) {
     std::ostringstream err;
     selected = false;
-    maint::ImportReport r = maint::import_csv(p.app, csv, err, [this](App&) {
-      selected = true;
-      return true;
-    });
+    maint::ImportReport r = maint::import_csv(
+        p.app, csv, err,
+        [this](App&) {
+          selected = true;
+          return true;
+        },
+        run);
     told = err.str();
     return r;
   }
@@ -55,15 +58,11 @@ TEST(CsvImport, ColumnsInAnyOrderAndMissingOnesEmpty) {
     int field;
     std::string first, second;
   };
-  for (const Want& w : {Want{store::kTitle, "Rio Bravo", "Alien"},
-                        Want{store::kCategory, "A", "8"},
-                        Want{store::kRated, "3", ""},
-                        Want{store::kVideo, "Y", ""},
+  for (const Want& w : {Want{store::kTitle, "Rio Bravo", "Alien"}, Want{store::kCategory, "A", "8"},
+                        Want{store::kRated, "3", ""}, Want{store::kVideo, "Y", ""},
                         Want{store::kLastSeen, "12/31/99", "01/01/05"},
-                        Want{store::kHotList, "Y", "N"},
-                        Want{store::kYear, "", ""},
-                        Want{store::kDirector, "", ""},
-                        Want{store::kFirstDescription, "", ""}}) {
+                        Want{store::kHotList, "Y", "N"}, Want{store::kYear, "", ""},
+                        Want{store::kDirector, "", ""}, Want{store::kFirstDescription, "", ""}}) {
     EXPECT_EQ(im.field(1, w.field), w.first) << "field " << w.field;
     EXPECT_EQ(im.field(2, w.field), w.second) << "field " << w.field;
   }
@@ -75,7 +74,8 @@ TEST(CsvImport, QuotedCommasAndLineBreaksAndCodePageCharacters) {
   Importing im;
   maint::ImportReport r = im.import(
       "Title,Director,Description,Male Lead\n"
-      "\"Am\xC3\xA9lie\",\"Jeunet, Jean-Pierre\",\"One, two\r\n\r\nfour \xC2\xBD\n\n\",Kassovitz\n");
+      "\"Am\xC3\xA9lie\",\"Jeunet, Jean-Pierre\",\"One, two\r\n\r\nfour "
+      "\xC2\xBD\n\n\",Kassovitz\n");
   EXPECT_EQ(r.imported, 1);
   EXPECT_EQ(im.told, "");
   EXPECT_EQ(im.field(1, store::kTitle), "Am\x82lie");
@@ -95,27 +95,29 @@ TEST(CsvImport, RefusedValuesSkipTheirRows) {
   const std::string long_title(38, 'T');
   const std::string csv =
       "Title,Star Rating,Minutes,Category,Video,Last Seen,Year,Description\n"
-      "Good One,5,90,Drama,no,1980-01-01,1950,\n"                      // line 2
-      "1984,,,,,,,\n"                                                   // 3
-      ",,,,,,,\n"                                                       // 4
-      "Alien,6,0,,,,,\n"                                                // 5
-      "Alien,,,Musicals,maybe,,,\n"                                     // 6
-      "Alien,,,,,1999-02-30,,\n"                                        // 7
-      "Alien,,,,,1979-12-31,19999,\n"                                   // 8
-      "Alien,,,,,12/31/99,,\n"                                          // 9
-      "\"Say \"\"hi\"\"\",,,,,,,\n"                                     // 10
-      "Caf\xC3\xA9 \xE2\x80\xA6,,,,,,,\n"                                 // 11
-      "Bad\xFF,,,,,,,\n"                                                // 12
-      + long_title + ",,,,,,,\n"                                        // 13
-      "Alien,,,,,,,\"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\"\n"                 // 14
-      "Alien,,,\n"                                                      // 24
-      "Last One,,,,,,,\n";                                              // 25
+      "Good One,5,90,Drama,no,1980-01-01,1950,\n"  // line 2
+      "1984,,,,,,,\n"                              // 3
+      ",,,,,,,\n"                                  // 4
+      "Alien,6,0,,,,,\n"                           // 5
+      "Alien,,,Musicals,maybe,,,\n"                // 6
+      "Alien,,,,,1999-02-30,,\n"                   // 7
+      "Alien,,,,,1979-12-31,19999,\n"              // 8
+      "Alien,,,,,12/31/99,,\n"                     // 9
+      "\"Say \"\"hi\"\"\",,,,,,,\n"                // 10
+      "Caf\xC3\xA9 \xE2\x80\xA6,,,,,,,\n"          // 11
+      "Bad\xFF,,,,,,,\n"                           // 12
+      + long_title +
+      ",,,,,,,\n"                                        // 13
+      "Alien,,,,,,,\"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\"\n"  // 14
+      "Alien,,,\n"                                       // 24
+      "Last One,,,,,,,\n";                               // 25
   maint::ImportReport r = im.import(csv);
   EXPECT_EQ(r.imported, 2);
   EXPECT_EQ(r.refused, 13);
   EXPECT_FALSE(r.stopped);
-  const char* name_rule = "does not begin as the form takes a name: a letter, then a letter, a "
-                          "blank, \".\" or \"'\"";
+  const char* name_rule =
+      "does not begin as the form takes a name: a letter, then a letter, a "
+      "blank, \".\" or \"'\"";
   const std::string want =
       std::string("line 3, column 1 (Title): \"1984\" ") + name_rule + "; the row is skipped\n" +
       "line 4, column 1 (Title): \"\" is empty: an entry needs a title; the row is skipped\n"
@@ -138,7 +140,8 @@ TEST(CsvImport, RefusedValuesSkipTheirRows) {
       "line 11, column 1 (Title): \"Caf\xC3\xA9 \xE2\x80\xA6\" holds \"\xE2\x80\xA6\" (U+2026), "
       "which code page 437 cannot hold; the row is skipped\n"
       "line 12, column 1 (Title): \"Bad\xFF\" is not UTF-8 text; the row is skipped\n"
-      "line 13, column 1 (Title): \"" + long_title +
+      "line 13, column 1 (Title): \"" +
+      long_title +
       "\" is longer than the 37 characters of the field; the row is skipped\n"
       "line 14, column 8 (Description): \"1\\n2\\n3\\n4\\n5\\n6\\n7\\n8\\n9\\n10\" has more than "
       "the 9 lines of a description; the row is skipped\n"
@@ -161,8 +164,9 @@ TEST(CsvImport, AHeaderThatCannotBeUsedStopsBeforeTheFileIsTouched) {
        "out\nline 1: the header names no Title column, and every entry needs a title\n"},
       {"Title,Year,title\nAlien,1979,Alien\n",
        "line 1, column 3: the header names Title a second time\n"},
-      {"Title,\"Year\nAlien\n", "line 3, column 2: the quoted value that starts on line 1 does "
-                                "not end: the header cannot be read\n"},
+      {"Title,\"Year\nAlien\n",
+       "line 3, column 2: the quoted value that starts on line 1 does "
+       "not end: the header cannot be read\n"},
   };
   for (const Case& c : cases) {
     Importing im;
@@ -179,7 +183,8 @@ TEST(CsvImport, AHeaderThatCannotBeUsedStopsBeforeTheFileIsTouched) {
 TEST(CsvImport, OtherColumnsAByteOrderMarkAndBlankLinesArePassedOver) {
   Importing im;
   maint::ImportReport r = im.import(
-      "\xEF\xBB\xBF" "Entry Number,Notes,TITLE ,Year\r\n"
+      "\xEF\xBB\xBF"
+      "Entry Number,Notes,TITLE ,Year\r\n"
       "7,bought in 1990,Heat,1995\r\n"
       "\r\n"
       "3,,Brazil,1985\r\n");
@@ -226,9 +231,9 @@ struct EntryMaker {
   }
   store::RecordBuffer entry() {
     store::RecordBuffer b;
-    b.field[store::kTitle] = pick({"Am\x82lie", "A Fish Called Wanda", "Heat", "Zelig",
-                                   "Les Mis\x82rables", "X", "Das Boot, Part 2",
-                                   std::string(37, 'W')});
+    b.field[store::kTitle] =
+        pick({"Am\x82lie", "A Fish Called Wanda", "Heat", "Zelig", "Les Mis\x82rables", "X",
+              "Das Boot, Part 2", std::string(37, 'W')});
     b.field[store::kYear] = pick({"1942", "1999", "", "19??"});
     b.field[store::kDirector] = name();
     b.field[store::kMaleLead] = name();
@@ -244,8 +249,8 @@ struct EntryMaker {
     b.field[store::kLastSeen] = pick({"", "12/31/99", "01/01/80", "02/29/00", "07/14/79"});
     b.field[store::kId] = pick({"", "A-12", "99999"});
     for (int f = store::kFirstDescription; f <= store::kLastDescription; ++f)
-      b.field[f] = pick({"", "", "  Indented, with a comma", "\xE1 la carte \x9C 5",
-                         std::string(66, 'd')});
+      b.field[f] =
+          pick({"", "", "  Indented, with a comma", "\xE1 la carte \x9C 5", std::string(66, 'd')});
     b.field[store::kHotList] = pick({"Y", "N"});
     return b;
   }
@@ -262,6 +267,39 @@ std::string csv_of(TestProgram& p) {
 
 // A generated file exported and imported into a new one gives back every entry in use, field
 // for field, in batches of additions; only the numbers change, past the deleted entries.
+// Stopped between two rows (a signal), the import links what it wrote and says how many rows it
+// is done with; run again with those left out, it imports each row once, refused rows told once.
+TEST(CsvImport, StoppedAndRunAgainWithTheRowsDoneLeftOut) {
+  std::string csv = "Title,Year\r\n";
+  for (int n = 1; n <= 50; ++n) {
+    csv += (n == 7 ? "1BAD" : "FILM " + std::to_string(n)) + ",1990\r\n";
+    if (n == 20) csv += "\r\n";  // a blank line is no row
+  }
+  Importing im;
+  int asked = 0;
+  // Past the first batch of additions linked, in the middle of the second.
+  maint::ImportReport first = im.import(csv, {0, [&] { return ++asked > 40; }});
+  EXPECT_TRUE(first.interrupted);
+  EXPECT_FALSE(first.stopped);
+  EXPECT_EQ(first.rows, 40);
+  EXPECT_EQ(first.imported, 39);
+  EXPECT_EQ(first.refused, 1);
+  store_testing::expect_sound(im.p);  // linked, not left for Recover
+
+  maint::ImportReport rest = im.import(csv, {first.rows, {}});
+  EXPECT_FALSE(rest.interrupted);
+  EXPECT_EQ(rest.rows, 50);
+  EXPECT_EQ(rest.imported, 10);
+  EXPECT_EQ(rest.refused, 0);
+  EXPECT_EQ(im.told, "");
+  store_testing::expect_sound(im.p);
+  for (int n = 1; n <= 49; ++n) {
+    const int row = n < 7 ? n : n + 1;
+    ASSERT_EQ(im.field(n, store::kTitle), "FILM " + std::to_string(row)) << n;
+  }
+  EXPECT_EQ(im.field(50, store::kTitle), "");
+}
+
 TEST(CsvImport, GivesBackWhatTheExportWrote) {
   Importing from;
   EntryMaker maker;
@@ -283,7 +321,8 @@ TEST(CsvImport, GivesBackWhatTheExportWrote) {
   const std::string entries = to.entry_file();
   for (std::size_t k = 0; k < kept.size(); ++k)
     for (int f = 1; f < store::kFields; ++f)
-      EXPECT_EQ(field_on_disk(entries, static_cast<int>(k) + 1, f), text::trim_right(kept[k].field[f]))
+      EXPECT_EQ(field_on_disk(entries, static_cast<int>(k) + 1, f),
+                text::trim_right(kept[k].field[f]))
           << "entry " << k + 1 << ", field " << f;
   store_testing::expect_sound(to.p);
 }
@@ -292,20 +331,17 @@ TEST(CsvImport, GivesBackWhatTheExportWrote) {
 // in turn: see fault_sweep_testing.h for what every run must leave.
 TEST(CsvImportFaults, EveryCallOfAnImport) {
   store_testing::SweptOperation import;
-  import.prepare = [](TestProgram& p) {
-    store_testing::create_video_file(p);
-    for (const char* title : {"BRAZIL", "DUNE"})
-      ASSERT_NE(store_testing::add_entry(p.app, store_testing::Fields{title, "", "", "", "", ""}),
-                0);
-  };
-  import.operate = [](TestProgram& p) {
-    std::ostringstream err;
-    p.run([&](App& app) {
-      maint::import_csv(app, "Title,Year\nHeat,1995\nAlien,1979\nZelig,1983\n", err,
-                        [](App& a) { return a.file.selected(); });
-    });
-  };
-  EXPECT_GT(store_testing::sweep_faults(import), 20);
+  import.prepare = [](TestProgram & p) { store_testing::create_video_file(p);
+  for (const char* title : {"BRAZIL", "DUNE"})
+    ASSERT_NE(store_testing::add_entry(p.app, store_testing::Fields{title, "", "", "", "", ""}), 0);
+};
+import.operate = [](TestProgram & p) { std::ostringstream err;
+p.run([&](App& app) {
+  maint::import_csv(app, "Title,Year\nHeat,1995\nAlien,1979\nZelig,1983\n", err,
+                    [](App& a) { return a.file.selected(); });
+});
+};  // namespace
+EXPECT_GT(store_testing::sweep_faults(import), 20);
 }
 
 }  // namespace

@@ -26,10 +26,16 @@ bool one(const Operands& o) {
   return o.size() == 1;
 }
 bool export_operands(const Operands& o) {
-  return (o.size() == 2 || (o.size() == 4 && o[2] == "-o")) && (o[0] == "--csv" || o[0] == "--json");
+  return (o.size() == 2 || (o.size() == 4 && o[2] == "-o")) &&
+         (o[0] == "--csv" || o[0] == "--json");
+}
+// N of --skip N: digits alone, not more than any table has rows.
+bool row_count(const std::string& n) {
+  return !n.empty() && n.size() <= 9 && n.find_first_not_of("0123456789") == std::string::npos;
 }
 bool import_operands(const Operands& o) {
-  return o.size() == 3 && o[0] == "--csv";
+  return (o.size() == 3 || (o.size() == 5 && o[3] == "--skip" && row_count(o[4]))) &&
+         o[0] == "--csv";
 }
 
 int help(const Operands&, std::ostream& out, std::ostream&);
@@ -45,7 +51,7 @@ int export_entries(const Operands& o, std::ostream& out, std::ostream& err) {
                         o.size() == 4 ? o[3] : "", out, err);
 }
 int import_entries(const Operands& o, std::ostream& out, std::ostream& err) {
-  return import_command(o[1], o[2], out, err);
+  return import_command(o[1], o[2], o.size() == 5 ? std::stoi(o[4]) : 0, out, err);
 }
 
 constexpr Command kCommands[] = {
@@ -56,7 +62,7 @@ constexpr Command kCommands[] = {
     {"export", "--csv|--json PATH/NAME [-o FILE]",
      "write its entries as CSV or JSON in UTF-8 to FILE or the standard output", export_operands,
      export_entries},
-    {"import", "--csv FILE PATH/NAME",
+    {"import", "--csv FILE PATH/NAME [--skip N]",
      "add the rows of the CSV FILE as new entries, making the video file if it is not there",
      import_operands, import_entries},
 };
@@ -89,8 +95,10 @@ int help(const Operands&, std::ostream& out, std::ostream&) {
       << "when the video file cannot be read or the output cannot be written.\n"
       << "import exits with 0 when every row was added, 1 when rows were refused (each told with\n"
       << "its line and column) and skipped, and 2 when it could not begin (a file that cannot be\n"
-      << "read or made, a header that names no Title column, a video file with faults) or\n"
-      << "stopped on the way, keeping what it had added.\n";
+      << "read or made, a header that names no Title column, a video file with faults or open\n"
+      << "in another ZORNIX) or stopped on the way, keeping what it had added. --skip N leaves\n"
+      << "out the first N rows. Stopped by a signal, import links what it wrote, names the\n"
+      << "command that imports the rest and exits with 128 + the signal.\n";
   return 0;
 }
 

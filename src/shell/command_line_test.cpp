@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "shell/command_program.h"
 #include "store/file_check_testing.h"
 #include "store/store_testing.h"
+#include "store/writer_lock.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ std::string last_line(const std::string& text) {
 
 const std::string kUsage =
     "usage: zornix [--help | --version | check PATH/NAME | export --csv|--json PATH/NAME "
-    "[-o FILE] | import --csv FILE PATH/NAME]\n";
+    "[-o FILE] | import --csv FILE PATH/NAME [--skip N]]\n";
 
 TEST(CommandLine, HelpVersionAndUsageErrors) {
   Outcome help = run({"--help"});
@@ -230,6 +232,42 @@ TEST(CommandLine, AnUnattendedWaitTellsTheWindowAndGivesUp) {
   EXPECT_EQ(err.str(), "");
   EXPECT_EQ(console.read_key(-1), keys::kEsc);
   EXPECT_EQ(err.str(), line + "\n");
+}
+
+}  // namespace
+
+namespace {
+
+// While a program writes the file, import refuses to and says who does; check and export read
+// it and say that it may have been changing.
+TEST(CommandLine, AFileOpenInAnotherProgramIsToldAndNotImportedInto) {
+  TestProgram p;
+  store_testing::create_video_file(p);
+  store_testing::add_entry(p.app, store_testing::Fields{"Alien", "1979", "Scott", "8", "", ""});
+  int holder = 0;
+  ASSERT_EQ(store::lock_video_file(p.app, holder), 0);
+  const std::string films = p.folder + "/FILMS";
+  const std::string entries = store_testing::file_bytes(p, "FILMS.V");
+  write_text(p.folder + "/films.csv", "Title\nBrazil\n");
+  const std::string open_elsewhere =
+      films + " is open in another ZORNIX (process " + std::to_string(getpid()) + ")";
+
+  Outcome imported = run({"import", "--csv", p.folder + "/films.csv", films});
+  EXPECT_EQ(imported.status, 2);
+  EXPECT_EQ(imported.err, "zornix: " + open_elsewhere + "\n");
+  EXPECT_EQ(imported.out, "");
+  EXPECT_EQ(store_testing::file_bytes(p, "FILMS.V"), entries);
+
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"check", films}, {"export", "--csv", films}}) {
+    Outcome r = run(args);
+    EXPECT_EQ(r.status, 0) << args[0];
+    EXPECT_EQ(r.err,
+              "zornix: " + open_elsewhere + ", which may have been writing it while it was read\n")
+        << args[0];
+  }
+  store::unlock_video_file(p.app);
+  EXPECT_EQ(run({"import", "--csv", p.folder + "/films.csv", films}).status, 0);
 }
 
 }  // namespace
