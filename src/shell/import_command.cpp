@@ -120,7 +120,7 @@ int import_command(const std::string& csv_file, const std::string& path, int ski
   if (int status = store::lock_video_file(p.app, holder); status == status::kLockViolation) {
     err << "zornix: " << store::held_elsewhere(path, holder) << "\n";
     return kCannotImport;
-  } else if (status != 0) {
+  } else if (store::unlocked_disk(status)) {
     err << "zornix: " << path << " cannot be locked on this disk: another ZORNIX could write it "
         << "at the same time\n";
   }

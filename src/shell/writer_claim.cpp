@@ -26,9 +26,8 @@ void no_locks_warning(App& app) {
 bool claim_for_opening(App& app) {
   int holder = 0;
   const int status = store::lock_video_file(app, holder);
-  if (status == 0) return true;
   if (status != status::kLockViolation) {
-    no_locks_warning(app);
+    if (store::unlocked_disk(status)) no_locks_warning(app);
     return true;
   }
   screen::MessageBox box = screen::message_box(
@@ -43,9 +42,8 @@ bool claim_for_opening(App& app) {
 bool claim_for_making(App& app) {
   int holder = 0;
   const int status = store::lock_video_file(app, holder);
-  if (status == 0) return true;
   if (status != status::kLockViolation) {
-    no_locks_warning(app);
+    if (store::unlocked_disk(status)) no_locks_warning(app);
     return true;
   }
   screen::message_and_key(app, {store::held_elsewhere(stem(app), holder),

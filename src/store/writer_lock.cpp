@@ -27,6 +27,20 @@ int lock_video_file(App& app, int& holder) {
   return status;
 }
 
+bool unlocked_disk(int status) {
+  switch (status) {
+    case 0:
+    case status::kLockViolation:
+    case status::kNotReady:
+    case status::kPathNotFound:
+    case status::kFileNotFound:
+    case status::kWriteProtected:
+      return false;
+    default:
+      return true;
+  }
+}
+
 void unlock_video_file(App& app) {
   VideoFile& f = app.file;
   if (!f.locked) return;

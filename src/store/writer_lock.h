@@ -26,6 +26,10 @@ std::string lock_file_path(const VideoFile& file);
 // holds it, holder its process id (0 when not known); any other status when the disk keeps no
 // locks: the file may then be opened, unlocked.
 int lock_video_file(App& app, int& holder);
+// True when the status of lock_video_file says the disk keeps no locks, so the file would be
+// written unlocked: not when the folder is not there or the disk is write-protected, where the
+// opening fails by itself and says so.
+bool unlocked_disk(int status);
 // Gives the lock up, when this program holds it.
 void unlock_video_file(App& app);
 
