@@ -163,7 +163,7 @@ TEST(CommandLine, ImportMakesOrAddsToTheVideoFile) {
   Outcome no_csv = run({"import", "--csv", p.folder + "/none.csv", p.folder + "/new"});
   EXPECT_EQ(no_csv.status, 2);
   EXPECT_EQ(no_csv.err, "zornix: cannot read " + p.folder + "/none.csv\n");
-  write_text(csv, "Name\nHeat\n");
+  write_text(csv, "Film\nHeat\n");
   EXPECT_EQ(run({"import", "--csv", csv, p.folder + "/new"}).status, 2);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.folder), {}), before);
 }
