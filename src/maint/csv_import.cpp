@@ -38,6 +38,13 @@ bool same_place(const Column* a, const Column* b) {
   return a->field != 0 && a->field == b->field;
 }
 
+// Our name of the column that fills the field.
+std::string_view field_name(int field) {
+  for (const Column& c : kColumns)
+    if (c.field == field) return c.name;
+  return {};
+}
+
 const Column* header_column(std::string_view name, const ImportOptions& options) {
   for (const ColumnName& n : options.column_names)
     if (same_letters(without_blanks(name), without_blanks(n.theirs))) return n.ours;
@@ -70,13 +77,17 @@ std::vector<const Column*> header_columns(const CsvRecord& header, const ImportO
     if (c == nullptr) {
       left_out.push_back(header.values[k]);
     } else {
-      for (std::size_t j = 0; j < k; ++j)
-        if (columns[j] != nullptr && same_place(columns[j], c)) {
+      for (std::size_t j = 0; j < k; ++j) {
+        if (columns[j] == nullptr || !same_place(columns[j], c)) continue;
+        if (c == columns[j])
           err << csv_place(header.line, k + 1) << ": the header names " << c->name
-              << (c == columns[j] ? "" : " (or its like " + std::string(columns[j]->name) + ")")
               << " a second time\n";
-          return {};
-        }
+        else
+          err << csv_place(header.line, k + 1) << ": the header's " << shown(header.values[k])
+              << " gives " << field_name(c->field) << ", which column " << j + 1
+              << " gives already\n";
+        return {};
+      }
       title = title || c->field == store::kTitle;
     }
     columns.push_back(c);

@@ -6,6 +6,7 @@
 #include "shell/export_command.h"
 #include "shell/find_command.h"
 #include "shell/import_command.h"
+#include "text/text.h"
 
 namespace shell {
 namespace {
@@ -36,9 +37,10 @@ bool import_operands(const Operands& o) {
 
 // [--csv|--json] PATH/NAME and at least one term that holds more than blanks.
 bool find_operands(const Operands& o) {
-  const std::size_t first = !o.empty() && (o[0] == "--csv" || o[0] == "--json") ? 2 : 1;
-  for (std::size_t k = first; k < o.size(); ++k)
-    if (o[k].find_first_not_of(' ') != std::string::npos) return o[first - 1].rfind("--", 0) != 0;
+  const std::size_t path = !o.empty() && (o[0] == "--csv" || o[0] == "--json") ? 1 : 0;
+  if (o.size() < path + 2 || o[path].rfind("--", 0) == 0) return false;
+  for (std::size_t k = path + 1; k < o.size(); ++k)
+    if (!text::is_blank(o[k])) return true;
   return false;
 }
 
