@@ -201,9 +201,8 @@ TEST(CsvImport, AHeaderThatCannotBeUsedStopsBeforeTheFileIsTouched) {
        "line 1, column 3: the header's \"Name\" gives Title, which column 1 gives already\n"},
       {"Title,Year,title\nAlien,1979,Alien\n",
        "line 1, column 3: the header names Title a second time\n"},
-      {"Title,\"Year\nAlien\n",
-       "line 3, column 2: the quoted value that starts on line 1 does "
-       "not end: the header cannot be read\n"},
+      {"Title,\"Year\nAlien\n", "line 3, column 2: the quoted value that starts on line 1 does "
+                                "not end: the header cannot be read\n"},
   };
   for (const Case& c : cases) {
     Importing im;
