@@ -96,6 +96,8 @@ TEST(FindCommand, FindsWhatTheFreeFormSearchFinds) {
   EXPECT_EQ(csv.err, "");
   EXPECT_EQ(csv_entries(csv.out), searched);
   EXPECT_EQ(find({"--csv", films, "NIGHT+ford, john"}).out, csv.out);
+  // A letter the code page lacks is looked for as an import stores it: the nearest it holds.
+  EXPECT_EQ(find({"--csv", films, "n\xC4\xABght", "Ford, John"}).out, csv.out);
 
   std::string lines;
   for (int n : searched) {
