@@ -21,15 +21,20 @@ void no_locks_warning(App& app) {
                                 "could write it at the same", "time.  Press any key: "});
 }
 
+// Takes the lock: true when another program holds it (holder its process), after warning of a
+// disk that keeps no locks otherwise.
+bool taken_elsewhere(App& app, int& holder) {
+  const int status = store::lock_video_file(app, holder);
+  if (status == status::kLockViolation) return true;
+  if (store::unlocked_disk(status)) no_locks_warning(app);
+  return false;
+}
+
 }  // namespace
 
 bool claim_for_opening(App& app) {
   int holder = 0;
-  const int status = store::lock_video_file(app, holder);
-  if (status != status::kLockViolation) {
-    if (store::unlocked_disk(status)) no_locks_warning(app);
-    return true;
-  }
+  if (!taken_elsewhere(app, holder)) return true;
   screen::MessageBox box = screen::message_box(
       app, {store::held_elsewhere(stem(app), holder), "Open it read-only, to search, view,",
             "list, print and export it"});
@@ -41,11 +46,7 @@ bool claim_for_opening(App& app) {
 
 bool claim_for_making(App& app) {
   int holder = 0;
-  const int status = store::lock_video_file(app, holder);
-  if (status != status::kLockViolation) {
-    if (store::unlocked_disk(status)) no_locks_warning(app);
-    return true;
-  }
+  if (!taken_elsewhere(app, holder)) return true;
   screen::message_and_key(app, {store::held_elsewhere(stem(app), holder),
                                 "It cannot be made anew now.", "Press any key: "});
   return false;
