@@ -26,7 +26,7 @@ constexpr int kValueColumn = 57;
 constexpr int kStartRow = 7, kStopRow = 8;
 
 std::string key_of(int index, std::string value) {
-  text::upper_case(value);
+  text::key_upper_case(value);
   return index == 1 ? store::title_key(value) : value;
 }
 

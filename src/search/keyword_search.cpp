@@ -80,7 +80,7 @@ bool start_free_form(App& app) {
           app, screen::EditorStart::kWalkAllLines, 1, kKeywordLines,
           {[&app](int line) { return keyword_line(app, line); }, nullptr}) == keys::kCtrlC)
     return false;
-  for (std::string& line : st.keywords.lines) text::upper_case(line);
+  for (std::string& line : st.keywords.lines) text::key_upper_case(line);
   if (all_blank(st.keywords)) {
     screen::beep(app);
     return false;

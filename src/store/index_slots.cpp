@@ -110,7 +110,7 @@ void make_index_key(const RecordBuffer& b, int index, std::string& key) {
   key.assign(value, 0, length);
   key.resize(length, ' ');
   if (index == 1) key.erase(0, article_length(key));
-  text::upper_case(key);
+  text::key_upper_case(key);
 }
 
 SlotRange slot_range(int index, std::string_view value, std::string_view second_year) {
