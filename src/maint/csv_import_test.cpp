@@ -96,7 +96,7 @@ TEST(CsvImport, RefusedValuesSkipTheirRows) {
   const std::string csv =
       "Title,Star Rating,Minutes,Category,Video,Last Seen,Year,Description\n"
       "Good One,5,90,Drama,no,1980-01-01,1950,\n"                      // line 2
-      "1984,,,,,,,\n"                                                   // 3
+      " 1984,,,,,,,\n"                                                  // 3
       ",,,,,,,\n"                                                       // 4
       "Alien,6,0,,,,,\n"                                                // 5
       "Alien,,,Musicals,maybe,,,\n"                                     // 6
@@ -114,10 +114,9 @@ TEST(CsvImport, RefusedValuesSkipTheirRows) {
   EXPECT_EQ(r.imported, 2);
   EXPECT_EQ(r.refused, 13);
   EXPECT_FALSE(r.stopped);
-  const char* name_rule = "does not begin as the form takes a name: a letter, then a letter, a "
-                          "blank, \".\" or \"'\"";
   const std::string want =
-      std::string("line 3, column 1 (Title): \"1984\" ") + name_rule + "; the row is skipped\n" +
+      std::string("line 3, column 1 (Title): \" 1984\" begins with a blank, which the entry form "
+                  "does not take; the row is skipped\n") +
       "line 4, column 1 (Title): \"\" is empty: an entry needs a title; the row is skipped\n"
       "line 5, column 2 (Star Rating): \"6\" is not a star rating from 1 to 5; the row is skipped\n"
       "line 5, column 3 (Minutes): \"0\" is not a running time of at least 1 minute; the row is "

@@ -35,6 +35,11 @@ inline Keys operator+(Keys a, const Keys& b) {
 inline Keys text_line(const std::string& t) {
   return typed(t) + Keys{keys::kReturn};
 }
+// A line of an entry being changed typed anew: what it holds taken off with Backspace (a press
+// for every place of the longest field), then the text and Return.
+inline Keys retyped(const std::string& t) {
+  return Keys(66, keys::kBackspace) + text_line(t);
+}
 
 // An entry by its fields; those not given are left blank.
 struct Film {

@@ -130,11 +130,11 @@ TEST(CommandLine, ExportGoesWhereItIsToldAndLeavesTheVideoFileAlone) {
 TEST(CommandLine, ImportMakesOrAddsToTheVideoFile) {
   TestProgram p;
   const std::string csv = p.folder + "/films.csv";
-  write_text(csv, "Title,Year\nAlien,1979\n1984,1984\n");
+  write_text(csv, "Title,Year\nAlien,1979\n 1984,1984\n");
   Outcome made = run({"import", "--csv", csv, p.folder + "/films"});
   EXPECT_EQ(made.status, 1);
   EXPECT_EQ(made.out, "1 entry imported into " + p.folder + "/films, 1 row skipped\n");
-  EXPECT_NE(made.err.find("zornix: line 3, column 1 (Title): \"1984\" "), std::string::npos)
+  EXPECT_NE(made.err.find("zornix: line 3, column 1 (Title): \" 1984\" "), std::string::npos)
       << made.err;
   store_testing::expect_sound(*p.files);
   EXPECT_EQ(store_testing::file_bytes(p, "FILMS.VNA").substr(0, 7), "FILMS\r\n");
