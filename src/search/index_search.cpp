@@ -78,6 +78,7 @@ bool edit_range(App& app, int index, store::SlotRange& range) {
     in.max_length = max_length;
     in.text = values[static_cast<std::size_t>(line)];
     in.start_mode = 2;
+    in.all_characters = true;
     screen::set_colour_role(app.screen, screen::Role::kOrdinary);
     screen::locate(app.screen, in.row, kValueColumn + static_cast<int>(in.text.size()));
     screen::show_cursor(app.screen, true);

@@ -56,6 +56,7 @@ std::string keyword_line(App& app, int line) {
   screen::LineInput in;
   in.row = row_of(line);
   in.max_length = kLineLength;
+  in.all_characters = true;
   screen::locate(app.screen, in.row, kTypingCol);
   screen::line_input(app, in);
   app.search.keywords.lines[line] = in.text;
@@ -85,7 +86,7 @@ bool start_free_form(App& app) {
     screen::beep(app);
     return false;
   }
-  prepare_keywords(st.keywords);
+  prepare_keywords(st.keywords, PlusBlanks::kDropped);
   filter_questions(app);
   st.kind_tag = "KEYWORD";
   const WalkStart start = fields_walk_start(app, st.criteria);
