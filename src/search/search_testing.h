@@ -11,6 +11,7 @@
 
 #include "app/test_program.h"
 #include "platform/keys.h"
+#include "platform/script_keyboard.h"
 #include "screen/keyboard_input.h"
 #include "search/search_run.h"
 #include "store/entry_record.h"
@@ -26,6 +27,14 @@ using Keys = std::vector<std::string>;
 inline Keys typed(const std::string& t) {
   Keys k;
   for (char c : t) k.emplace_back(1, c);
+  return k;
+}
+// The keys a UTF-8 terminal gives for the text (platform/utf8_keys.h): "é" is the one key 130.
+inline Keys typed_utf8(const std::string& t) {
+  platform::ScriptKeyboard decoded;
+  decoded.type_utf8(t);
+  Keys k;
+  while (decoded.pending() > 0) k.push_back(decoded.read_key(-1));
   return k;
 }
 inline Keys operator+(Keys a, const Keys& b) {
