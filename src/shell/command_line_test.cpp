@@ -37,6 +37,7 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
   Outcome help = run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind(kUsage, 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("\n  [PATH/NAME] [--colour|--mono]\n"), std::string::npos) << help.out;
   EXPECT_EQ(help.err, "");
   Outcome version = run({"--version"});
   EXPECT_EQ(version.status, 0);
