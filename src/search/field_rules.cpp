@@ -28,6 +28,12 @@ bool begins_with(std::string_view field, std::string_view criterion) {
   return compare_cut(field, criterion) == 0;
 }
 
+bool past(std::string_view field, std::string_view criterion) {
+  for (char c : field.substr(0, criterion.size()))
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return compare_cut(field, criterion) > 0;
+}
+
 // The stored title without its article, as the Title index orders it.
 std::string_view title_of(const RecordView& r) {
   std::string_view t = r.field(store::kTitle);
@@ -102,10 +108,10 @@ bool filters_pass(const Criteria& c, const RecordView& r) {
 }
 
 bool passed_criterion(const Criteria& c, int order, const RecordView& r) {
-  if (order == 1) return !c.title.empty() && compare_cut(title_of(r), c.title) > 0;
+  if (order == 1) return !c.title.empty() && past(title_of(r), c.title);
   if (order < 2 || order > 4) return false;
   const std::string& criterion = c.text[store::index_field(order)];
-  return !criterion.empty() && compare_cut(r.field(store::index_field(order)), criterion) > 0;
+  return !criterion.empty() && past(r.field(store::index_field(order)), criterion);
 }
 
 bool fields_match(const Criteria& c, const RecordView& r) {
