@@ -6,17 +6,17 @@
 #include <sstream>
 
 #include "app/app.h"
-#include "maint/csv_export.h"
+#include "maint/maint_testing.h"
 #include "platform/faulty_files.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
-#include "store/video_file_bytes.h"
 #include "text/text.h"
 
 namespace {
 
+using maint_testing::csv_of;
 using store_testing::field_on_disk;
 
 // A new video file FILMS, selected, and what an import into it tells.
@@ -249,15 +249,6 @@ struct EntryMaker {
     return b;
   }
 };
-
-std::string csv_of(TestProgram& p) {
-  store::VideoFileBytes bytes;
-  EXPECT_EQ(store::read_video_file_bytes(*p.files, "FILMS.V", bytes).status, 0);
-  std::ostringstream out, err;
-  EXPECT_TRUE(maint::export_csv(p.app.tables, bytes, out, err));
-  EXPECT_EQ(err.str(), "");
-  return out.str();
-}
 
 // A generated file exported and imported into a new one gives back every entry in use, field
 // for field, in batches of additions; only the numbers change, past the deleted entries.

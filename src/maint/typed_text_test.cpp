@@ -4,16 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "app/mode_letters.h"
 #include "entries/add_entries.h"
-#include "maint/csv_export.h"
+#include "maint/maint_testing.h"
 #include "search/search_testing.h"
 #include "store/file_check_testing.h"
-#include "store/video_file_bytes.h"
 
 namespace {
+
+using maint_testing::csv_of;
 
 using search_testing::criteria;
 using search_testing::Keys;
@@ -22,15 +21,6 @@ using search_testing::typed_utf8;
 using search_testing::operator+;
 const std::string& R = keys::kReturn;
 const std::string& Esc = keys::kEsc;
-
-std::string csv_of(TestProgram& p) {
-  store::VideoFileBytes bytes;
-  EXPECT_EQ(store::read_video_file_bytes(*p.files, "FILMS.V", bytes).status, 0);
-  std::ostringstream out, err;
-  EXPECT_TRUE(maint::export_csv(p.app.tables, bytes, out, err));
-  EXPECT_EQ(err.str(), "");
-  return out.str();
-}
 
 // "Amélie" typed on the form, with a character code page 437 lacks thrown in (it beeps and
 // is not stored), and a description line of more; saved, found by a search for "AMÉ" typed in
