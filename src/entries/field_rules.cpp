@@ -54,23 +54,23 @@ bool is_name_line(int line) {
 }
 
 // Why the form does not take the text typed on a line, for the hint row; empty when it does.
-using Check = std::string (*)(const App& app, int line, std::string_view t);
+using Check = std::string (*)(int line, std::string_view t);
 
-std::string no_check(const App&, int, std::string_view) {
+std::string no_check(int, std::string_view) {
   return {};
 }
-std::string name_check(const App&, int line, std::string_view t) {
+std::string name_check(int line, std::string_view t) {
   if (name_shape(t)) return {};
   return line == store::kTitle ? "A title cannot start with a blank"
                                : "A name cannot start with a blank";
 }
-std::string year_check(const App&, int, std::string_view t) {
+std::string year_check(int, std::string_view t) {
   return year_taken(t) ? "" : "The year has four digits, from 1000 to 2999";
 }
-std::string star_rating_check(const App&, int, std::string_view t) {
+std::string star_rating_check(int, std::string_view t) {
   return star_rating_taken(t) ? "" : "The star rating is a number from 1 to 5";
 }
-std::string minutes_check(const App&, int, std::string_view t) {
+std::string minutes_check(int, std::string_view t) {
   return minutes_taken(t) ? "" : "The running time is at least 1 minute";
 }
 
@@ -98,7 +98,7 @@ std::string typed_line(App& app, int line, int length, Check check, bool beeps =
       typed_again = true;
       continue;
     }
-    const std::string why = check(app, line, in.text);
+    const std::string why = check(line, in.text);
     if (why.empty()) {
       stored(app, line) = in.text;
       return in.ending_key;
