@@ -45,6 +45,38 @@ void fresh_field(Console& c, LineInput& in) {
   in.text.clear();
 }
 
+// The text from `from` on written again, fill characters where it got shorter, and the cursor
+// put at its place in the text.
+void rewrite_from(Console& c, const LineInput& in, std::size_t from, std::size_t old_size,
+                  std::size_t at) {
+  Screen& s = c.screen;
+  locate(s, in.row, in.start_col + static_cast<int>(from));
+  print(s, in.text.substr(from));
+  if (old_size > in.text.size()) print(s, std::string(old_size - in.text.size(), c.input.fill));
+  locate(s, in.row, in.start_col + static_cast<int>(at));
+}
+
+// Left, Right, Home, End and Delete inside the text; any other extended key does nothing.
+void move_or_delete(Console& c, LineInput& in, const std::string& key, std::size_t& at) {
+  const std::size_t size = in.text.size();
+  if (key == keys::kDel) {
+    if (at == size) return;
+    in.text.erase(at, 1);
+    rewrite_from(c, in, at, size, at);
+    return;
+  }
+  if (key == keys::kLeft && at > 0) --at;
+  if (key == keys::kRight && at < size) ++at;
+  if (key == keys::kHome) at = 0;
+  if (key == keys::kEnd) at = size;
+  locate(c.screen, in.row, in.start_col + static_cast<int>(at));
+}
+
+bool typeable(const LineInput& in, unsigned char ch) {
+  if (ch >= 32 && ch <= 126) return true;
+  return ch >= 128 && in.all_characters;
+}
+
 }  // namespace
 
 std::string press_key_prompt(Console& c, int kind) {
@@ -83,49 +115,6 @@ char yes_no(Console& c, const std::string& question) {
     beep(c);
   }
 }
-
-namespace {
-
-// The text from `from` on written again, fill characters where it got shorter, and the cursor
-// put at its place in the text.
-void rewrite_from(Console& c, const LineInput& in, std::size_t from, std::size_t old_size,
-                  std::size_t at) {
-  Screen& s = c.screen;
-  locate(s, in.row, in.start_col + static_cast<int>(from));
-  print(s, in.text.substr(from));
-  if (old_size > in.text.size()) print(s, std::string(old_size - in.text.size(), c.input.fill));
-  locate(s, in.row, in.start_col + static_cast<int>(at));
-}
-
-// Left, Right, Home, End and Delete inside the text; false for any other extended key.
-bool move_or_delete(Console& c, LineInput& in, const std::string& key, std::size_t& at) {
-  const std::size_t size = in.text.size();
-  if (key == keys::kLeft) {
-    if (at > 0) --at;
-  } else if (key == keys::kRight) {
-    if (at < size) ++at;
-  } else if (key == keys::kHome) {
-    at = 0;
-  } else if (key == keys::kEnd) {
-    at = size;
-  } else if (key == keys::kDel) {
-    if (at == size) return true;
-    in.text.erase(at, 1);
-    rewrite_from(c, in, at, size, at);
-    return true;
-  } else {
-    return false;
-  }
-  locate(c.screen, in.row, in.start_col + static_cast<int>(at));
-  return true;
-}
-
-bool typeable(const LineInput& in, unsigned char ch) {
-  if (ch >= 32 && ch <= 126) return true;
-  return ch >= 128 && in.all_characters;
-}
-
-}  // namespace
 
 void line_input(Console& c, LineInput& in) {
   Screen& s = c.screen;
