@@ -2,8 +2,8 @@
 // The program's command line. Without a command ZORNIX is the full-screen program, which may be
 // given a video file to open and the answer to the colour question (shell/start_request.h);
 // otherwise the first argument names a command of a small table (--help, --version, check,
-// export, import), which runs without the terminal and gives its exit status. Anything else is
-// a usage error: the usage line on the error stream and status 2.
+// export, find, import), which runs without the terminal and gives its exit status. Anything
+// else is a usage error: the usage line on the error stream and status 2.
 
 #include <ostream>
 #include <string>
