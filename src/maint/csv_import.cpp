@@ -202,7 +202,8 @@ bool link(App& app, std::ostream& err) {
 ImportReport import_csv(App& app, std::string_view csv, std::ostream& err,
                         const std::function<bool(App&)>& select, const ImportOptions& options) {
   ImportReport report;
-  if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark) csv.remove_prefix(kByteOrderMark.size());
+  if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    csv.remove_prefix(kByteOrderMark.size());
   CsvReader reader(csv);
   CsvRecord record;
   if (!reader.next(record)) return report;
@@ -220,6 +221,12 @@ ImportReport import_csv(App& app, std::string_view csv, std::ostream& err,
   TitlesThere there;
   while (reader.next(record)) {
     if (blank_line(record)) continue;
+    // The entry in hand is written by now: stopping here loses nothing, once the batch is linked.
+    if (options.stop && options.stop()) {
+      report.interrupted = true;
+      break;
+    }
+    if (++report.rows <= options.skip) continue;
     if (series_row(record, columns)) {
       ++report.series;
       continue;

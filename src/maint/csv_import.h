@@ -35,6 +35,10 @@ struct ImportReport {
   int already_there = 0;  // rows passed over by `new_only`
   int series = 0;         // rows of series and episodes passed over
   bool stopped = false;   // the import could not begin or go on to the end (told)
+  // The data rows done with, those left out first among them; interrupted: asked to stop, and
+  // the rows after those were not looked at.
+  int rows = 0;
+  bool interrupted = false;
 };
 
 // Another program's name for one of our columns.
@@ -47,6 +51,10 @@ struct ImportOptions {
   bool strict = false;    // refuse the values that would have to be cut or changed to fit
   bool new_only = false;  // pass over a row whose Title and Year an entry of the file has
   std::vector<ColumnName> column_names;  // before the names the import knows itself
+  // The data rows left out first: those an import stopped before was done with.
+  int skip = 0;
+  // Asked before each row: true stops the import there, with every entry written linked.
+  std::function<bool()> stop;
 };
 
 // Imports the CSV text into the video file that `select` selects, with its files open, once the

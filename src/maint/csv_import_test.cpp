@@ -290,6 +290,43 @@ struct EntryMaker {
 
 // A generated file exported and imported into a new one gives back every entry in use, field
 // for field, in batches of additions; only the numbers change, past the deleted entries.
+// Stopped between two rows (a signal), the import links what it wrote and says how many rows it
+// is done with; run again with those left out, it imports each row once, refused rows told once.
+TEST(CsvImport, StoppedAndRunAgainWithTheRowsDoneLeftOut) {
+  std::string csv = "Title,Year,Star Rating\r\n";
+  for (int n = 1; n <= 50; ++n) {
+    csv += "FILM " + std::to_string(n) + (n == 7 ? ",1990,9\r\n" : ",1990,\r\n");
+    if (n == 20) csv += "\r\n";  // a blank line is no row
+  }
+  Importing im;
+  int asked = 0;
+  maint::ImportOptions stopping_after_40;
+  stopping_after_40.stop = [&] { return ++asked > 40; };
+  // Past the first batch of additions linked, in the middle of the second.
+  maint::ImportReport first = im.import(csv, stopping_after_40);
+  EXPECT_TRUE(first.interrupted);
+  EXPECT_FALSE(first.stopped);
+  EXPECT_EQ(first.rows, 40);
+  EXPECT_EQ(first.imported, 39);
+  EXPECT_EQ(first.refused, 1);
+  store_testing::expect_sound(im.p);  // linked, not left for Recover
+
+  maint::ImportOptions rest_of_it;
+  rest_of_it.skip = first.rows;
+  maint::ImportReport rest = im.import(csv, rest_of_it);
+  EXPECT_FALSE(rest.interrupted);
+  EXPECT_EQ(rest.rows, 50);
+  EXPECT_EQ(rest.imported, 10);
+  EXPECT_EQ(rest.refused, 0);
+  EXPECT_EQ(im.told, "");
+  store_testing::expect_sound(im.p);
+  for (int n = 1; n <= 49; ++n) {
+    const int row = n < 7 ? n : n + 1;
+    ASSERT_EQ(im.field(n, store::kTitle), "FILM " + std::to_string(row)) << n;
+  }
+  EXPECT_EQ(im.field(50, store::kTitle), "");
+}
+
 TEST(CsvImport, GivesBackWhatTheExportWrote) {
   Importing from;
   EntryMaker maker;

@@ -24,7 +24,6 @@ namespace {
 
 // Signal handlers and exit() cannot be handed an object, so the little they need lives here.
 // There is only ever one console in a process.
-volatile sig_atomic_t g_stop_signal = 0;
 SCREEN* g_session = nullptr;
 char g_restore[512];  // sgr0 cnorm rmcup rmkx, written by the crash handler
 std::size_t g_restore_length = 0;
@@ -32,14 +31,9 @@ termios g_saved_termios;
 bool g_have_termios = false;
 struct sigaction g_previous[65];
 
-constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kWaitSliceMs = 250;       // how long a key wait sleeps before looking at the signals
 constexpr int kLostTerminalWaits = 50;  // waits in a row that end at once without a key
-
-void on_stop_signal(int sig) {
-  g_stop_signal = sig;
-}
 
 // Only async-signal-safe calls: put the terminal back as it was, then let the previous handler
 // (or the default action) deal with the crash.
@@ -66,12 +60,7 @@ void keep_restore_string(const char* capability) {
   g_restore_length += n;
 }
 
-void install_handlers() {
-  struct sigaction stop {};
-  stop.sa_handler = on_stop_signal;
-  sigemptyset(&stop.sa_mask);
-  stop.sa_flags = 0;  // no restart: a key wait should notice at once
-  for (int sig : kStopSignals) sigaction(sig, &stop, nullptr);
+void install_crash_handlers() {
   struct sigaction crash {};
   crash.sa_handler = on_crash_signal;
   sigemptyset(&crash.sa_mask);
@@ -180,7 +169,7 @@ CursesConsole::CursesConsole() {
   keep_restore_string("rmcup");
   keep_restore_string("rmkx");
   std::atexit(end_session_at_exit);
-  install_handlers();
+  install_crash_handlers();
 
   monochrome_ = !has_colors();
   if (!monochrome_) {
@@ -300,7 +289,7 @@ std::string CursesConsole::read_key(int timeout_ms) {
   using Clock = std::chrono::steady_clock;
   auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms > 0 ? timeout_ms : 0);
   for (;;) {
-    if (g_stop_signal) throw Terminated(g_stop_signal);
+    if (int sig = StopSignals::caught()) throw Terminated(sig);
     if (!decoded_.empty()) {
       std::string key = decoded_.front();
       decoded_.pop_front();
@@ -332,6 +321,12 @@ std::string CursesConsole::read_key(int timeout_ms) {
       continue;
     }
     decode(code);
+    // While only the request to enlarge the window shows, a key would act on a screen the user
+    // cannot see: it is thrown away.
+    if (!frame_fits() && !decoded_.empty()) {
+      decoded_.clear();
+      ::beep();
+    }
   }
 }
 

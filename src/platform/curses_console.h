@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/keyboard.h"
+#include "platform/stop_signals.h"
 #include "platform/terminal.h"
 #include "platform/utf8_keys.h"
 
@@ -41,6 +42,7 @@ class CursesConsole : public Terminal, public Keyboard {
   // Queues the keys of one code read from the terminal.
   void decode(int code);
 
+  StopSignals stop_signals_;  // SIGTERM, SIGHUP, SIGINT: the next key wait throws Terminated
   bool monochrome_ = true;
   bool sixteen_colours_ = false;
   bool ended_ = false;

@@ -7,6 +7,10 @@
 //
 // Listings hold normal files whose names fit the 8.3 form, sorted, given as the name stored on
 // the disk in upper case ("films.vna" is listed as "FILMS.VNA" and opens under that name).
+//
+// A file opened for writing (created, or opened for reading and writing: the video file's own
+// files) is never one reached through a symbolic link put in its place: that is refused as
+// status 261. Locks are record locks on a lock file (platform/file_lock.h).
 
 #include <map>
 #include <memory>
@@ -16,6 +20,7 @@
 
 #include "platform/file_mapping.h"
 #include "platform/files.h"
+#include "platform/replaced_file.h"
 
 namespace platform {
 
@@ -63,6 +68,12 @@ class DiskFiles : public Files {
   int size(int handle, std::int64_t& length) override;
   int find_first(std::string_view pattern, int attributes, std::string& name) override;
   int find_next(std::string& name) override;
+  int lock(std::string_view dos_name, int& lock_handle, int& holder) override;
+  void unlock(int lock_handle) override;
+  int lock_holder(std::string_view dos_name, int& holder) override;
+  int real_path(std::string_view dos_name, std::string& path) override {
+    return resolve(dos_name, path);
+  }
 
   // The path a DOS name stands for (the name part matched on the disk when it exists there);
   // status 0, or 2 / 259 when the drive or a folder is not there.
@@ -77,6 +88,12 @@ class DiskFiles : public Files {
     // The file's bytes in memory when it is open for reading and writing: the many small
     // writes and reads of linking go there instead of to system calls.
     FileMapping mapping;
+    // Opened to replace a file for other programs: what takes its place when closed.
+    ReplacedFile replacement;
+  };
+  struct HeldLock {
+    int fd = -1;
+    std::string path;
   };
   struct Split;
   int split(std::string_view dos_name, Split& out) const;
@@ -85,7 +102,10 @@ class DiskFiles : public Files {
   std::string working_;
   std::map<char, std::string> drives_;
   std::string program_folder_;
-  std::vector<OpenFile> open_;  // handle 5 + i
+  int open_replacement(const std::string& path, OpenFile& file);
+
+  std::vector<OpenFile> open_;   // handle 5 + i
+  std::vector<HeldLock> locks_;  // lock handle 1 + i
   std::vector<std::string> listing_;
   std::size_t listed_ = 0;
   long kill_before_write_ = 0;  // 0: never

@@ -53,6 +53,19 @@ TEST(EntryView, CommandsOfTheFirstMatch) {
   store_testing::expect_sound(s.p);
 }
 
+// A file open read-only (another program writes it) shows its entries, but every key that
+// would change one only beeps.
+TEST(EntryView, AFileOpenReadOnlyTakesNoChange) {
+  OneChain s;
+  s.p.app.file.read_only = true;
+  const std::string before = store_testing::file_bytes(s.p, "FILMS.V");
+  const int beeps = s.p.terminal.beeps;
+  HeadlessRun run = s.search(kEveryEntry + Keys{"E", "Z", "D", "D", "H", "F"});
+  EXPECT_EQ(store_testing::file_bytes(s.p, "FILMS.V"), before);
+  EXPECT_EQ(s.p.terminal.beeps - beeps, 5);
+  EXPECT_NE(s.p.row(1).find("Entry 2 in FILMS.V"), std::string::npos) << s.p.dump();
+}
+
 // Deleting the shown entry and going on walks to the entry that followed it in the chain;
 // entries deleted after they were found are passed over by Back and Forward.
 TEST(EntryView, BackAndForwardPassOverDeletedEntries) {

@@ -82,7 +82,7 @@ constexpr Command kCommands[] = {
     {"find", "[--csv|--json] PATH/NAME TERM...",
      "list the entries that hold every term, as a free-form search finds them", find_operands,
      find_entries},
-    {"import", "--csv FILE PATH/NAME [--strict] [--new-only] [--column THEIRS=OURS]...",
+    {"import", "--csv FILE PATH/NAME [--strict] [--new-only] [--column THEIRS=OURS]... [--skip N]",
      "add the rows of the CSV FILE as new entries, making the video file if it is not there",
      import_operands, import_entries},
 };
@@ -128,7 +128,10 @@ int help(const Operands&, std::ostream& out, std::ostream&) {
       << "rows whose Title and Year no entry has. It exits with 0 when no row was refused, 1 when\n"
       << "rows were refused (each told with its line and column) and skipped, and 2 when it could\n"
       << "not begin (a file that cannot be read or made, a header that names no Title column, a\n"
-      << "video file with faults) or stopped on the way, keeping what it had added.\n"
+      << "video file with faults or open in another ZORNIX) or stopped on the way, keeping what\n"
+      << "it had added. --skip N leaves out the first N rows. Stopped by a signal, import links\n"
+      << "what it wrote, names the command that imports the rest and exits with 128 + the\n"
+      << "signal.\n"
       << "The manual page zornix(1) tells more.\n";
   return 0;
 }

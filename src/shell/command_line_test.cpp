@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,10 +9,12 @@
 #include <sstream>
 
 #include "platform/keys.h"
+#include "platform/link_targets_testing.h"
 #include "shell/command_program.h"
 #include "store/file_check_testing.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/writer_lock.h"
 
 namespace {
 
@@ -34,7 +37,7 @@ std::string last_line(const std::string& text) {
 const std::string kUsage =
     "usage: zornix [--help | --version | check PATH/NAME | export --csv|--json PATH/NAME "
     "[-o FILE] | find [--csv|--json] PATH/NAME TERM... | import --csv FILE PATH/NAME [--strict] "
-    "[--new-only] [--column THEIRS=OURS]...]\n";
+    "[--new-only] [--column THEIRS=OURS]... [--skip N]]\n";
 
 TEST(CommandLine, HelpVersionAndUsageErrors) {
   Outcome help = run({"--help"});
@@ -62,7 +65,10 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
                                              {"import", "--csv", "f"},
                                              {"import", "--csv", "f", "a", "b"},
                                              {"import", "--csv", "f", "a", "--column"},
-                                             {"import", "--csv", "f", "a", "--newonly"}}) {
+                                             {"import", "--csv", "f", "a", "--newonly"},
+                                             {"import", "--csv", "f", "a", "--skip"},
+                                             {"import", "--csv", "f", "a", "--skip", "-1"},
+                                             {"import", "--csv", "f", "a", "--skip", "x"}}) {
     Outcome r = run(args);
     EXPECT_EQ(r.status, shell::kUsageError) << args[0];
     EXPECT_EQ(r.err, kUsage) << args[0];
@@ -142,6 +148,45 @@ TEST(CommandLine, ExportGoesWhereItIsToldAndLeavesTheVideoFileAlone) {
   EXPECT_EQ(damaged.err, "zornix: record 1 is damaged: it does not start with a status digit\n");
 }
 
+// -o through a link, a path or a name in another case that leads to one of the video file's
+// own files is refused before anything is written; a link to another file is replaced.
+TEST(CommandLine, ExportNeverWritesThroughALink) {
+  namespace fs = std::filesystem;
+  struct Case {
+    std::string what, output;
+    void (*make)(const fs::path&, const fs::path&);
+  };
+  std::vector<Case> cases;
+  for (const auto& link : platform_testing::link_targets())
+    cases.push_back({link.what, "out.csv", link.make});
+  cases.push_back({"a path through ..", "sub/../FILMS.VPO", nullptr});
+  cases.push_back({"a name in another case", "films.v0", nullptr});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform_testing::TemporaryFolder folder;
+    platform_testing::put_video_file_set(folder.path);
+    fs::create_directory(folder.path / "sub");
+    const auto before = platform_testing::video_file_set(folder.path);
+    const fs::path output = folder.path / c.output;
+    if (c.make) c.make(folder.path, output);
+    Outcome r = run({"export", "--csv", (folder.path / "FILMS").string(), "-o", output.string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("is a file of the video file itself"), std::string::npos) << r.err;
+    EXPECT_EQ(platform_testing::video_file_set(folder.path), before);
+  }
+
+  TestProgram p;
+  store_testing::create_video_file(p);
+  store_testing::add_entry(p.app, store_testing::Fields{"Alien", "1979", "Scott", "8", "", ""});
+  write_text(p.folder + "/other.txt", "other");
+  fs::create_symlink(p.folder + "/other.txt", p.folder + "/out.csv");
+  Outcome r = run({"export", "--csv", p.folder + "/FILMS", "-o", p.folder + "/out.csv"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(fs::is_symlink(p.folder + "/out.csv"));
+  EXPECT_NE(store_testing::file_bytes(p, "out.csv").find("1,Alien,1979"), std::string::npos);
+  EXPECT_EQ(store_testing::file_bytes(p, "other.txt"), "other");
+}
+
 // Import makes the video file when it is not there and adds to it when it is; it will not add
 // to a file with faults, nor make one of a name a video file cannot have.
 TEST(CommandLine, ImportMakesOrAddsToTheVideoFile) {
@@ -167,8 +212,8 @@ TEST(CommandLine, ImportMakesOrAddsToTheVideoFile) {
   store_testing::patch_file(p, "FILMS.VPO", 5768, std::string("\x05\x00", 2));  // entry count
   Outcome faulty = run({"import", "--csv", csv, p.folder + "/films"});
   EXPECT_EQ(faulty.status, 2);
-  EXPECT_EQ(faulty.err, "zornix: " + p.folder +
-                            "/films has faults (zornix check tells them); mend it first\n");
+  EXPECT_EQ(faulty.err,
+            "zornix: " + p.folder + "/films has faults (zornix check tells them); mend it first\n");
   EXPECT_EQ(store_testing::file_bytes(p, "FILMS.V"), entries);
 
   const auto before = std::distance(std::filesystem::directory_iterator(p.folder), {});
@@ -252,6 +297,42 @@ TEST(CommandLine, AnUnattendedWaitTellsTheWindowAndGivesUp) {
   EXPECT_EQ(err.str(), "");
   EXPECT_EQ(console.read_key(-1), keys::kEsc);
   EXPECT_EQ(err.str(), line + "\n");
+}
+
+}  // namespace
+
+namespace {
+
+// While a program writes the file, import refuses to and says who does; check and export read
+// it and say that it may have been changing.
+TEST(CommandLine, AFileOpenInAnotherProgramIsToldAndNotImportedInto) {
+  TestProgram p;
+  store_testing::create_video_file(p);
+  store_testing::add_entry(p.app, store_testing::Fields{"Alien", "1979", "Scott", "8", "", ""});
+  int holder = 0;
+  ASSERT_EQ(store::lock_video_file(p.app, holder), 0);
+  const std::string films = p.folder + "/FILMS";
+  const std::string entries = store_testing::file_bytes(p, "FILMS.V");
+  write_text(p.folder + "/films.csv", "Title\nBrazil\n");
+  const std::string open_elsewhere =
+      films + " is open in another ZORNIX (process " + std::to_string(getpid()) + ")";
+
+  Outcome imported = run({"import", "--csv", p.folder + "/films.csv", films});
+  EXPECT_EQ(imported.status, 2);
+  EXPECT_EQ(imported.err, "zornix: " + open_elsewhere + "\n");
+  EXPECT_EQ(imported.out, "");
+  EXPECT_EQ(store_testing::file_bytes(p, "FILMS.V"), entries);
+
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"check", films}, {"export", "--csv", films}}) {
+    Outcome r = run(args);
+    EXPECT_EQ(r.status, 0) << args[0];
+    EXPECT_EQ(r.err,
+              "zornix: " + open_elsewhere + ", which may have been writing it while it was read\n")
+        << args[0];
+  }
+  store::unlock_video_file(p.app);
+  EXPECT_EQ(run({"import", "--csv", p.folder + "/films.csv", films}).status, 0);
 }
 
 }  // namespace

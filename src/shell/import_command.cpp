@@ -1,11 +1,12 @@
 #include "shell/import_command.h"
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "maint/csv_import.h"
+#include "platform/bounded_read.h"
+#include "platform/status.h"
+#include "platform/stop_signals.h"
 #include "shell/choose_file.h"
 #include "shell/command_program.h"
 #include "shell/create_file.h"
@@ -15,6 +16,8 @@
 #include "store/file_set.h"
 #include "store/new_file_name.h"
 #include "store/record_layout.h"
+#include "store/selected_file.h"
+#include "store/writer_lock.h"
 #include "text/text.h"
 
 namespace shell {
@@ -23,24 +26,47 @@ namespace {
 constexpr int kRowsRefused = 1;
 constexpr int kCannotImport = 2;
 // Far more than the CSV of a video file full to its last entry number.
-constexpr std::uintmax_t kLargestCsv = 256u << 20;
+constexpr std::size_t kLargestCsv = std::size_t{256} << 20;
 
-bool read_csv(const std::string& name, std::string& text, std::ostream& err) {
-  std::error_code failed;
-  const std::uintmax_t size = std::filesystem::file_size(name, failed);
-  if (!failed && size > kLargestCsv) {
-    err << "zornix: " << name << " is larger than the table of any video file\n";
-    return false;
-  }
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream whole;
-  if (in) whole << in.rdbuf();
-  if (!in || in.bad()) {
+bool read_csv(const std::string& name, std::string& text, std::ostream& err, bool& stopped) {
+  // A pipe or a device has no size to look at first: the limit holds while it is read.
+  const platform::BoundedRead read = platform::read_bounded(name, kLargestCsv, text);
+  stopped = read.stopped;
+  if (read.stopped) {
+    err << "zornix: the import was stopped while " << name << " was read; nothing was imported\n";
+  } else if (read.too_large) {
+    err << "zornix: " << name << " is larger than the table of any video file ("
+        << (kLargestCsv >> 20) << " MB); nothing was imported\n";
+  } else if (read.error != 0) {
     err << "zornix: cannot read " << name << "\n";
+  }
+  if (read.stopped || read.too_large || read.error != 0) {
+    text.clear();
     return false;
   }
-  text = whole.str();
   return true;
+}
+
+// A word as the shell takes it back: quoted when it holds anything but the plain characters of
+// a path.
+std::string shell_word(const std::string& word) {
+  const bool plain = !word.empty() && word.find_first_not_of(
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                          "0123456789_./-+,:@%") == std::string::npos;
+  if (plain) return word;
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The command that imports the rows an import stopped before: the same one, with the rows it
+// was done with left out.
+std::string rest_command(const ImportOperands& o, int rows) {
+  std::string command = "zornix import --csv " + shell_word(o.csv_file);
+  if (o.strict) command += " --strict";
+  if (o.new_only) command += " --new-only";
+  for (const std::string& c : o.columns) command += " --column " + shell_word(c);
+  return command + " " + shell_word(o.path) + " --skip " + std::to_string(rows);
 }
 
 bool file_there(platform::Files& files, const std::string& name) {
@@ -126,6 +152,11 @@ std::string report_line(const maint::ImportReport& r, const std::string& path) {
   return line;
 }
 
+// N of --skip N: digits alone, not more than any table has rows.
+bool row_count(const std::string& n) {
+  return !n.empty() && n.size() <= 9 && n.find_first_not_of("0123456789") == std::string::npos;
+}
+
 }  // namespace
 
 bool read_import_operands(const std::vector<std::string>& operands, ImportOperands& out) {
@@ -143,6 +174,8 @@ bool read_import_operands(const std::vector<std::string>& operands, ImportOperan
       out.strict = true;
     } else if (o == "--new-only") {
       out.new_only = true;
+    } else if (o == "--skip" && more && row_count(operands[k + 1])) {
+      out.skip = std::stoi(operands[++k]);
     } else if (o.rfind("--", 0) == 0) {
       return false;
     } else {
@@ -155,18 +188,35 @@ bool read_import_operands(const std::vector<std::string>& operands, ImportOperan
 }
 
 int import_command(const ImportOperands& operands, std::ostream& out, std::ostream& err) {
+  // A stop signal ends the import between two rows, with what was written linked.
+  const platform::StopSignals stop;
   const std::string& path = operands.path;
   maint::ImportOptions options;
   options.strict = operands.strict;
   options.new_only = operands.new_only;
+  options.skip = operands.skip;
+  options.stop = [] { return platform::StopSignals::caught() != 0; };
   if (!column_names(operands.columns, options.column_names, err)) return kCannotImport;
   VideoFilePath named;
   if (!split_video_file_path(path, named, err)) return kCannotImport;
   std::string csv;
-  if (!read_csv(operands.csv_file, csv, err)) return kCannotImport;
+  bool stopped = false;
+  if (!read_csv(operands.csv_file, csv, err, stopped))
+    return stopped ? 128 + platform::StopSignals::caught() : kCannotImport;
 
   std::ostringstream told;
   CommandProgram p(named.folder, told);
+  // The lock comes before the look at the disk: a file another program is making or writing
+  // must not be taken for one that is not there, nor changed under it.
+  p.app.file.entry_file_name = named.stem + ".V";
+  int holder = 0;
+  if (int status = store::lock_video_file(p.app, holder); status == status::kLockViolation) {
+    err << "zornix: " << store::held_elsewhere(path, holder) << "\n";
+    return kCannotImport;
+  } else if (store::unlocked_disk(status)) {
+    err << "zornix: " << path << " cannot be locked on this disk: another ZORNIX could write it "
+        << "at the same time\n";
+  }
   const bool there =
       file_there(p.disk, named.stem + ".VNA") || file_there(p.disk, named.stem + ".V");
   maint::ImportReport report;
@@ -183,11 +233,16 @@ int import_command(const ImportOperands& operands, std::ostream& out, std::ostre
     told << e.what() << "\n";
     report.stopped = true;
   }
-  if (p.app.file.selected()) store::close_set(p.app);
+  store::give_up_file(p.app);
   tell_lines(err, told.str());
 
-  out << report_line(report, path) << "\n";
+  out << report_line(report, path);
+  if (report.interrupted)
+    out << "; stopped after " << counted(report.rows, "row", "rows")
+        << ", the rest with: " << rest_command(operands, report.rows);
+  out << "\n";
   if (report.stopped) return kCannotImport;
+  if (report.interrupted) return 128 + platform::StopSignals::caught();
   return report.refused > 0 ? kRowsRefused : 0;
 }
 
