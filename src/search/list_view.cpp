@@ -179,6 +179,8 @@ class ListView {
   }
 
   Step page_ready() {
+    // The heading says how the search stands now: it may have ended since the screen was drawn.
+    screen::screen_heading(app_, heading_title());
     help_lines();
     if (st_.first_line > count()) {
       // The walk went on to a new page and found nothing for it: the last page instead.
