@@ -13,6 +13,7 @@
 #include "search/by_fields.h"
 #include "search/field_rules.h"
 #include "search/keyword_rules.h"
+#include "search/list_view.h"
 #include "search/walk.h"
 #include "search/walk_start.h"
 #include "text/text.h"
@@ -165,6 +166,9 @@ bool second_pass(App& app) {
   screen::Screen& s = app.screen;
   const bool printing = st.walk.quiet;  // a print run has a screen and a cancel line of its own
   const bool listing = st.walk.listing_on_screen;  // the lines it listed are still being read
+  // A lead found nowhere: the question comes on the List view's empty page, not over the star
+  // search window and what the screen held before it.
+  if (!printing && st.found.empty()) list_screen(app);
   screen::beep(app);
   if (printing && !listing) {
     screen::clear_screen(s);
