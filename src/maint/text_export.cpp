@@ -66,9 +66,7 @@ void write_entries(App& app, const std::string& name, int handle) {
 void export_text_file(App& app) {
   const std::string name = choose_text_file(app);
   if (name.empty()) return;
-  screen::Screen& s = app.screen;
-  screen::coloured_write(s, "Please wait ...", 0, 10, 3,
-                         screen::set_colour_role(s, screen::Role::kOrdinary));
+  please_wait(app);
   screen::present(app);
   int handle = store::kClosed;
   if (store::with_retry(app, "open", name, [&] {
