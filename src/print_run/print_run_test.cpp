@@ -294,6 +294,23 @@ TEST(PrintRun, SettingsADamagedSetupFileHoldsFallBackAndTheUserIsToldOnce) {
   EXPECT_FALSE(second.showed_anywhere("Printer setup lines"));
 }
 
+// A printer setup that cannot be saved: the error window says so, and once it is given up the
+// begin-printing prompt comes on the setup screen, with nothing of the window left.
+TEST(PrintRun, TheBeginPromptAfterASaveThatFailed) {
+  PrintRunProgram r;
+  r.add_films();
+  r.p.faults.fail(platform::FaultyFiles::kOpen, 1, 261);
+  const Keys setup = {"P",           keys::kReturn,    keys::kEsc, "8",
+                      keys::kReturn, keys::kBackspace, "3",        keys::kReturn,
+                      keys::kReturn, keys::kEsc,       "Y",        keys::kEsc};
+  HeadlessRun run = r.choice(print_by_number, text_line("1") + text_line("1") + setup);
+  EXPECT_TRUE(run.script_ended);
+  EXPECT_TRUE(run.showed(1, "Error 261.  Unable to open FILMS.VPR.", 1));
+  EXPECT_EQ(r.p.dump().find("Unable to"), std::string::npos) << r.p.dump();
+  EXPECT_NE(r.p.row(2).find("PRINTER SETUP"), std::string::npos) << r.p.dump();
+  EXPECT_EQ(r.p.text(23, 23, 55), "Press <Return> to begin printing:");
+}
+
 TEST(PrintRun, BlankEvaluationFormsOneForEachCopyWithoutANumber) {
   PrintRunProgram r;
   set(r.p.app, 8, "3");
