@@ -119,7 +119,7 @@ void take_name(App& app, const Typed& typed) {
   const bool male = typed.sex == "M";
   const int lead = male ? store::kMaleLead : store::kFemaleLead;
   const int index = male ? 3 : 4;
-  st.criteria.text[lead] = typed.name;
+  st.criteria.text[lead] = st.criteria.typed[lead] = typed.name;
   st.keywords.lines[1] = keyword_line(typed.name);
   prepare_keywords(st.keywords);
   st.kind_tag = "STAR" + typed.sex;
