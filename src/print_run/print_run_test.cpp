@@ -146,10 +146,28 @@ TEST(PrintRun, ByNumberPrintsItsHeadingOnEveryCopy) {
   EXPECT_EQ(std::count(t.begin(), t.end(), "    Entries  2  to  3 "), 2);
   EXPECT_EQ(std::count(t.begin(), t.end(), listed("ALIEN", "1979", "Suspense", "*****")), 2);
   EXPECT_EQ(print_testing::lines_before_page_ends(r.p.printer), std::vector<int>{66});
-  // The second copy: its top margin and list heading, then its own heading.
+  // The second copy as the first: its top margin, its heading, then the list heading.
   const std::vector<std::string> lines = r.lines();
-  EXPECT_EQ(lines[66 + 5].substr(0, 7), "  TITLE");
-  EXPECT_EQ(lines[66 + 7].substr(0, 10), "    File: ");
+  EXPECT_EQ(lines[66 + 5].substr(0, 10), "    File: ");
+  EXPECT_EQ(lines[66 + 9].substr(0, 7), "  TITLE");
+}
+
+// Two copies of the marked entries as a list: each copy is headed as the first, the page heading
+// above the column heading.
+TEST(PrintRun, MarkedEntriesInTwoCopiesEachHeadedAsTheFirst) {
+  PrintRunProgram r;
+  r.add_films();
+  set(r.p.app, 10, "Y");
+  set(r.p.app, 8, "2");
+  r.p.app.entries.marks = {4, 1};
+  r.p.app.entries.number_of_marks = 2;
+  ASSERT_FALSE(r.choice(print_marked_entries, to_printer(kLineListing)).script_ended);
+  print_testing::expect_golden_print(r.p.printer.bytes(), "marked_line_listing_two_copies");
+  const std::vector<std::string> lines = r.lines();
+  for (std::size_t page : {0u, 66u}) {
+    EXPECT_EQ(lines[page + 5].substr(0, 10), "    File: ") << page;
+    EXPECT_EQ(lines[page + 8].substr(0, 7), "  TITLE") << page;
+  }
 }
 
 TEST(PrintRun, ByNumberRefusesNumbersOutsideTheFileAndAnEndBeforeTheStart) {
