@@ -239,6 +239,7 @@ class ListView {
     if (!st_.complete || st_.sorted) return beep();
     star_sort_command(app_);
     show_first_page();
+    help_lines();  // S is no longer offered
     return Step::kKeys;
   }
   Step down() {
