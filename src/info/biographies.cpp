@@ -79,7 +79,7 @@ Person person(const App& app, const store::RecordBuffer& record, store::Field fi
   const Biographies& table = app.info.biographies;
   int k = biography_of(table, value);
   p.found = k > 0 && span_of(table, k, p.span);
-  if (!p.found) p.heading.push_back("Biogragraphy not in file.");
+  if (!p.found) p.heading.push_back("Biography not in file.");
   return p;
 }
 

@@ -401,6 +401,8 @@ TEST(PrintRun, PrintMenuPanels) {
   r.p.app.entries.number_of_marks = 1;
   HeadlessRun cleared = r.choice(clear_marked_entries, {"X"});
   EXPECT_TRUE(cleared.showed_anywhere("Entries are no longer"));
+  EXPECT_TRUE(cleared.showed_anywhere("marked.  Press any   "));
+  EXPECT_TRUE(cleared.showed_anywhere("key to continue:"));
   EXPECT_EQ(r.p.app.entries.number_of_marks, 0);
   EXPECT_EQ(r.p.text(19, 60, 67), "Marks: 0");
   EXPECT_FALSE(cleared.script_ended || none.script_ended || empty.script_ended || off.script_ended);
