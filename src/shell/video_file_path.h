@@ -20,7 +20,8 @@ struct VideoFilePath {
 bool split_video_file_path(const std::string& path, VideoFilePath& out, std::ostream& err);
 
 // Reads the files of the video file the path names for a look at them, changing nothing;
-// false, told on err, when the path names none or a file cannot be read.
+// false, told on err, when the path names none, there is no such video file (no name file) or
+// a file cannot be read.
 bool read_video_file_at(const std::string& path, store::VideoFileBytes& bytes, std::ostream& err);
 
 }  // namespace shell
