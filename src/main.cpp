@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "info/program_files.h"
 #include "platform/curses_console.h"
 #include "platform/disk_files.h"
 #include "platform/printer_stream.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   if (argc > 1) return shell::run_command({argv + 1, argv + argc}, std::cout, std::cerr);
 
   std::unique_ptr<platform::DiskFiles> files = platform::DiskFiles::from_environment();
+  files->set_program_file_sets(info::program_file_sets());
   platform::PrinterStream printer(printer_target());
   platform::SystemClock clock;
 

@@ -24,6 +24,14 @@ inline constexpr int kAttributeDirectory = 0x10;  // find_first: list folders as
 // The status number for a system error number: one table for the whole program.
 int status_for_errno(int error_number);
 
+// Files that come with the program and belong together, such as a list and the texts it
+// names: the set is read from one folder, the working folder or else the program folder,
+// whichever holds every one of its marks, and a name of the set is looked for there only.
+struct ProgramFileSet {
+  std::vector<std::string> marks;  // the names that folder must hold
+  std::string members;             // the names of the set, as a pattern with wild cards
+};
+
 class DiskFiles : public Files {
  public:
   // working_folder: where names without a drive live and where unmapped drives point.
@@ -48,6 +56,8 @@ class DiskFiles : public Files {
   // A plain name (no drive, no folder) opened for reading that is not in the working folder is
   // looked for here: the files that come with the program. Empty: no such folder.
   void set_program_folder(std::string folder) { program_folder_ = std::move(folder); }
+  // The names of these sets are read as their set is, from one folder of the two.
+  void set_program_file_sets(std::vector<ProgramFileSet> sets) { sets_ = std::move(sets); }
 
   int open(std::string_view dos_name, int mode, int access, int& handle) override;
   int close(int handle) override;
@@ -74,11 +84,14 @@ class DiskFiles : public Files {
   };
   struct Split;
   int split(std::string_view dos_name, Split& out) const;
+  // Where a plain name opened for reading is read from; false when its set has no folder.
+  bool program_file(Split& s) const;
   OpenFile* find(int handle);
 
   std::string working_;
   std::map<char, std::string> drives_;
   std::string program_folder_;
+  std::vector<ProgramFileSet> sets_;
   std::vector<OpenFile> open_;  // handle 5 + i
   std::vector<std::string> listing_;
   std::size_t listed_ = 0;
