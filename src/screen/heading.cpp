@@ -10,13 +10,6 @@
 namespace screen {
 namespace {
 
-// The prompt rows cleared for help lines; the cursor stays where it was.
-void clear_help_rows(Console& c) {
-  const int row = c.screen.cursor_row, col = c.screen.cursor_col;
-  clear_prompt_rows(c);
-  locate(c.screen, row, col);
-}
-
 std::string two_digits(int n) {
   char b[8];
   std::snprintf(b, sizeof b, "%02d", n % 100);
@@ -57,7 +50,7 @@ void screen_heading(Console& c, std::string_view title) {
 
 void list_help_lines(Console& c, std::string_view list_kind) {
   Screen& s = c.screen;
-  clear_help_rows(c);
+  clear_rows_at(c, 24, 2);
   std::uint8_t attr = set_colour_role(s, Role::kKeyHelp);
   centre_on_screen(
       s, "\x18 \x19 to highlight, PgUp PgDn Home End to scroll, <Return> to view entry", 24, attr);
@@ -68,7 +61,7 @@ void list_help_lines(Console& c, std::string_view list_kind) {
 
 void choice_help_lines(Console& c) {
   Screen& s = c.screen;
-  clear_help_rows(c);
+  clear_rows_at(c, 24, 2);
   std::uint8_t attr = set_colour_role(s, Role::kKeyHelp);
   centre_on_screen(s, "Use \x18 \x19 \x1A \x1B  to highlight selection", 24, attr);
   centre_on_screen(s, "Press <Return> to select or <Esc> to cancel", 25, attr);
