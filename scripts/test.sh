@@ -3,7 +3,8 @@
 # clang++ in a tree built with AddressSanitizer and UndefinedBehaviorSanitizer, and once more
 # optimised, as run.sh builds the program (what an optimiser may move, a debug build never
 # shows); every build treats warnings as errors. First of all the includes must run down the floors; last of all
-# every fuzz harness runs for three seconds (scripts/fuzz.sh).
+# every fuzz harness runs for three seconds (scripts/fuzz.sh). The optimised tree also makes the
+# Debian package and checks it (scripts/check_package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -23,6 +24,7 @@ ctest --test-dir build-sanitize -j"$jobs" --output-on-failure
 build_tree build-optimised -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
   -DZORNIX_WERROR=ON
 ctest --test-dir build-optimised -j"$jobs" --output-on-failure
+bash scripts/check_package.sh build-optimised
 
 bash scripts/fuzz.sh 3
 echo "All tests passed, with g++, with clang++ and the sanitizers, and optimised; the fuzzers found nothing."

@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 bin=$1
-usage="usage: zornix [--help | --version | check PATH/NAME | export --csv|--json PATH/NAME [-o FILE] | import --csv FILE PATH/NAME]"
+usage="usage: zornix [--help | --version | check PATH/NAME | export --csv|--json PATH/NAME [-o FILE] | find [--csv|--json] PATH/NAME TERM... | import --csv FILE PATH/NAME [--strict] [--new-only] [--column THEIRS=OURS]...]"
 
 out=$("$bin" --help) || e2e_fail "--help ended with $?"
 [ "$(head -n 1 <<<"$out")" = "$usage" ] || e2e_fail "--help printed: $out"

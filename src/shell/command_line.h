@@ -1,8 +1,8 @@
 #pragma once
 // The program's command line. Without arguments ZORNIX is the full-screen program; with them
-// the first names a command of a small table (--help, --version, check, export, import), which
-// runs without the terminal and gives its exit status. Anything else is a usage error: the usage line on the
-// error stream and status 2.
+// the first names a command of a small table (--help, --version, check, export, find, import),
+// which runs without the terminal and gives its exit status. Anything else is a usage error: the
+// usage line on the error stream and status 2.
 
 #include <ostream>
 #include <string>

@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/keys.h"
 #include "shell/command_program.h"
 #include "store/file_check_testing.h"
+#include "store/record_layout.h"
 #include "store/store_testing.h"
 
 namespace {
@@ -31,7 +33,8 @@ std::string last_line(const std::string& text) {
 
 const std::string kUsage =
     "usage: zornix [--help | --version | check PATH/NAME | export --csv|--json PATH/NAME "
-    "[-o FILE] | import --csv FILE PATH/NAME]\n";
+    "[-o FILE] | find [--csv|--json] PATH/NAME TERM... | import --csv FILE PATH/NAME [--strict] "
+    "[--new-only] [--column THEIRS=OURS]...]\n";
 
 TEST(CommandLine, HelpVersionAndUsageErrors) {
   Outcome help = run({"--help"});
@@ -42,10 +45,23 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "ZORNIX Version 1.0\n");
 
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"bogus"}, {"-h"}, {"--help", "more"}, {"check"}, {"check", "a", "b"}, {""},
-           {"export", "a"}, {"export", "--xml", "a"}, {"export", "--csv", "a", "-x", "f"},
-           {"export", "--csv", "a", "-o"}, {"import", "--json", "f", "a"}, {"import", "f", "a"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"bogus"},
+                                             {"-h"},
+                                             {"--help", "more"},
+                                             {"check"},
+                                             {"check", "a", "b"},
+                                             {""},
+                                             {"export", "a"},
+                                             {"export", "--xml", "a"},
+                                             {"export", "--csv", "a", "-x", "f"},
+                                             {"export", "--csv", "a", "-o"},
+                                             {"import", "--json", "f", "a"},
+                                             {"import", "f", "a"},
+                                             {"import", "--csv", "f"},
+                                             {"import", "--csv", "f", "a", "b"},
+                                             {"import", "--csv", "f", "a", "--column"},
+                                             {"import", "--csv", "f", "a", "--newonly"}}) {
     Outcome r = run(args);
     EXPECT_EQ(r.status, shell::kUsageError) << args[0];
     EXPECT_EQ(r.err, kUsage) << args[0];
@@ -165,9 +181,63 @@ TEST(CommandLine, ImportMakesOrAddsToTheVideoFile) {
   Outcome no_csv = run({"import", "--csv", p.folder + "/none.csv", p.folder + "/new"});
   EXPECT_EQ(no_csv.status, 2);
   EXPECT_EQ(no_csv.err, "zornix: cannot read " + p.folder + "/none.csv\n");
-  write_text(csv, "Name\nHeat\n");
+  write_text(csv, "Film\nHeat\n");
   EXPECT_EQ(run({"import", "--csv", csv, p.folder + "/new"}).status, 2);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.folder), {}), before);
+}
+
+// The bytes of every file in the folder, by name.
+std::map<std::string, std::string> folder_bytes(const TestProgram& p) {
+  std::map<std::string, std::string> files;
+  for (const auto& f : std::filesystem::directory_iterator(p.folder))
+    files[f.path().filename().string()] =
+        store_testing::file_bytes(p, f.path().filename().string());
+  return files;
+}
+
+// The options of import, in any place after it: a diary imported with --new-only and then again
+// the same way, which adds nothing and changes no byte; --strict refusing what would be made to
+// fit; --column mapping a name onto one of ours, and refused when it names none.
+TEST(CommandLine, ImportOptions) {
+  TestProgram p;
+  const std::string films = p.folder + "/films";
+  const std::string diary = std::string(ZORNIX_SOURCE_DIR) + "/src/maint/fixtures/diary.csv";
+  Outcome first = run({"import", "--new-only", "--csv", diary, films});
+  EXPECT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, "5 entries imported into " + films +
+                           ", 1 value with characters replaced, 1 row already there\n");
+  store_testing::expect_sound(*p.files);
+  const std::map<std::string, std::string> before = folder_bytes(p);
+  Outcome again = run({"import", "--csv", diary, films, "--new-only"});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, "0 entries imported into " + films + ", 6 rows already there\n");
+  EXPECT_EQ(folder_bytes(p), before);
+
+  const std::string ratings = std::string(ZORNIX_SOURCE_DIR) + "/src/maint/fixtures/ratings.csv";
+  Outcome strict = run({"import", "--strict", "--csv", ratings, p.folder + "/rated"});
+  EXPECT_EQ(strict.status, 1);
+  EXPECT_EQ(strict.out, "4 entries imported into " + p.folder +
+                            "/rated, 2 series or episodes passed over, 4 rows skipped\n");
+  store_testing::expect_sound(*p.files, "RATED.V");
+
+  const std::string csv = p.folder + "/films.csv";
+  write_text(csv, "Film,Length\nHeat,170\n");
+  Outcome mapped =
+      run({"import", "--csv", csv, "--column", "film=Title", "--column", "LENGTH=minutes", films});
+  EXPECT_EQ(mapped.status, 0) << mapped.err;
+  EXPECT_EQ(mapped.err, "");
+  EXPECT_EQ(
+      store_testing::field_on_disk(store_testing::file_bytes(p, "FILMS.V"), 6, store::kMinutes),
+      "170");
+  for (const char* column : {"Film=Plot", "Film", "=Title", "Number=Entry Number"}) {
+    Outcome bad = run({"import", "--csv", csv, "--column", column, films});
+    EXPECT_EQ(bad.status, 2) << column;
+    EXPECT_EQ(bad.err, std::string("zornix: --column \"") + column +
+                           "\" names none of the columns Title, Year, Director, Category, Male "
+                           "Lead, Female Lead, Awards, Rated, Star Rating, Minutes, Video, Last "
+                           "Seen, ID, Description, Hot List after its \"=\"\n");
+  }
+  store_testing::expect_sound(*p.files);
 }
 
 // With nobody to answer, an error window is told by its first line and given up with Esc.

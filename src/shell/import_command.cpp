@@ -14,6 +14,7 @@
 #include "store/file_check.h"
 #include "store/file_set.h"
 #include "store/new_file_name.h"
+#include "store/record_layout.h"
 #include "text/text.h"
 
 namespace shell {
@@ -82,14 +83,87 @@ bool create(CommandProgram& p, const std::string& stem, const std::string& path,
   return make_video_file(p.app);
 }
 
+// The --column options as the import takes them; false, told, for one that maps onto none of
+// our columns.
+bool column_names(const std::vector<std::string>& columns, std::vector<maint::ColumnName>& names,
+                  std::ostream& err) {
+  for (const std::string& c : columns) {
+    const std::size_t equals = c.rfind('=');
+    const maint::Column* ours =
+        equals == std::string::npos ? nullptr : maint::our_column_named(c.substr(equals + 1));
+    if (equals == 0 || ours == nullptr || ours->kind == maint::ColumnKind::kEntryNumber) {
+      err << "zornix: --column \"" << c << "\" names none of the columns";
+      for (const maint::Column& k : maint::kColumns)
+        if (k.kind != maint::ColumnKind::kEntryNumber)
+          err << (k.field == store::kTitle ? " " : ", ") << k.name;
+      err << " after its \"=\"\n";
+      return false;
+    }
+    names.push_back({c.substr(0, equals), ours});
+  }
+  return true;
+}
+
+std::string counted(int n, const char* one, const char* more) {
+  return std::to_string(n) + " " + (n == 1 ? one : more);
+}
+
+// The line that says what became of the rows.
+std::string report_line(const maint::ImportReport& r, const std::string& path) {
+  std::string line = counted(r.imported, "entry", "entries") + " imported into " + path;
+  const struct {
+    int n;
+    const char *one, *more;
+  } parts[] = {
+      {r.cut, "value cut", "values cut"},
+      {r.replaced, "value with characters replaced", "values with characters replaced"},
+      {r.already_there, "row already there", "rows already there"},
+      {r.series, "series or episode passed over", "series or episodes passed over"},
+      {r.refused, "row skipped", "rows skipped"},
+  };
+  for (const auto& p : parts)
+    if (p.n > 0) line += ", " + counted(p.n, p.one, p.more);
+  return line;
+}
+
 }  // namespace
 
-int import_command(const std::string& csv_file, const std::string& path, std::ostream& out,
-                   std::ostream& err) {
+bool read_import_operands(const std::vector<std::string>& operands, ImportOperands& out) {
+  bool csv = false;
+  std::vector<std::string> places;
+  for (std::size_t k = 0; k < operands.size(); ++k) {
+    const std::string& o = operands[k];
+    const bool more = k + 1 < operands.size();
+    if (o == "--csv" && more && !csv) {
+      out.csv_file = operands[++k];
+      csv = true;
+    } else if (o == "--column" && more) {
+      out.columns.push_back(operands[++k]);
+    } else if (o == "--strict") {
+      out.strict = true;
+    } else if (o == "--new-only") {
+      out.new_only = true;
+    } else if (o.rfind("--", 0) == 0) {
+      return false;
+    } else {
+      places.push_back(o);
+    }
+  }
+  if (!csv || places.size() != 1) return false;
+  out.path = places[0];
+  return true;
+}
+
+int import_command(const ImportOperands& operands, std::ostream& out, std::ostream& err) {
+  const std::string& path = operands.path;
+  maint::ImportOptions options;
+  options.strict = operands.strict;
+  options.new_only = operands.new_only;
+  if (!column_names(operands.columns, options.column_names, err)) return kCannotImport;
   VideoFilePath named;
   if (!split_video_file_path(path, named, err)) return kCannotImport;
   std::string csv;
-  if (!read_csv(csv_file, csv, err)) return kCannotImport;
+  if (!read_csv(operands.csv_file, csv, err)) return kCannotImport;
 
   std::ostringstream told;
   CommandProgram p(named.folder, told);
@@ -97,9 +171,13 @@ int import_command(const std::string& csv_file, const std::string& path, std::os
       file_there(p.disk, named.stem + ".VNA") || file_there(p.disk, named.stem + ".V");
   maint::ImportReport report;
   try {
-    report = maint::import_csv(p.app, csv, told, [&](App&) {
-      return there ? open_existing(p, named.stem, path, told) : create(p, named.stem, path, told);
-    });
+    report = maint::import_csv(
+        p.app, csv, told,
+        [&](App&) {
+          return there ? open_existing(p, named.stem, path, told)
+                       : create(p, named.stem, path, told);
+        },
+        options);
   } catch (const std::runtime_error& e) {
     // What was written stays on the disk as an interrupted addition leaves it, for Recover.
     told << e.what() << "\n";
@@ -108,11 +186,7 @@ int import_command(const std::string& csv_file, const std::string& path, std::os
   if (p.app.file.selected()) store::close_set(p.app);
   tell_lines(err, told.str());
 
-  out << report.imported << (report.imported == 1 ? " entry" : " entries") << " imported into "
-      << path;
-  if (report.refused > 0)
-    out << ", " << report.refused << (report.refused == 1 ? " row" : " rows") << " skipped";
-  out << "\n";
+  out << report_line(report, path) << "\n";
   if (report.stopped) return kCannotImport;
   return report.refused > 0 ? kRowsRefused : 0;
 }
