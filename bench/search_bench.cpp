@@ -58,7 +58,7 @@ Outcome run_search(App& app, const search::Criteria& c, const std::string& selec
   } else {
     app.search.kind_tag = "KEYWORD";
     app.search.keywords.lines[1] = select;
-    search::prepare_keywords(app.search.keywords);
+    search::prepare_keywords(app.search.keywords, search::PlusBlanks::kDropped);
   }
   while (search::walk_on(app) == search::WalkEnd::kMatch) ++o.found;
   o.seconds = std::chrono::duration<double>(Clock::now() - t0).count();

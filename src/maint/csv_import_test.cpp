@@ -7,18 +7,17 @@
 #include <sstream>
 
 #include "app/app.h"
-#include "maint/csv_export.h"
 #include "maint/maint_testing.h"
 #include "platform/faulty_files.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
-#include "store/video_file_bytes.h"
 #include "text/text.h"
 
 namespace {
 
+using maint_testing::csv_of;
 using store_testing::field_on_disk;
 
 // A new video file FILMS, selected, and what an import into it tells.
@@ -101,7 +100,7 @@ TEST(CsvImport, RefusedValuesSkipTheirRows) {
   const std::string csv =
       "Title,Star Rating,Minutes,Category,Video,Last Seen,Year,Description\n"
       "Good One,5,90,Drama,no,1980-01-01,1950,\n"  // line 2
-      "1984,,,,,,,\n"                              // 3
+      " 1984,,,,,,,\n"                             // 3
       ",,,,,,,\n"                                  // 4
       "Alien,6,0,,,,,\n"                           // 5
       "Alien,,,Musicals,maybe,,,\n"                // 6
@@ -116,11 +115,10 @@ TEST(CsvImport, RefusedValuesSkipTheirRows) {
       "Alien,,,,,,,\"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\"\n"  // 14
       "Alien,,,\n"                                       // 24
       "Last One,,,,,,,\n";                               // 25
-  const char* name_rule =
-      "does not begin as the form takes a name: a letter, then a letter, a "
-      "blank, \".\" or \"'\"";
   const std::string first =
-      std::string("line 3, column 1 (Title): \"1984\" ") + name_rule + "; the row is skipped\n" +
+      std::string(
+          "line 3, column 1 (Title): \" 1984\" begins with a blank, which the entry form "
+          "does not take; the row is skipped\n") +
       "line 4, column 1 (Title): \"\" is empty: an entry needs a title; the row is skipped\n"
       "line 5, column 2 (Star Rating): \"6\" is not a star rating from 1 to 5; the row is skipped\n"
       "line 5, column 3 (Minutes): \"0\" is not a running time of at least 1 minute; the row is "
@@ -289,15 +287,6 @@ struct EntryMaker {
     return b;
   }
 };
-
-std::string csv_of(TestProgram& p) {
-  store::VideoFileBytes bytes;
-  EXPECT_EQ(store::read_video_file_bytes(*p.files, "FILMS.V", bytes).status, 0);
-  std::ostringstream out, err;
-  EXPECT_TRUE(maint::export_csv(p.app.tables, bytes, out, err));
-  EXPECT_EQ(err.str(), "");
-  return out.str();
-}
 
 // A generated file exported and imported into a new one gives back every entry in use, field
 // for field, in batches of additions; only the numbers change, past the deleted entries.

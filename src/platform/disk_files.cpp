@@ -81,17 +81,6 @@ bool dos_name_char(char c) {
   return std::string_view("!#$%&'()-@^_`{}~").find(c) != std::string_view::npos;
 }
 
-// NAME.EXT with a name of 1..8 and an ending of 1..3 characters, or NAME alone.
-bool fits_8_3(std::string_view name) {
-  std::size_t dot = name.find('.');
-  std::string_view stem = name.substr(0, dot);
-  std::string_view ending = dot == std::string_view::npos ? "" : name.substr(dot + 1);
-  if (stem.empty() || stem.size() > 8 || ending.size() > 3) return false;
-  if (dot != std::string_view::npos && ending.empty()) return false;
-  return std::all_of(stem.begin(), stem.end(), dos_name_char) &&
-         std::all_of(ending.begin(), ending.end(), dos_name_char);
-}
-
 // A name or pattern in its 11-character directory form: stem and ending blank-filled, a "*"
 // filling the rest of its part with "?" (so "*" alone matches only names without an ending).
 std::string directory_form(std::string_view name) {
@@ -142,6 +131,16 @@ int write_through(int fd, std::int64_t offset, std::string_view bytes, std::size
 }
 
 }  // namespace
+
+bool fits_8_3(std::string_view name) {
+  std::size_t dot = name.find('.');
+  std::string_view stem = name.substr(0, dot);
+  std::string_view ending = dot == std::string_view::npos ? "" : name.substr(dot + 1);
+  if (stem.empty() || stem.size() > 8 || ending.size() > 3) return false;
+  if (dot != std::string_view::npos && ending.empty()) return false;
+  return std::all_of(stem.begin(), stem.end(), dos_name_char) &&
+         std::all_of(ending.begin(), ending.end(), dos_name_char);
+}
 
 int status_for_errno(int error_number) {
   for (const auto& row : kErrnoStatus)
@@ -202,6 +201,10 @@ std::string DiskFiles::installed_data_folder() {
 
 void DiskFiles::map_drive(char letter, std::string folder) {
   drives_[upper(letter)] = std::move(folder);
+}
+
+bool DiskFiles::drive_mapped(char letter) const {
+  return drives_.count(upper(letter)) > 0;
 }
 
 int DiskFiles::split(std::string_view dos_name, Split& out) const {

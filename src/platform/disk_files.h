@@ -24,6 +24,10 @@ inline constexpr int kAttributeDirectory = 0x10;  // find_first: list folders as
 // The status number for a system error number: one table for the whole program.
 int status_for_errno(int error_number);
 
+// NAME.EXT with a name of 1..8 and an ending of 1..3 characters, or NAME alone, of the
+// characters DOS takes in names: the names a listing holds.
+bool fits_8_3(std::string_view name);
+
 // Files that come with the program and belong together, such as a list and the texts it
 // names: the set is read from one folder, the working folder or else the program folder,
 // whichever holds every one of its marks, and a name of the set is looked for there only.
@@ -53,6 +57,8 @@ class DiskFiles : public Files {
   static std::string installed_data_folder();
 
   void map_drive(char letter, std::string folder);
+  // Whether the drive letter was given a folder (else it stands for the working folder).
+  bool drive_mapped(char letter) const;
   // A plain name (no drive, no folder) opened for reading that is not in the working folder is
   // looked for here: the files that come with the program. Empty: no such folder.
   void set_program_folder(std::string folder) { program_folder_ = std::move(folder); }

@@ -14,6 +14,7 @@ namespace {
 using search_testing::criteria;
 using search_testing::Film;
 using search_testing::Keys;
+using search_testing::retyped;
 using search_testing::Searching;
 using search_testing::text_line;
 using search_testing::operator+;
@@ -216,7 +217,7 @@ TEST(EntryView, EditingAKeyFieldRelinksItAndTheWalkGoesOn) {
   for (const Film& f : films) edited.add(f);
   // ALIENS (1986) comes first among the Camerons; it becomes ALIENS 2 of 1990, after ABYSS.
   HeadlessRun run = edited.search(criteria({{3, text_line("CAMERON")}}) + Keys{"E", "1", R} +
-                                  text_line("Aliens 2") + Keys{"2", R} + text_line("1990") +
+                                  retyped("Aliens 2") + Keys{"2", R} + retyped("1990") +
                                   Keys{R, Esc, "F", "F", "F", "M"});
   EXPECT_FALSE(run.script_ended);
   EXPECT_TRUE(run.showed(24, "<Esc> No more changes, <Ctrl>C to cancel: ", 21));
@@ -249,8 +250,8 @@ TEST(EntryView, EditingAKeyFieldRelinksItAndTheWalkGoesOn) {
 TEST(EntryView, CtrlCThrowsTheChangesAway) {
   OneChain s;
   const std::string before = store_testing::file_bytes(s.p, "FILMS.V");
-  HeadlessRun run = s.search(kEveryEntry + Keys{"E", "1", R} + text_line("BETA") +
-                             Keys{R, keys::kCtrlC, "Z"} + text_line("2001") + Keys{keys::kCtrlC});
+  HeadlessRun run = s.search(kEveryEntry + Keys{"E", "1", R} + retyped("BETA") +
+                             Keys{R, keys::kCtrlC, "Z"} + retyped("2001") + Keys{keys::kCtrlC});
   EXPECT_TRUE(run.script_ended);
   EXPECT_EQ(store_testing::file_bytes(s.p, "FILMS.V"), before);
   EXPECT_EQ(s.p.text(3, 19, 25), "ALPHA A");

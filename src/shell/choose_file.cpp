@@ -77,6 +77,17 @@ bool open_selected_file(App& app) {
   return true;
 }
 
+bool open_chosen_file(App& app, const std::string& prefix, const std::string& entry_file_name) {
+  app.file.prefix = prefix;
+  app.file.entry_file_name = entry_file_name;
+  // Entries an addition left waiting are taken in before anything can number new ones.
+  const bool opened = open_selected_file(app);
+  if (opened) maint::offer_recovery(app);
+  app.shell.file_kind_word = "video";
+  app.shell.screen_frame_drawn = false;
+  return opened && app.file.selected();
+}
+
 void choose_file(App& app, bool create) {
   for (;;) {
     if (app.file.selected() && !wants_another_file(app)) return;
@@ -93,12 +104,7 @@ void choose_file(App& app, bool create) {
     if (drive.cancelled) return;
     std::string name = store::pick_file(app, drive.prefix);
     if (name.empty()) continue;
-    app.file.prefix = drive.prefix;
-    app.file.entry_file_name = name + ".V";
-    // Entries an addition left waiting are taken in before anything can number new ones.
-    if (open_selected_file(app)) maint::offer_recovery(app);
-    app.shell.file_kind_word = "video";
-    app.shell.screen_frame_drawn = false;
+    open_chosen_file(app, drive.prefix, name + ".V");
     return;
   }
 }

@@ -97,9 +97,15 @@ std::string usage_line() {
   return line + "]";
 }
 
+constexpr std::string_view kSummaryIndent = "                    ";
+
 int help(const Operands&, std::ostream& out, std::ostream&) {
   out << usage_line() << "\n"
-      << "Without arguments ZORNIX runs full-screen in the terminal.\n";
+      << "Without a command ZORNIX runs full-screen in the terminal:\n"
+      << "  [PATH/NAME] [--colour|--mono]\n"
+      << kSummaryIndent << "open the video file NAME (.V or not) in PATH at once, without the\n"
+      << kSummaryIndent << "drive questions; --colour or --mono answers the colour question\n"
+      << "Commands:\n";
   for (const Command& c : kCommands) {
     std::string call = std::string(c.name) + " " + std::string(c.operands);
     if (call.size() >= 18) {
@@ -128,6 +134,22 @@ int help(const Operands&, std::ostream& out, std::ostream&) {
 }
 
 }  // namespace
+
+bool full_screen_start(const std::vector<std::string>& args, StartRequest& start) {
+  start = StartRequest{};
+  for (const std::string& a : args) {
+    if (a == "--colour" || a == "--mono") {
+      if (start.colour != 0) return false;
+      start.colour = a == "--colour" ? 'Y' : 'N';
+      continue;
+    }
+    if (a.empty() || a[0] == '-' || !start.path.empty()) return false;
+    for (const Command& c : kCommands)
+      if (a == c.name) return false;
+    start.path = a;
+  }
+  return true;
+}
 
 int run_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   for (const Command& c : kCommands) {

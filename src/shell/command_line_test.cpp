@@ -40,6 +40,7 @@ TEST(CommandLine, HelpVersionAndUsageErrors) {
   Outcome help = run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind(kUsage, 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("\n  [PATH/NAME] [--colour|--mono]\n"), std::string::npos) << help.out;
   EXPECT_EQ(help.err, "");
   Outcome version = run({"--version"});
   EXPECT_EQ(version.status, 0);
@@ -148,11 +149,11 @@ TEST(CommandLine, ExportGoesWhereItIsToldAndLeavesTheVideoFileAlone) {
 TEST(CommandLine, ImportMakesOrAddsToTheVideoFile) {
   TestProgram p;
   const std::string csv = p.folder + "/films.csv";
-  write_text(csv, "Title,Year\nAlien,1979\n1984,1984\n");
+  write_text(csv, "Title,Year\nAlien,1979\n 1984,1984\n");
   Outcome made = run({"import", "--csv", csv, p.folder + "/films"});
   EXPECT_EQ(made.status, 1);
   EXPECT_EQ(made.out, "1 entry imported into " + p.folder + "/films, 1 row skipped\n");
-  EXPECT_NE(made.err.find("zornix: line 3, column 1 (Title): \"1984\" "), std::string::npos)
+  EXPECT_NE(made.err.find("zornix: line 3, column 1 (Title): \" 1984\" "), std::string::npos)
       << made.err;
   store_testing::expect_sound(*p.files);
   EXPECT_EQ(store_testing::file_bytes(p, "FILMS.VNA").substr(0, 7), "FILMS\r\n");

@@ -24,14 +24,14 @@ constexpr int kNothingFound = 1;
 constexpr int kCannotFind = 2;
 
 // The terms as one Select line: in code page 437, a character it lacks as the nearest it holds
-// (as an import stores it), in capitals.
+// (as an import stores it), in capitals as keys are.
 std::string select_line(const std::vector<std::string>& terms) {
   std::string line;
   for (const std::string& t : terms) {
     if (!line.empty()) line += '+';
     line += text::utf8_to_nearest_cp437(t).bytes;
   }
-  text::upper_case(line);
+  text::key_upper_case(line);
   return line;
 }
 
@@ -75,7 +75,7 @@ int find_command(FindOutput output, const std::string& path, const std::vector<s
   const app::Tables tables = app::build_tables();
   search::Keywords keywords;
   keywords.lines[1] = select_line(terms);
-  search::prepare_keywords(keywords);
+  search::prepare_keywords(keywords, search::PlusBlanks::kDropped);
   const search::Criteria no_filters;
   std::vector<int> found;
   for (int n : order)

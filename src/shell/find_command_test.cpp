@@ -69,7 +69,7 @@ std::vector<int> free_form_found(App& app, const std::string& select) {
   search::start_index_walk(app, start.order, start.slots);
   app.search.kind_tag = "KEYWORD";
   app.search.keywords.lines[1] = select;
-  search::prepare_keywords(app.search.keywords);
+  search::prepare_keywords(app.search.keywords, search::PlusBlanks::kDropped);
   while (search::walk_on(app) == search::WalkEnd::kMatch) {
   }
   store::stop_read_ahead(app);
@@ -166,6 +166,23 @@ TEST(FindCommand, DamagedMissingAndNoTerms) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {films}, {"--csv", films}, {films, " "}, {"--xml", films, "night"}, {}})
     EXPECT_EQ(find(args).status, shell::kUsageError) << args.size();
+}
+
+// Terms are taken as the free-form search takes its lines: accented letters in capitals as keys
+// are, and the blanks around a "+" separating terms.
+TEST(FindCommand, TermsAsTheFreeFormSearchTakesThem) {
+  TestProgram p;
+  store_testing::create_video_file(p);
+  ASSERT_NE(store_testing::add_entry(
+                p.app, store_testing::Fields{"Am\x82lie", "2001", "Jeunet", "", "Kassovitz", ""}),
+            0);
+  const std::string films = p.folder + "/FILMS";
+  for (const char* term : {"amé", "AMÉLIE", "jeunet + kassovitz", " jeunet+ kassovitz "}) {
+    Outcome r = find({films, term});
+    EXPECT_EQ(r.status, 0) << term;
+    EXPECT_NE(r.out.find("Amélie"), std::string::npos) << term << ": " << r.out;
+  }
+  EXPECT_EQ(find({films, "amelie"}).status, 1);
 }
 
 }  // namespace
