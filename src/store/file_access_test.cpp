@@ -108,24 +108,18 @@ TEST(WithRetry, AFailedWriteIsDoneOnReturn) {
   screen::show_cursor(s, false);
   p.app.shell.screen_frame_drawn = true;
   const screen::Screen before = s;
-  p.faults.fail(FaultyFiles::kWrite, 1, 255);
-  p.keys({keys::kReturn});
-  EXPECT_EQ(store::with_retry(p.app, "write", "A:OUT.V",
-                              [&] { return store::write_at(p.app, handle, 0, "entry"); }),
-            0);
-  EXPECT_EQ(trimmed(p.shown_row(1)), "Error 255.  Unable to write A:OUT.V.");
-  EXPECT_TRUE(s.memory == before.memory && s.cursor_row == 12 && s.cursor_col == 40 &&
-              !s.cursor_visible)
-      << p.dump();
-  EXPECT_TRUE(p.app.shell.screen_frame_drawn);
-  p.faults.fail(FaultyFiles::kWrite, 1, 255);
-  p.keys({keys::kEsc});
-  EXPECT_EQ(store::with_retry(p.app, "write", "A:OUT.V",
-                              [&] { return store::write_at(p.app, handle, 0, "entry"); }),
-            255);
-  EXPECT_EQ(trimmed(p.shown_row(1)), "Error 255.  Unable to write A:OUT.V.");
-  EXPECT_TRUE(s.memory == before.memory && s.cursor_row == 12 && s.cursor_col == 40);
-  EXPECT_TRUE(p.app.shell.screen_frame_drawn);
+  for (const auto& [key, result] : {std::pair{keys::kReturn, 0}, {keys::kEsc, 255}}) {
+    p.faults.fail(FaultyFiles::kWrite, 1, 255);
+    p.keys({key});
+    EXPECT_EQ(store::with_retry(p.app, "write", "A:OUT.V",
+                                [&] { return store::write_at(p.app, handle, 0, "entry"); }),
+              result);
+    EXPECT_EQ(trimmed(p.shown_row(1)), "Error 255.  Unable to write A:OUT.V.");
+    EXPECT_TRUE(s.memory == before.memory && s.cursor_row == 12 && s.cursor_col == 40 &&
+                !s.cursor_visible)
+        << p.dump();
+    EXPECT_TRUE(p.app.shell.screen_frame_drawn);
+  }
   std::string back;
   EXPECT_EQ(store::read_at(p.app, handle, 0, 1024, back), 0);
   EXPECT_EQ(back, "entry");
