@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "info/program_files.h"
 #include "platform/curses_console.h"
 #include "platform/disk_files.h"
 #include "platform/printer_stream.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   if (!shell::full_screen_start(args, start)) return shell::run_command(args, std::cout, std::cerr);
 
   std::unique_ptr<platform::DiskFiles> files = platform::DiskFiles::from_environment();
+  files->set_program_file_sets(info::program_file_sets());
   // A video file named to be opened must be there before the terminal is taken over.
   if (!start.path.empty() && !shell::reach_start_file(start, *files, std::cerr)) return 2;
   platform::PrinterStream printer(printer_target());

@@ -24,10 +24,10 @@ done
 status=0
 err=$("$bin" check "$E2E_WORK/films" 2>&1 >/dev/null) || status=$?
 [ "$status" = 2 ] || e2e_fail "check of a missing file ended with $status"
-[ "$err" = "zornix: cannot read $E2E_WORK/films.VNA (error 258)" ] || e2e_fail "check told: $err"
+[ "$err" = "zornix: there is no video file $E2E_WORK/films" ] || e2e_fail "check told: $err"
 [ -z "$(ls -A "$E2E_WORK")" ] || e2e_fail "check made files: $(ls "$E2E_WORK")"
 
 status=0
 err=$("$bin" "$E2E_WORK/films" --mono 2>&1 >/dev/null) || status=$?
 [ "$status" = 2 ] || e2e_fail "opening a missing file ended with $status"
-[ "$err" = "zornix: cannot read $E2E_WORK/films.VNA (error 258)" ] || e2e_fail "it told: $err"
+[ "$err" = "zornix: there is no video file $E2E_WORK/films" ] || e2e_fail "it told: $err"

@@ -82,7 +82,7 @@ to_maintenance() {
     1) ;;
     2)
       e2e_tmux send-keys -t "$name" Enter
-      [ "$(wait_for "$name" "$dir" "PROCEDURE TO RECOVER LOST OR DELETED ENTRIES")" = 1 ] || return 1
+      [ "$(wait_for "$name" "$dir" "PROCEDURE TO RECOVER LOST ENTRIES")" = 1 ] || return 1
       e2e_tmux send-keys -t "$name" -l y
       [ "$(wait_for "$name" "$dir" "All entries have been properly entered.")" = 1 ] || return 1
       e2e_tmux send-keys -t "$name" Enter

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "maint/fix_check.h"
 #include "maint/fix_note.h"
 #include "maint/procedure_screen.h"
 #include "maint/record_survey.h"
@@ -154,6 +155,31 @@ bool finish(App& app, Plan& plan) {
   return store::save_free_list(app) == 0;
 }
 
+std::string counted(int n, const std::string& one, const std::string& many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// What the user is told once the file is whole again: that it was sound and what was checked,
+// or what was mended.
+std::vector<std::string> fixed_lines(const App& app, const Plan& plan, bool was_sound) {
+  const int entries = static_cast<int>(plan.kept.size());
+  const std::string renumbered = "Its " + counted(entries, "entry is", "entries are") +
+                                 " numbered from 1 and the indexes are built anew.";
+  if (plan.damaged > 0)
+    return {"The file has been fixed.  " + std::to_string(plan.damaged) +
+                (plan.damaged == 1 ? " damaged record was" : " damaged records were") +
+                " left out.",
+            renumbered};
+  if (!was_sound) return {"The file has been fixed.", renumbered};
+  const int on =
+      static_cast<int>(std::count(app.file.index_on.begin() + 1, app.file.index_on.end(), 1));
+  return {"The file was sound: its " + counted(plan.survey.records, "record", "records") +
+              ", its counters, its free-entry list and its",
+          counted(on, "index that is ON were", "indexes that are ON were") +
+              " checked, and nothing needed mending.",
+          renumbered};
+}
+
 bool nothing_to_fix(App& app) {
   int records = 0;
   if (!count_records(app, records)) return false;
@@ -180,8 +206,12 @@ void fix_damaged_file(App& app) {
   screen::present(app);
   store::set_all_update_flags(app);
 
+  // A Fix stopped before is not finished until this one ends, however the files look.
+  store::CheckReport before;
+  const bool checked = check_selected_file(app, before);
+  const bool was_sound = checked && before.sound() && !fix_note(app.file);
   Plan plan;
-  const bool planned = plan_fix(app, plan);
+  const bool planned = checked && plan_fix(app, plan);
   // The entries get new numbers: marks of the old ones would name other entries.
   if (planned) {
     app.entries.marks.clear();
@@ -194,10 +224,7 @@ void fix_damaged_file(App& app) {
     return;
   }
   store::reopen_set(app);
-  if (plan.damaged > 0)
-    closing_message(app, {"The file has been fixed.  " + std::to_string(plan.damaged) +
-                          (plan.damaged == 1 ? " damaged record was" : " damaged records were") +
-                          " left out."});
+  closing_message(app, fixed_lines(app, plan, was_sound));
 }
 
 }  // namespace maint

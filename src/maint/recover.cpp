@@ -25,6 +25,7 @@ bool look_anyway(App& app) {
   screen::Screen& s = app.screen;
   screen::message_and_key(app, {"There are no entries", "in this file.", "Press any key: "});
   std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
+  screen::clear_screen(s);
   screen::coloured_write(s, "If you think there are entries in this file, press <Return> to try to",
                          0, 7, 1, ordinary);
   screen::coloured_write(s, "recover them.  If not, press <Esc> to cancel.", 0, 8, 1, ordinary);
@@ -63,10 +64,11 @@ void recover_entries(App& app, const std::vector<int>& waiting) {
 
 // From the first question on.
 void recover(App& app) {
-  if (!procedure_start(app, "PROCEDURE TO RECOVER LOST OR DELETED ENTRIES",
-                       {{3, "Use this option if a power failure occured while entering data."},
-                        {4, "Up to 4 entries may not be recoverable."}},
-                       6))
+  if (!procedure_start(
+          app, "PROCEDURE TO RECOVER LOST ENTRIES",
+          {{3, "Use this option if a power failure occurred while entering data."},
+           {4, "Entries typed in but not yet indexed are taken in; deleted ones stay deleted."}},
+          6))
     return;
   screen::set_colour_role(app.screen, screen::Role::kValue);
   store::set_all_update_flags(app);

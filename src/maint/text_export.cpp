@@ -74,9 +74,7 @@ void export_text_file(App& app) {
                                   "nothing was written.", "Press any key: "});
     return;
   }
-  screen::Screen& s = app.screen;
-  screen::coloured_write(s, "Please wait ...", 0, 10, 3,
-                         screen::set_colour_role(s, screen::Role::kOrdinary));
+  please_wait(app);
   screen::present(app);
   int handle = store::kClosed;
   if (store::with_retry(app, "open", name, [&] {

@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "platform/link_targets_testing.h"
 #include "store/fault_sweep_testing.h"
+#include "text/text.h"
 
 namespace {
 
@@ -54,6 +55,13 @@ TEST(Export, BesideTheVideoFileRemindsOfTheSpaceAndAnyOtherKeyCancels) {
   EXPECT_TRUE(run.showed_anywhere(
       "Both files must be on the same disk.  Be sure there is sufficient space"));
   EXPECT_EQ(file_bytes(p, "T.TXT"), "");
+  // Return goes on, on a screen of its own: the progress line runs into nothing.
+  keys.back() = keys::kReturn;
+  p.run(maint::export_text_file, keys);
+  EXPECT_EQ(text::trim_right(p.row(10)),
+            "  Transferring entry # 1                  100 % complete");
+  for (int row : {1, 5, 9, 11, 14, 25}) EXPECT_EQ(text::trim_right(p.row(row)), "") << p.dump();
+  EXPECT_EQ(file_bytes(p, "T.TXT").substr(0, 7), "\"ALIEN\"");
 }
 
 // A text file name that a link makes one of the video file's own is refused before anything is

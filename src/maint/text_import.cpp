@@ -167,8 +167,7 @@ void import_text_file(App& app, TextFormat format) {
   if (im.name.empty()) return;
 
   screen::Screen& s = app.screen;
-  screen::coloured_write(s, "Please wait ...", 0, 10, 3,
-                         screen::set_colour_role(s, screen::Role::kOrdinary));
+  please_wait(app);
   screen::locate(s, 10, 18);
   screen::show_cursor(s, true);
   screen::present(app);

@@ -58,6 +58,12 @@ TEST(Import, RoundTripGivesBackEveryValueInOrder) {
   HeadlessRun run = import(p, TextFormat::kStandard);
   EXPECT_FALSE(run.script_ended) << p.dump();
   EXPECT_TRUE(run.showed(10, "Transferring entry # 2 -- ZELIG", 3));
+  // The file list gave way to the import's own screen.
+  for (const platform::ShownFrame& f : run.frames) {
+    if (screen_testing::text(f.frame(), 10, 3, 22) != "Transferring entry #") continue;
+    EXPECT_EQ(text::trim_right(screen_testing::text(f.frame(), 2, 1, 80)), "");
+    EXPECT_EQ(text::trim_right(screen_testing::text(f.frame(), 24, 1, 80)), "");
+  }
   EXPECT_EQ(p.text(1, 1, 39), " 3 entries were imported from A:IN.TXT.");
   EXPECT_EQ(titles_in_use(p), (Titles{"CASABLANCA", "ZELIG", "ANNIE HALL"}));
   store_testing::expect_sound(p);

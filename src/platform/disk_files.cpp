@@ -259,6 +259,34 @@ int DiskFiles::split(std::string_view dos_name, Split& out) const {
   return 0;
 }
 
+bool DiskFiles::program_file(Split& s) const {
+  const auto set = std::find_if(sets_.begin(), sets_.end(), [&](const ProgramFileSet& p) {
+    return matches(directory_form(p.members), s.name);
+  });
+  if (set == sets_.end()) {
+    // A file of its own: from the working folder, else from the program folder.
+    if (s.found || program_folder_.empty()) return true;
+    std::string in_program_folder = match_entry(program_folder_, s.name);
+    if (in_program_folder.empty()) return true;
+    s.folder = program_folder_;
+    s.name = in_program_folder;
+    return true;
+  }
+  for (const std::string& folder : {working_, program_folder_}) {
+    if (folder.empty() || !is_directory(folder)) continue;
+    const bool holds_set = std::all_of(set->marks.begin(), set->marks.end(), [&](const auto& mark) {
+      return !match_entry(folder, mark).empty();
+    });
+    if (!holds_set) continue;
+    const std::string on_disk = match_entry(folder, s.name);
+    s.folder = folder;
+    s.name = on_disk.empty() ? s.name : on_disk;
+    s.found = !on_disk.empty();
+    return true;
+  }
+  return false;
+}
+
 int DiskFiles::resolve(std::string_view dos_name, std::string& path) const {
   Split s;
   int status = split(dos_name, s);
@@ -280,14 +308,8 @@ int DiskFiles::open(std::string_view dos_name, int mode, int access, int& handle
   Split s;
   int status = split(dos_name, s);
   if (status != 0) return status;
-  if (!s.found && s.plain && mode == kModeOpen && access == kAccessRead &&
-      !program_folder_.empty()) {
-    std::string in_program_folder = match_entry(program_folder_, s.name);
-    if (!in_program_folder.empty()) {
-      s.folder = program_folder_;
-      s.name = in_program_folder;
-    }
-  }
+  if (s.plain && mode == kModeOpen && access == kAccessRead && !program_file(s))
+    return status::kFileNotFound;
   std::string path = (fs::path(s.folder) / s.name).string();
 
   OpenFile file;

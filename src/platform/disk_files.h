@@ -33,6 +33,14 @@ int status_for_errno(int error_number);
 // characters DOS takes in names: the names a listing holds.
 bool fits_8_3(std::string_view name);
 
+// Files that come with the program and belong together, such as a list and the texts it
+// names: the set is read from one folder, the working folder or else the program folder,
+// whichever holds every one of its marks, and a name of the set is looked for there only.
+struct ProgramFileSet {
+  std::vector<std::string> marks;  // the names that folder must hold
+  std::string members;             // the names of the set, as a pattern with wild cards
+};
+
 class DiskFiles : public Files {
  public:
   // working_folder: where names without a drive live and where unmapped drives point.
@@ -59,6 +67,8 @@ class DiskFiles : public Files {
   // A plain name (no drive, no folder) opened for reading that is not in the working folder is
   // looked for here: the files that come with the program. Empty: no such folder.
   void set_program_folder(std::string folder) { program_folder_ = std::move(folder); }
+  // The names of these sets are read as their set is, from one folder of the two.
+  void set_program_file_sets(std::vector<ProgramFileSet> sets) { sets_ = std::move(sets); }
 
   int open(std::string_view dos_name, int mode, int access, int& handle) override;
   int close(int handle) override;
@@ -97,6 +107,8 @@ class DiskFiles : public Files {
   };
   struct Split;
   int split(std::string_view dos_name, Split& out) const;
+  // Where a plain name opened for reading is read from; false when its set has no folder.
+  bool program_file(Split& s) const;
   OpenFile* find(int handle);
 
   std::string working_;
@@ -104,6 +116,7 @@ class DiskFiles : public Files {
   std::string program_folder_;
   int open_replacement(const std::string& path, OpenFile& file);
 
+  std::vector<ProgramFileSet> sets_;
   std::vector<OpenFile> open_;   // handle 5 + i
   std::vector<HeldLock> locks_;  // lock handle 1 + i
   std::vector<std::string> listing_;

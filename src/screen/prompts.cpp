@@ -186,6 +186,7 @@ void editing_help_line(Console& c, EditingHelp kind) {
   const char* t = kind == EditingHelp::kDoneOrCancel ? "<ESC> when done, <Ctrl>C to cancel"
                   : kind == EditingHelp::kCancelOnly ? "Press <Ctrl>C to cancel"
                                                      : "";
+  clear_rows_at(c, 24, 1);  // a shorter help line leaves nothing of a longer one
   centre_on_screen(s, t, 24, set_colour_role(s, Role::kPrompt));
   set_colour_role(s, Role::kOrdinary);
 }
@@ -195,6 +196,14 @@ void clear_rows(Console& c, int n) {
   std::uint8_t attr = set_colour_role(s, Role::kOrdinary);
   for (int r = s.cursor_row; r < s.cursor_row + n && r <= kRows; ++r)
     coloured_write(s, std::string(r == 24 ? 79 : 80, ' '), 0, r, 1, attr);
+}
+
+void clear_rows_at(Console& c, int row, int n) {
+  Screen& s = c.screen;
+  const int cursor_row = s.cursor_row, cursor_col = s.cursor_col;
+  locate(s, row, 1);
+  clear_rows(c, n);
+  locate(s, cursor_row, cursor_col);
 }
 
 void clear_prompt_rows(Console& c) {

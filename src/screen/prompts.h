@@ -45,6 +45,8 @@ void editing_help_line(Console& c, EditingHelp kind);
 
 // Blanks n rows from the cursor's row (row 24 up to column 79 only); the cursor stays.
 void clear_rows(Console& c, int n);
+// The same from row `row` on, wherever the cursor is.
+void clear_rows_at(Console& c, int row, int n);
 // Puts the cursor at row 24, column 1 and blanks the two prompt rows.
 void clear_prompt_rows(Console& c);
 

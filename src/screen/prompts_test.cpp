@@ -283,6 +283,12 @@ TEST(EditingHelpLine, CentredInThePromptColour) {
   EXPECT_EQ(p.text(24, 24, 57), "<ESC> when done, <Ctrl>C to cancel");
   EXPECT_EQ(p.attr(24, 24), screen_testing::role(1));
   EXPECT_EQ(p.console.screen.attribute(), screen_testing::role(6));
+  // The shorter one after it leaves nothing of it; the cursor stays where it was.
+  screen::locate(p.console.screen, 10, 7);
+  screen::editing_help_line(p.console, screen::EditingHelp::kCancelOnly);
+  EXPECT_EQ(p.text(24, 1, 79),
+            std::string(29, ' ') + "Press <Ctrl>C to cancel" + std::string(27, ' '));
+  EXPECT_EQ(p.console.screen.cursor_row * 100 + p.console.screen.cursor_col, 1007);
 }
 
 }  // namespace

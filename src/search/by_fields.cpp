@@ -41,7 +41,7 @@ void filter_questions(App& app) {
 Criteria take_criteria(const App& app) {
   Criteria c;
   for (int f = store::kTitle; f <= store::kLastDescription; ++f) {
-    c.text[f] = app.current.field[f];
+    c.typed[f] = c.text[f] = app.current.field[f];
     text::key_upper_case(c.text[f]);
   }
   c.title = store::title_key(c.text[store::kTitle]);

@@ -245,6 +245,10 @@ TEST(SearchByFields, CtrlCCancelsAndNothingFoundOffersTheCriteriaAgain) {
   run = cat.search(criteria({{1, text_line("ZZ")}}) + Keys{"N"});
   EXPECT_FALSE(run.script_ended);
   EXPECT_EQ(cat.end, search::SearchEnd::kMainMenu);
+
+  // The question stands on rows cleared of the searching lines.
+  EXPECT_TRUE(cat.search(criteria({{1, text_line("ZZ")}})).script_ended);
+  cat.p.expect_golden("search/nothing_found_question");
 }
 
 // The criteria form and its filter questions.

@@ -271,18 +271,23 @@ TEST(EntryView, CtrlCThrowsTheChangesAway) {
   EXPECT_EQ(s.p.text(3, 67, 70), "1980");
 }
 
-// A chain that comes back to an entry, or links past the entry file, ends the walk with the
-// damaged-record window; what was found stays.
+// A chain that comes back to an entry, links past the entry file or reaches a record that is
+// no entry ends the walk with the damaged-record window, and the search goes back to the SEARCH
+// menu as after any entry it could not read.
 TEST(EntryView, ADamagedChainEndsTheWalk) {
-  for (const char* link : {"00001", "00900"}) {
-    SCOPED_TRACE(link);
+  const std::pair<std::size_t, const char*> damage[] = {
+      {store_testing::record_at(2) + store::next_link_at(1), "00001"},
+      {store_testing::record_at(2) + store::next_link_at(1), "00900"},
+      {store_testing::record_at(3), "X"},
+  };
+  for (const auto& [at, bytes] : damage) {
+    SCOPED_TRACE(bytes);
     OneChain s;
-    store_testing::patch_file(s.p, "FILMS.V", store_testing::record_at(2) + store::next_link_at(1),
-                              link);
-    HeadlessRun run = s.search(kEveryEntry + Keys{"F", "F", Esc, "B", Esc});
+    store_testing::patch_file(s.p, "FILMS.V", at, bytes);
+    HeadlessRun run = s.search(kEveryEntry + Keys{"F", "F", Esc});
     EXPECT_FALSE(run.script_ended);
     EXPECT_TRUE(run.showed(1, "Error 99.  Unable to read FILMS.V.", 1));
-    EXPECT_TRUE(run.showed(24, "Entry not found. Choices: (B)ack,", 21));
+    EXPECT_EQ(s.end, search::SearchEnd::kSearchMenu);
     EXPECT_EQ(s.found(), (std::vector<int>{1, 2}));
     EXPECT_EQ(Searching::shown_entries(run), (std::vector<int>{1, 2}));
   }

@@ -13,6 +13,7 @@
 #include "search/by_fields.h"
 #include "search/field_rules.h"
 #include "search/keyword_rules.h"
+#include "search/list_view.h"
 #include "search/walk.h"
 #include "search/walk_start.h"
 #include "text/text.h"
@@ -119,7 +120,7 @@ void take_name(App& app, const Typed& typed) {
   const bool male = typed.sex == "M";
   const int lead = male ? store::kMaleLead : store::kFemaleLead;
   const int index = male ? 3 : 4;
-  st.criteria.text[lead] = typed.name;
+  st.criteria.text[lead] = st.criteria.typed[lead] = typed.name;
   st.keywords.lines[1] = keyword_line(typed.name);
   prepare_keywords(st.keywords, PlusBlanks::kKept);
   st.kind_tag = "STAR" + typed.sex;
@@ -166,6 +167,9 @@ bool second_pass(App& app) {
   screen::Screen& s = app.screen;
   const bool printing = st.walk.quiet;  // a print run has a screen and a cancel line of its own
   const bool listing = st.walk.listing_on_screen;  // the lines it listed are still being read
+  // A lead found nowhere: the question comes on the List view's empty page, not over the star
+  // search window and what the screen held before it.
+  if (!printing && st.found.empty()) list_screen(app);
   screen::beep(app);
   if (printing && !listing) {
     screen::clear_screen(s);

@@ -107,6 +107,8 @@ TEST(CommandLine, CheckTellsSoundDamagedAndUnreadableApart) {
     EXPECT_NE(r.err.find("zornix: "), std::string::npos) << name;
   }
   EXPECT_EQ(run({"check", films}).err, "zornix: cannot read " + films + ".VAV (error 258)\n");
+  for (const std::string& none : {p.folder + "/other", p.folder + "/no-folder/films"})
+    EXPECT_EQ(run({"check", none}).err, "zornix: there is no video file " + none + "\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.folder), {}), before);
 }
 

@@ -162,7 +162,7 @@ TEST(FindCommand, DamagedMissingAndNoTerms) {
 
   Outcome missing = find({p.folder + "/OTHER", "night"});
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, "zornix: cannot read " + p.folder + "/OTHER.VNA (error 258)\n");
+  EXPECT_EQ(missing.err, "zornix: there is no video file " + p.folder + "/OTHER\n");
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {films}, {"--csv", films}, {films, " "}, {"--xml", films, "night"}, {}})
     EXPECT_EQ(find(args).status, shell::kUsageError) << args.size();

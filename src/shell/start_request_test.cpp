@@ -93,7 +93,7 @@ TEST(StartRequest, TheFileIsReachedThroughADrive) {
 
   Reached missing = reach(here, p.folder + "/MOVIES");
   EXPECT_FALSE(missing.ok);
-  EXPECT_EQ(missing.told, "zornix: cannot read " + p.folder + "/MOVIES.VNA (error 258)\n");
+  EXPECT_EQ(missing.told, "zornix: there is no video file " + p.folder + "/MOVIES\n");
   Reached long_name = reach(here, p.folder + "/COLLECTION");
   EXPECT_FALSE(long_name.ok);
   EXPECT_EQ(long_name.told, "zornix: " + p.folder +

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/disk_files.h"
+#include "platform/status.h"
 #include "store/writer_lock.h"
 #include "text/text.h"
 
@@ -41,6 +42,14 @@ bool read_video_file_at(const std::string& path, store::VideoFileBytes& bytes, s
       err << "zornix: " << store::held_elsewhere(path, holder)
           << ", which may have been writing it while it was read\n";
     return true;
+  }
+  // The name file marks a video file: without it (or its folder) there is none.
+  const bool none = failed.name == named.stem + ".VNA" &&
+                    (failed.status == status::kFileNotFound ||
+                     failed.status == status::kPathNotFound || failed.status == status::kNotReady);
+  if (none) {
+    err << "zornix: there is no video file " << path << "\n";
+    return false;
   }
   err << "zornix: cannot read " << (std::filesystem::path(named.folder) / failed.name).string()
       << " (error " << failed.status << ")\n";

@@ -95,6 +95,10 @@ int write_whole_file(App& app, std::string_view name, std::string_view bytes) {
 
 std::string error_window(App& app, int status, std::string_view action, std::string_view name) {
   screen::Screen& s = app.screen;
+  // What the window covers comes back once the user has answered: the operation goes on, or
+  // takes its way back, from the screen it was on.
+  const screen::Screen covered = s;
+  const bool frame_drawn = app.shell.screen_frame_drawn;
   screen::beep(app);
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
@@ -117,7 +121,8 @@ std::string error_window(App& app, int status, std::string_view action, std::str
     if (key == keys::kReturn || key == keys::kEsc) break;
     screen::beep(app);
   }
-  screen::show_cursor(s, false);
+  s = covered;
+  app.shell.screen_frame_drawn = frame_drawn;
   return key;
 }
 

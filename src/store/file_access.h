@@ -29,7 +29,9 @@ int write_whole_file(App& app, std::string_view name, std::string_view bytes);
 int find_next(App& app, std::string& name);
 
 // Shows the error window for a disk operation (action "open", "read", "write", "close",
-// "create") or the printer ("PRINTER") and returns the key that ended it: Return or Esc.
+// "create") or the printer ("PRINTER") and returns the key that ended it: Return or Esc. Then
+// the screen is again what the window covered, cursor included, for the operation to go on or
+// to take its way back from.
 std::string error_window(App& app, int status, std::string_view action, std::string_view name);
 
 // An operation on the disk as the retry loop runs it: a call of the caller's own lambda, made
@@ -37,8 +39,8 @@ std::string error_window(App& app, int status, std::string_view action, std::str
 class DiskOp {
  public:
   template <typename F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, DiskOp>)
-  DiskOp(const F& f)  // NOLINT: made from a lambda at every call
+  requires(!std::is_same_v<std::remove_cvref_t<F>, DiskOp>)
+      DiskOp(const F& f)  // NOLINT: made from a lambda at every call
       : op_(&f), call_([](const void* op) { return (*static_cast<const F*>(op))(); }) {}
   int operator()() const { return call_(op_); }
 
