@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds ZORNIX and runs every test (unit and end-to-end) with g++, then does it all again with
-# clang++ in a tree built with AddressSanitizer and UndefinedBehaviorSanitizer, and once more
-# optimised, as run.sh builds the program (what an optimiser may move, a debug build never
-# shows); every build treats warnings as errors. First of all the includes must run down the floors; last of all
-# every fuzz harness runs for three seconds (scripts/fuzz.sh).
+# Builds ZORNIX and runs the unit tests with g++, then again with clang++ in a tree built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and once more optimised, as run.sh builds the
+# program (what an optimiser may move, a debug build never shows), where the end-to-end scripts
+# run too, on the program as it ships; every build treats warnings as errors. First of all the
+# includes must run down the floors; last of all every fuzz harness runs for three seconds
+# (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -14,11 +15,11 @@ jobs=$(nproc 2>/dev/null || echo 2)
 bash scripts/check_layers.sh
 
 build_tree build -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ -DZORNIX_WERROR=ON
-ctest --test-dir build -j"$jobs" --output-on-failure
+ctest --test-dir build -j"$jobs" --output-on-failure --label-exclude e2e
 
 build_tree build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DZORNIX_SANITIZE=ON -DZORNIX_WERROR=ON
-ctest --test-dir build-sanitize -j"$jobs" --output-on-failure
+ctest --test-dir build-sanitize -j"$jobs" --output-on-failure --label-exclude e2e
 
 build_tree build-optimised -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
   -DZORNIX_WERROR=ON
