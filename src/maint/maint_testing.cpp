@@ -1,11 +1,14 @@
 #include "maint/maint_testing.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 
 #include "store/entry_record.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
+#include "store/store_testing.h"
 #include "store/words.h"
 #include "text/text.h"
 

@@ -5,6 +5,7 @@
 #include "maint/maint_testing.h"
 #include "platform/keys.h"
 #include "store/fault_sweep_testing.h"
+#include "store/store_testing.h"
 
 namespace {
 
