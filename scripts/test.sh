@@ -14,6 +14,17 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 bash scripts/check_layers.sh
 
+# The fuzz harnesses build meanwhile, at the lowest priority and on half the cores: they take
+# the time the other builds and the tests leave idle. fuzz.sh finishes that build, and shows
+# what failed in it, before the harnesses run. The build is a process group of its own (set
+# -m), ended with the script however it ends.
+set -m
+(exec nice -n 19 bash -c 'source scripts/setup.sh && build_fuzzers "$1"' _ \
+  $(((jobs + 1) / 2)) >/dev/null 2>&1) &
+fuzz_build=$!
+set +m
+trap 'kill -- -"$fuzz_build" 2>/dev/null || true' EXIT
+
 build_tree build -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ -DZORNIX_WERROR=ON
 ctest --test-dir build -j"$jobs" --output-on-failure --label-exclude e2e
 
@@ -25,5 +36,6 @@ build_tree build-optimised -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILE
   -DZORNIX_WERROR=ON
 ctest --test-dir build-optimised -j"$jobs" --output-on-failure
 
+wait "$fuzz_build" || true
 bash scripts/fuzz.sh 3
 echo "All tests passed, with g++, with clang++ and the sanitizers, and optimised; the fuzzers found nothing."
