@@ -4,7 +4,8 @@
 # program (what an optimiser may move, a debug build never shows), where the end-to-end scripts
 # run too, on the program as it ships; every build treats warnings as errors. First of all the
 # includes must run down the floors; last of all every fuzz harness runs for three seconds
-# (scripts/fuzz.sh).
+# (scripts/fuzz.sh). The optimised tree also makes the Debian package and checks it
+# (scripts/check_package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -35,6 +36,7 @@ ctest --test-dir build-sanitize -j"$jobs" --output-on-failure --label-exclude e2
 build_tree build-optimised -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
   -DZORNIX_WERROR=ON
 ctest --test-dir build-optimised -j"$jobs" --output-on-failure
+bash scripts/check_package.sh build-optimised
 
 wait "$fuzz_build" || true
 bash scripts/fuzz.sh 3

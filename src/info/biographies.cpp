@@ -59,9 +59,9 @@ bool span_of(const Biographies& table, int k, Span& span) {
 
 // The first biography, in table order, whose name holds the value whatever the letter case.
 int biography_of(const Biographies& table, const std::string& value) {
-  std::string wanted = text::upper_cased(value);
+  std::string wanted = text::key_upper_cased(value);
   for (int k = 1; k <= table.count; ++k)
-    if (text::upper_cased(table.names[static_cast<std::size_t>(k)]).find(wanted) !=
+    if (text::key_upper_cased(table.names[static_cast<std::size_t>(k)]).find(wanted) !=
         std::string::npos)
       return k;
   return 0;

@@ -27,6 +27,9 @@ std::vector<std::string> titles_in_use(const TestProgram& p,
 std::vector<std::string> entries_in_use(const TestProgram& p,
                                         const std::string& entry_file = "FILMS.V");
 
+// The CSV export of FILMS.V in the working folder, which must go out whole without a word.
+std::string csv_of(const TestProgram& p);
+
 // A run of the operation in a fresh program on a copy of the files a run left (killed or not),
 // the video file opened as selecting it opens it.
 void run_again(const TestProgram& left, const std::function<void(TestProgram&)>& operate,

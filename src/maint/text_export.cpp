@@ -10,9 +10,11 @@
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
+#include "screen/message_box.h"
 #include "screen/prompts.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
+#include "store/own_files.h"
 
 namespace maint {
 namespace {
@@ -66,13 +68,19 @@ void write_entries(App& app, const std::string& name, int handle) {
 void export_text_file(App& app) {
   const std::string name = choose_text_file(app);
   if (name.empty()) return;
+  // A link may make the name stand for one of the video file's own files.
+  if (store::is_own_file(app, name)) {
+    screen::message_and_key(app, {name + " is a file of", app.file.entry_file_name + " itself:",
+                                  "nothing was written.", "Press any key: "});
+    return;
+  }
   screen::Screen& s = app.screen;
   screen::coloured_write(s, "Please wait ...", 0, 10, 3,
                          screen::set_colour_role(s, screen::Role::kOrdinary));
   screen::present(app);
   int handle = store::kClosed;
   if (store::with_retry(app, "open", name, [&] {
-        return store::open_file(app, name, platform::kModeCreate, platform::kAccessReadWrite,
+        return store::open_file(app, name, platform::kModeReplace, platform::kAccessReadWrite,
                                 handle);
       }) != 0)
     return;

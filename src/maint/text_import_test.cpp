@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 
 #include "maint/maint_testing.h"
 #include "maint/text_export.h"
@@ -170,6 +171,19 @@ TEST(Import, AnEmptyTextFileImportsNothing) {
   import(p, TextFormat::kStandard);
   EXPECT_EQ(p.text(1, 1, 58), "The text file A:IN.TXT is empty: no entries were imported.");
   EXPECT_EQ(p.app.file.entry_count, 0);
+}
+
+// A text file far larger than any video file's text is refused before the file is emptied.
+TEST(Import, ATextFileLargerThanAnyVideoFilesTextImportsNothing) {
+  TestProgram p;
+  films(p, {});
+  store_testing::put_file(p, "IN.TXT", text_of({entry_lines("ALIEN")}));
+  std::filesystem::resize_file(p.folder + "/IN.TXT", (std::uintmax_t{256} << 20) + 1);
+  const std::string before = file_bytes(p, "FILMS.V");
+  import(p, TextFormat::kStandard);
+  EXPECT_EQ(p.text(1, 1, 53), "The text file A:IN.TXT is larger than the text of any") << p.dump();
+  EXPECT_EQ(p.app.file.entry_count, 0);
+  EXPECT_EQ(file_bytes(p, "FILMS.V"), before);
 }
 
 // Every open, read, write and close of an import of three entries into a file with a deleted

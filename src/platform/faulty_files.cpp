@@ -37,7 +37,14 @@ void FaultyFiles::set_drive_ready(char letter, bool ready) {
     not_ready_.insert(upper(letter));
 }
 
+void FaultyFiles::answer_locks(int status, int holder) {
+  lock_answer_ = status;
+  lock_holder_ = holder;
+}
+
 void FaultyFiles::clear() {
+  lock_answer_ = 0;
+  lock_holder_ = 0;
   faults_.clear();
   always_.fill(0);
   not_ready_.clear();
@@ -119,6 +126,27 @@ int FaultyFiles::find_next(std::string& name) {
   name.clear();
   if (int status = strike(kFind, find_drive_)) return status;
   return inner_.find_next(name);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+int FaultyFiles::lock(std::string_view dos_name, int& lock_handle, int& holder) {
+  lock_handle = 0;
+  holder = 0;
+  if (lock_answer_ == 0) return inner_.lock(dos_name, lock_handle, holder);
+  if (lock_answer_ == status::kLockViolation) holder = lock_holder_;
+  return lock_answer_;
+}
+
+int FaultyFiles::lock_holder(std::string_view dos_name, int& holder) {
+  holder = 0;
+  if (lock_answer_ == status::kLockViolation) {
+    holder = lock_holder_;
+    return 0;
+  }
+  return inner_.lock_holder(dos_name, holder);
 }
 
 }  // namespace platform

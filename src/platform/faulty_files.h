@@ -45,6 +45,10 @@ class FaultyFiles : public Files {
   void set_drive_ready(char letter, bool ready);
   // The nth operation of that kind from now throws Killed instead of happening.
   void kill_before(Operation op, int nth);
+  // Every lock from now is answered with status instead of being taken: kLockViolation plays
+  // another program, holder, that holds the lock (lock_holder says so too); another status
+  // plays a disk that keeps no locks. 0 passes locks on again, as clear() does.
+  void answer_locks(int status, int holder = 0);
   // Forgets every fault and kill set (the counts go on).
   void clear();
   // Operations of that kind passed on or failed since the start (find first and next are kFind).
@@ -60,6 +64,12 @@ class FaultyFiles : public Files {
   int size(int handle, std::int64_t& length) override;
   int find_first(std::string_view pattern, int attributes, std::string& name) override;
   int find_next(std::string& name) override;
+  int lock(std::string_view dos_name, int& lock_handle, int& holder) override;
+  void unlock(int lock_handle) override { inner_.unlock(lock_handle); }
+  int lock_holder(std::string_view dos_name, int& holder) override;
+  int real_path(std::string_view dos_name, std::string& path) override {
+    return inner_.real_path(dos_name, path);
+  }
 
  private:
   struct Fault {
@@ -81,6 +91,8 @@ class FaultyFiles : public Files {
   std::set<char> not_ready_;
   std::vector<std::pair<int, char>> drives_;  // handle, drive letter of the name it was opened by
   char find_drive_ = 0;
+  int lock_answer_ = 0;
+  int lock_holder_ = 0;
 };
 
 }  // namespace platform

@@ -42,7 +42,7 @@ Criteria take_criteria(const App& app) {
   Criteria c;
   for (int f = store::kTitle; f <= store::kLastDescription; ++f) {
     c.text[f] = app.current.field[f];
-    text::upper_case(c.text[f]);
+    text::key_upper_case(c.text[f]);
   }
   c.title = store::title_key(c.text[store::kTitle]);
   const entries::State& e = app.entries;

@@ -16,6 +16,7 @@ namespace {
 using search_testing::criteria;
 using search_testing::Film;
 using search_testing::Keys;
+using search_testing::retyped;
 using search_testing::Searching;
 using search_testing::text_line;
 using search_testing::operator+;
@@ -52,6 +53,19 @@ TEST(EntryView, CommandsOfTheFirstMatch) {
   EXPECT_EQ(s.p.text(10, 70, 75), "Marked");
   EXPECT_EQ(s.p.app.entries.marks, std::vector<int>{1});
   store_testing::expect_sound(s.p);
+}
+
+// A file open read-only (another program writes it) shows its entries, but every key that
+// would change one only beeps.
+TEST(EntryView, AFileOpenReadOnlyTakesNoChange) {
+  OneChain s;
+  s.p.app.file.read_only = true;
+  const std::string before = store_testing::file_bytes(s.p, "FILMS.V");
+  const int beeps = s.p.terminal.beeps;
+  HeadlessRun run = s.search(kEveryEntry + Keys{"E", "Z", "D", "D", "H", "F"});
+  EXPECT_EQ(store_testing::file_bytes(s.p, "FILMS.V"), before);
+  EXPECT_EQ(s.p.terminal.beeps - beeps, 5);
+  EXPECT_NE(s.p.row(1).find("Entry 2 in FILMS.V"), std::string::npos) << s.p.dump();
 }
 
 // Deleting the shown entry and going on walks to the entry that followed it in the chain;
@@ -218,7 +232,7 @@ TEST(EntryView, EditingAKeyFieldRelinksItAndTheWalkGoesOn) {
   for (const Film& f : films) edited.add(f);
   // ALIENS (1986) comes first among the Camerons; it becomes ALIENS 2 of 1990, after ABYSS.
   HeadlessRun run = edited.search(criteria({{3, text_line("CAMERON")}}) + Keys{"E", "1", R} +
-                                  text_line("Aliens 2") + Keys{"2", R} + text_line("1990") +
+                                  retyped("Aliens 2") + Keys{"2", R} + retyped("1990") +
                                   Keys{R, Esc, "F", "F", "F", "M"});
   EXPECT_FALSE(run.script_ended);
   EXPECT_TRUE(run.showed(24, "<Esc> No more changes, <Ctrl>C to cancel: ", 21));
@@ -251,8 +265,8 @@ TEST(EntryView, EditingAKeyFieldRelinksItAndTheWalkGoesOn) {
 TEST(EntryView, CtrlCThrowsTheChangesAway) {
   OneChain s;
   const std::string before = store_testing::file_bytes(s.p, "FILMS.V");
-  HeadlessRun run = s.search(kEveryEntry + Keys{"E", "1", R} + text_line("BETA") +
-                             Keys{R, keys::kCtrlC, "Z"} + text_line("2001") + Keys{keys::kCtrlC});
+  HeadlessRun run = s.search(kEveryEntry + Keys{"E", "1", R} + retyped("BETA") +
+                             Keys{R, keys::kCtrlC, "Z"} + retyped("2001") + Keys{keys::kCtrlC});
   EXPECT_TRUE(run.script_ended);
   EXPECT_EQ(store_testing::file_bytes(s.p, "FILMS.V"), before);
   EXPECT_EQ(s.p.text(3, 19, 25), "ALPHA A");

@@ -89,6 +89,7 @@ std::string star_line(App& app, Typed& typed, int line) {
     in.row = kFirstLineRow + line - 1;
     in.max_length = line == kNameLine ? kNameLength : 1;
     in.upper = true;
+    in.all_characters = true;
     screen::locate(app.screen, in.row, kTypingCol);
     screen::line_input(app, in);
     if (in.ending_key == keys::kCtrlC) return in.ending_key;
@@ -120,7 +121,7 @@ void take_name(App& app, const Typed& typed) {
   const int index = male ? 3 : 4;
   st.criteria.text[lead] = typed.name;
   st.keywords.lines[1] = keyword_line(typed.name);
-  prepare_keywords(st.keywords);
+  prepare_keywords(st.keywords, PlusBlanks::kKept);
   st.kind_tag = "STAR" + typed.sex;
   if (!app.file.index_on[index]) st.kind_tag += typed.sex;
 }

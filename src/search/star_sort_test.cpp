@@ -85,7 +85,7 @@ struct Rated : Searching {
 // ALPHA gets five stars and BRAVO is deleted in the Entry view; L shows the list, walked to its
 // end.
 const Keys kEditedAndDeleted =
-    criteria({}) + Keys{"E", "9", R, "5", R, R, Esc, "F", "D", "D", "F", "L"};
+    criteria({}) + Keys{"E", "9", R, keys::kBackspace, "5", R, R, Esc, "F", "D", "D", "F", "L"};
 
 // S in the List view once the search is complete sorts by what the entries hold now: the one
 // edited by its new rating, the one deleted by the rating it had.

@@ -10,6 +10,7 @@
 #include "info/topic_list.h"
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
+#include "shell/choose_file.h"
 #include "shell/menu_tree.h"
 #include "shell/upward_calls.h"
 
@@ -151,6 +152,16 @@ void animation_step(App& app, int& phase, bool tape_rolls) {
   app.io.keyboard.read_key(kStepWaitMs);  // the pace; a key typed now is dropped
 }
 
+// "N" switches the whole run to the monochrome attributes.
+void answer_colour_question(App& app, char answer) {
+  screen::Screen& s = app.screen;
+  s.colour_flag = answer;
+  if (answer == 'N') {
+    s.fg = 7;
+    s.bg = 0;
+  }
+}
+
 }  // namespace
 
 void choose_display(App& app) {
@@ -216,33 +227,36 @@ void ask_colour_question(App& app) {
   screen::discard_typed_keys(app);
   screen::show_cursor(s, true);
   for (;;) {
-    std::string key = screen::read_key(app);
-    if (!colour) break;
-    if (key == "Y" || key == "N") {
-      s.colour_flag = key[0];
-      break;
-    }
+    const std::string key = screen::read_key(app);
+    if (!colour) return;
+    if (key == "Y" || key == "N") return answer_colour_question(app, key[0]);
     screen::beep(app);
-  }
-  if (s.colour_flag == 'N') {
-    s.fg = 7;
-    s.bg = 0;
   }
 }
 
-void start_up(App& app) {
+void start_up(App& app, char colour_answer) {
   choose_display(app);
   show_title_screen(app);
   show_publisher_screen(app);
-  ask_colour_question(app);
+  if (colour_answer == 0) {
+    ask_colour_question(app);
+  } else if (app.screen.colour_flag == 'Y' && colour_answer == 'N') {
+    answer_colour_question(app, 'N');
+  }
   screen::set_colour_role(app.screen, screen::Role::kOrdinary);
   screen::clear_screen(app.screen);
   app.shell.screen_frame_drawn = false;
 }
 
 void run_program(App& app) {
+  run_program_as_asked(app, StartRequest{});
+}
+
+void run_program_as_asked(App& app, const StartRequest& asked) {
   fill_upward_calls(app);
-  start_up(app);
+  start_up(app, asked.colour);
+  if (!asked.entry_file_name.empty() && open_chosen_file(app, asked.prefix, asked.entry_file_name))
+    main_menu_loop(app);
   access_menu_loop(app);
 }
 

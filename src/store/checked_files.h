@@ -18,6 +18,9 @@ struct CheckedRecord {
   bool digits = true;       // the whole header is digits
   bool blank_title = true;  // the Title field holds only blanks
   ChainRecord keys;         // status digit, links and keys as linking sees them
+  // Indexes 1..6: the key as files linked before the accented small letters were capitals
+  // ordered it (store/index_slots.h), where it differs; none at all for most records.
+  std::vector<std::string> former_key;
 };
 
 struct CheckedFiles {

@@ -136,11 +136,13 @@ int retry(App& app, std::string_view action, const Name& name, DiskOp op) {
 }  // namespace
 
 int with_retry(App& app, std::string_view action, std::string_view name, DiskOp op) {
-  return retry(app, action, [&] { return name; }, op);
+  return retry(
+      app, action, [&] { return name; }, op);
 }
 
 int with_entry_file_retry(App& app, std::string_view action, DiskOp op) {
-  return retry(app, action, [&] { return entry_file_path(app.file); }, op);
+  return retry(
+      app, action, [&] { return entry_file_path(app.file); }, op);
 }
 
 int open_set(App& app) {
@@ -152,9 +154,10 @@ int open_set(App& app) {
         {&f.available_file_name, &f.available_handle},
     }};
     int status = 0;
+    // A file open read-only cannot be written even by mistake.
+    const int access = f.read_only ? platform::kAccessRead : platform::kAccessReadWrite;
     for (const auto& [name, handle] : files) {
-      status = open_file(app, f.prefix + *name, platform::kModeOpen, platform::kAccessReadWrite,
-                         *handle);
+      status = open_file(app, f.prefix + *name, platform::kModeOpen, access, *handle);
       if (status != 0) break;
     }
     if (status == 0) return 0;

@@ -6,6 +6,7 @@
 #include "store/checked_files.h"
 #include "store/entry_record.h"
 #include "store/free_entries.h"
+#include "store/index_slots.h"
 #include "store/name_file.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
@@ -87,6 +88,12 @@ void read_record(std::string_view bytes, CheckedRecord& r) {
   r.digits = std::all_of(header.begin(), header.end(), [](char c) { return c >= '0' && c <= '9'; });
   r.blank_title = text::is_blank(b.field[store::kTitle]);
   r.keys = chain_record(b);
+  std::string former;
+  for (int i = 1; i <= kIndexes; ++i) {
+    if (!former_index_key(b, i, former)) continue;
+    r.former_key.resize(kIndexes + 1);
+    r.former_key[i] = former;
+  }
 }
 
 bool has_links(const ChainRecord& r) {
