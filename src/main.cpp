@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   }
 
   auto app = std::make_unique<App>(Devices{*console, *console, clock, *files, printer});
+  app->shell.title_lasts = shell::title_seconds(std::getenv("ZORNIX_TITLE_SECONDS"));
   try {
     shell::run_program_as_asked(*app, start);
   } catch (const platform::Terminated& stop) {

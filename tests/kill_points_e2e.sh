@@ -9,7 +9,7 @@
 #   as linked past the highest number (where Recover or Fix take it in);
 # - nothing written before is lost: the titles on the disk after a kill before write N are all
 #   there after the kill before write N + 1 (the runs are the same up to their kill), each once.
-# The title screen lasts five seconds, so the runs go in waves, each wave in parallel.
+# Each run starts the program anew, so the runs go in waves, each wave in parallel.
 source "$(dirname "$0")/lib.sh"
 
 bin=$(realpath -- "$1")

@@ -12,6 +12,7 @@
 #include "store/free_entries.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
+#include "store/store_testing.h"
 #include "store/words.h"
 
 namespace {

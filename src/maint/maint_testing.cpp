@@ -1,5 +1,7 @@
 #include "maint/maint_testing.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -8,6 +10,7 @@
 #include "store/entry_record.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
+#include "store/store_testing.h"
 #include "store/video_file_bytes.h"
 #include "store/words.h"
 #include "text/text.h"

@@ -2,14 +2,11 @@
 // Test support for the maintenance procedures: a video file FILMS with a few entries, entries
 // left waiting the way a stopped addition leaves them, and what the disk holds afterwards.
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/test_program.h"
-#include "store/store_testing.h"
 
 namespace maint_testing {
 

@@ -10,6 +10,7 @@
 #include "store/file_access.h"
 #include "store/file_check_testing.h"
 #include "store/free_entries.h"
+#include "store/store_testing.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "maint/text_import.h"
 #include "search/search_testing.h"
 #include "store/file_check_testing.h"
+#include "text/text.h"
 
 namespace {
 

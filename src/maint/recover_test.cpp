@@ -7,6 +7,7 @@
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/free_entries.h"
+#include "store/store_testing.h"
 #include "text/text.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/keys.h"
 #include "platform/link_targets_testing.h"
 #include "store/fault_sweep_testing.h"
+#include "store/store_testing.h"
 #include "text/text.h"
 
 namespace {

@@ -6,7 +6,9 @@
 
 #include "print_run/print_run_testing.h"
 #include "store/entry_record.h"
+#include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "text/text.h"
 
 namespace print_run {
 namespace {

@@ -6,6 +6,7 @@
 #include "search/walk_start.h"
 #include "store/chain_cache.h"
 #include "store/file_check_testing.h"
+#include "store/record_layout.h"
 #include "store/words.h"
 
 namespace {

@@ -8,6 +8,8 @@
 #include "search/search_testing.h"
 #include "store/file_check_testing.h"
 #include "store/index_slots.h"
+#include "store/record_layout.h"
+#include "text/text.h"
 
 namespace {
 

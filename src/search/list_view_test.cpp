@@ -7,6 +7,7 @@
 #include "print/single_entry_print.h"
 #include "search/search_testing.h"
 #include "store/file_check_testing.h"
+#include "text/text.h"
 
 namespace {
 

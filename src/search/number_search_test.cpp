@@ -4,6 +4,7 @@
 
 #include "search/search_testing.h"
 #include "store/file_check_testing.h"
+#include "text/text.h"
 
 namespace {
 

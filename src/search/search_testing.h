@@ -15,9 +15,7 @@
 #include "screen/keyboard_input.h"
 #include "search/search_run.h"
 #include "store/entry_record.h"
-#include "store/record_layout.h"
 #include "store/store_testing.h"
-#include "text/text.h"
 
 namespace search_testing {
 

@@ -8,6 +8,7 @@
 #include "search/found_list.h"
 #include "search/search_testing.h"
 #include "search/walk.h"
+#include "text/text.h"
 
 namespace {
 

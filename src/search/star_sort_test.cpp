@@ -8,6 +8,7 @@
 #include "entries/list_line.h"
 #include "search/search_testing.h"
 #include "store/file_check_testing.h"
+#include "text/text.h"
 
 namespace {
 

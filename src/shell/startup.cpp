@@ -1,6 +1,8 @@
 #include "shell/startup.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -35,9 +37,8 @@ constexpr char kDoubleTopLeft = '\xC9', kDoubleTopRight = '\xBB', kDoubleBottomL
                kUpperHalf = '\xDF', kSingleTopLeft = '\xDA', kSingleTopRight = '\xBF',
                kSingleBottomLeft = '\xC0', kSingleBottomRight = '\xD9';
 
-constexpr int kStepWaitMs = 60;    // pace of the animation; keys typed meanwhile are dropped
-constexpr double kLoadAfter = 2;   // seconds of animation before the lists are loaded
-constexpr double kTitleLasts = 5;  // seconds the title screen stays at the least
+constexpr int kStepWaitMs = 60;   // pace of the animation; keys typed meanwhile are dropped
+constexpr double kLoadAfter = 2;  // seconds of animation before the lists are loaded
 
 std::string times(char c, int n) {
   return std::string(n, c);
@@ -183,8 +184,9 @@ void show_title_screen(App& app) {
   draw_title_screen(app);
   screen::show_cursor(app.screen, false);
   double start = time_of_day(app);
+  double lasts = app.shell.title_lasts;
   int phase = 0;
-  while (seconds_since(app, start) < kLoadAfter) animation_step(app, phase, true);
+  while (seconds_since(app, start) < std::min(kLoadAfter, lasts)) animation_step(app, phase, true);
 
   screen::Screen& s = app.screen;
   for (int r = 8; r <= 13; ++r) screen::direct_write(s, times(kFullBlock, 16), 0, r, 53);
@@ -193,7 +195,17 @@ void show_title_screen(App& app) {
   screen::present(app);
   info::load_start_up_lists(app);
 
-  while (seconds_since(app, start) < kTitleLasts) animation_step(app, phase, false);
+  while (seconds_since(app, start) < lasts) animation_step(app, phase, false);
+}
+
+double title_seconds(const char* setting) {
+  if (setting == nullptr) return kTitleLasts;
+  std::string_view text = setting;
+  double seconds = kTitleLasts;
+  auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), seconds, std::chars_format::fixed);
+  bool whole = error == std::errc() && end == text.data() + text.size();
+  return whole && seconds >= 0 && seconds <= kTitleLasts ? seconds : kTitleLasts;
 }
 
 void show_publisher_screen(App& app) {

@@ -18,6 +18,11 @@ void show_title_screen(App& app);
 void show_publisher_screen(App& app);
 void ask_colour_question(App& app);
 
+// How long the title screen lasts at the least, from the setting ZORNIX_TITLE_SECONDS (null when
+// unset): seconds from 0 to 5, which the end-to-end scripts use to start at once; anything else,
+// or none, is the full five seconds.
+double title_seconds(const char* setting);
+
 // Start-up, then the menus until the user leaves the program.
 void run_program(App& app);
 // The same as the command line asked: a video file it named is opened as choosing it opens
