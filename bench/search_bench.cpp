@@ -7,10 +7,6 @@
 //
 //   search_bench [entries]   (32767 by default)
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -21,6 +17,7 @@
 
 #include "app/app.h"
 #include "bench_folder.h"
+#include "command_seconds.h"
 #include "generated_films.h"
 #include "platform/capture_printer.h"
 #include "platform/disk_files.h"
@@ -38,29 +35,9 @@
 #include "store/pointer_file.h"
 #include "store/read_ahead.h"
 
-extern char** environ;
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// How long a command takes, its output thrown away.
-double command_seconds(std::vector<std::string> args) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  auto start = Clock::now();
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) std::exit(3);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  double s = std::chrono::duration<double>(Clock::now() - start).count();
-  posix_spawn_file_actions_destroy(&actions);
-  return s;
-}
 
 struct Outcome {
   double seconds = 0;
@@ -81,7 +58,7 @@ Outcome run_search(App& app, const search::Criteria& c, const std::string& selec
   } else {
     app.search.kind_tag = "KEYWORD";
     app.search.keywords.lines[1] = select;
-    search::prepare_keywords(app.search.keywords);
+    search::prepare_keywords(app.search.keywords, search::PlusBlanks::kDropped);
   }
   while (search::walk_on(app) == search::WalkEnd::kMatch) ++o.found;
   o.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
@@ -139,12 +116,12 @@ int main(int argc, char** argv) {
   const std::vector<std::string> grep_command = {"grep", "-ci", "night", entry_file};
   // The anchors and the searches take turns, so that all meet the machine as it is; each
   // keeps its best time.
-  command_seconds(cat_command);  // into the page cache
+  bench::command_seconds(cat_command);  // into the page cache
   double cat = 1e9, grep = 1e9;
   const int times = 15;
   for (int k = 0; k < times; ++k) {
-    cat = std::min(cat, command_seconds(cat_command));
-    grep = std::min(grep, command_seconds(grep_command));
+    cat = std::min(cat, bench::command_seconds(cat_command));
+    grep = std::min(grep, bench::command_seconds(grep_command));
     for (Case& c : cases) {
       Outcome o = run_search(app, c.criteria, c.select);
       if (k == 0 || o.seconds < c.best.seconds) c.best = o;

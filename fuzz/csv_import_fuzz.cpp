@@ -3,9 +3,11 @@
 // deleted so that the import gives its number out again. Every error window is answered with
 // Esc.
 //
-// Each import must end and leave a sound file that still holds every entry it held, unchanged,
-// and as many more as the import says it imported; a header that cannot be used makes no file.
-// What went into the new file is exported as CSV without a word on the error stream and
+// The import into the file with entries adds only the films not there yet for half the inputs,
+// and then imports them again, which must add nothing and change no byte; a quarter of them are
+// strict. Each import must end and leave a sound file that still holds every entry it held,
+// unchanged, and as many more as the import says it imported; a header that cannot be used makes no
+// file. What went into the new file is exported as CSV without a word on the error stream and
 // imported into another new file, which must get the same entries, field for field.
 
 #include <cstddef>
@@ -90,14 +92,18 @@ const FileWithEntries& file_with_entries() {
 
 // Imports the CSV into the program's FUZZ, made or opened by `select`; then checks it.
 maint::ImportReport import_into(fuzz::FuzzProgram& p, std::string_view csv, int count_before,
-                                const std::function<bool(App&)>& select) {
+                                const std::function<bool(App&)>& select,
+                                const maint::ImportOptions& options = {}) {
   const fuzz::VideoSet before = files_of(p);
   std::ostringstream told;
   bool selected = false;
-  const maint::ImportReport r = maint::import_csv(p.app, csv, told, [&](App& app) {
-    selected = true;
-    return select(app);
-  });
+  const maint::ImportReport r = maint::import_csv(
+      p.app, csv, told,
+      [&](App& app) {
+        selected = true;
+        return select(app);
+      },
+      options);
   if (!selected) {
     fuzz::expect(r.imported == 0 && files_of(p) == before,
                  "a header that cannot be used leaves the disk as it was");
@@ -144,10 +150,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::FuzzProgram p;
   for (std::size_t k = 0; k < fuzz::kSetFiles; ++k)
     if (before.set[k]) p.files.put(std::string(kEntryFile) + fuzz::kSetEndings[k], *before.set[k]);
-  import_into(p, csv, before.count, [](App& app) {
+  auto open = [](App& app) {
     app.file.entry_file_name = kEntryFile;
     return shell::open_selected_file(app);
-  });
+  };
+  // Half the inputs, by their length, add only the films not there yet, and then again.
+  maint::ImportOptions options;
+  options.new_only = size % 2 == 1;
+  options.strict = size % 4 == 3;
+  const maint::ImportReport first = import_into(p, csv, before.count, open, options);
+  if (options.new_only) {
+    const fuzz::VideoSet once = files_of(p);
+    const maint::ImportReport again =
+        import_into(p, csv, before.count + first.imported, open, options);
+    fuzz::expect(again.imported == 0 && files_of(p) == once,
+                 "the same rows imported again with new_only add nothing and change no byte");
+  }
   // The links change as entries are linked in front of them; the status and the fields stay.
   for (const auto& [n, record] : before.entries) {
     const std::string now = record_of(p, n);

@@ -1,7 +1,8 @@
 // A whole video file, its six files in one input (video_set_input.h): the checker reads it as
-// bytes; then the program opens it as the Access menu does, walks every chain of every index
-// that is ON as a search does, adds two entries, changes one and deletes one, walks the chains
-// again and checks the files once more. Every error window is answered with Esc.
+// bytes, and so does the walk of its Title index that `zornix find` makes; then the program opens
+// it as the Access menu does, walks every chain of every index that is ON as a search does, adds
+// two entries, changes one and deletes one, walks the chains again and checks the files once more.
+// Every error window is answered with Esc.
 //
 // Any files at all must give a report, an open that ends, walks and operations that end and
 // never write outside the layout (the disk in memory aborts on such a write); and a file the
@@ -17,6 +18,8 @@
 #include "operations.h"
 #include "shell/choose_file.h"
 #include "store/entry_record.h"
+#include "store/title_order.h"
+#include "store/video_file_bytes.h"
 #include "video_set_input.h"
 
 namespace {
@@ -47,6 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   store::CheckReport before;
   const bool checked = fuzz::check(p, kEntryFile, before);
+  // The Title order that `zornix find` walks, read from the bytes: a sound file always has one.
+  store::VideoFileBytes bytes;
+  std::vector<int> order;
+  if (store::read_video_file_bytes(p.files, kEntryFile, bytes).status == 0 &&
+      !store::title_order(bytes, order))
+    fuzz::expect(!checked || !before.sound(), "a sound file gives the order of its Title index");
 
   App& app = p.app;
   app.file.entry_file_name = kEntryFile;

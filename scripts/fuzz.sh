@@ -16,9 +16,7 @@ source "$(dirname "$0")/setup.sh"
 seconds=${1:-3}
 shift || true
 need_build_packages clang libclang-rt-dev
-configure_tree build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DZORNIX_FUZZ=ON -DZORNIX_WERROR=ON
-cmake --build "$ZORNIX_ROOT/build-fuzz" --target fuzzers --parallel "$(nproc 2>/dev/null || echo 2)"
+build_fuzzers
 
 harnesses=("$@")
 if [ ${#harnesses[@]} -eq 0 ]; then

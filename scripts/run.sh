@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds ZORNIX (installing the Debian packages it needs when they are missing) and starts it in
-# the folder this script was started from: drives without a ZORNIX_DRIVE_ variable and the
-# default printer file ZORNIX.PRN are there, not in the checkout.
+# Builds ZORNIX and its biography pointer tool (installing the Debian packages it needs when
+# they are missing) and starts it in the folder this script was started from: drives without a
+# ZORNIX_DRIVE_ variable and the default printer file ZORNIX.PRN are there, not in the checkout.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 

@@ -77,14 +77,24 @@ build_tree() {
   cmake --build "$ZORNIX_ROOT/$1" --parallel "$(nproc 2>/dev/null || echo 2)"
 }
 
-# build_program DIR [CMAKE OPTION...]: configures the tree and builds the program alone. A
-# build that has nothing to do prints nothing; one that does shows its lines.
+# build_fuzzers [JOBS]: configures build-fuzz and builds the fuzz harnesses of fuzz/ in it,
+# with clang++ and libFuzzer (AddressSanitizer and UndefinedBehaviorSanitizer too).
+build_fuzzers() {
+  configure_tree build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DZORNIX_FUZZ=ON -DZORNIX_WERROR=ON || return 1
+  cmake --build "$ZORNIX_ROOT/build-fuzz" --target fuzzers \
+    --parallel "${1:-$(nproc 2>/dev/null || echo 2)}"
+}
+
+# build_program DIR [CMAKE OPTION...]: configures the tree and builds the program and the
+# biography pointer tool that the README has the user run. A build that has nothing to do
+# prints nothing; one that does shows its lines.
 build_program() {
   configure_tree "$@" || return 1
   local idle='^\[0/[0-9]+\] Re-checking globbed directories|^ninja: no work to do|'
   idle+='^\[ *[0-9]+%\] Built target |^Consolidate compiler generated dependencies'
   local status=0
-  cmake --build "$ZORNIX_ROOT/$1" --target zornix --parallel "$(nproc 2>/dev/null || echo 2)" 2>&1 |
+  cmake --build "$ZORNIX_ROOT/$1" --target zornix zornix-biopointers --parallel "$(nproc 2>/dev/null || echo 2)" 2>&1 |
     { grep --line-buffered -vE "$idle" || true; } || status=$?
   return "$status"
 }

@@ -6,8 +6,10 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
+#include "info/program_files.h"
 #include "platform/curses_console.h"
 #include "platform/disk_files.h"
 #include "platform/printer_stream.h"
@@ -25,9 +27,14 @@ std::string printer_target() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1) return shell::run_command({argv + 1, argv + argc}, std::cout, std::cerr);
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  shell::StartRequest start;
+  if (!shell::full_screen_start(args, start)) return shell::run_command(args, std::cout, std::cerr);
 
   std::unique_ptr<platform::DiskFiles> files = platform::DiskFiles::from_environment();
+  files->set_program_file_sets(info::program_file_sets());
+  // A video file named to be opened must be there before the terminal is taken over.
+  if (!start.path.empty() && !shell::reach_start_file(start, *files, std::cerr)) return 2;
   platform::PrinterStream printer(printer_target());
   platform::SystemClock clock;
 
@@ -40,8 +47,9 @@ int main(int argc, char** argv) {
   }
 
   auto app = std::make_unique<App>(Devices{*console, *console, clock, *files, printer});
+  app->shell.title_lasts = shell::title_seconds(std::getenv("ZORNIX_TITLE_SECONDS"));
   try {
-    shell::run_program(*app);
+    shell::run_program_as_asked(*app, start);
   } catch (const platform::Terminated& stop) {
     console.reset();  // the terminal as it was before the run
     return 128 + stop.signal;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # A program that crashes still puts the terminal back before it dies.
+E2E_TITLE_SECONDS=2
 source "$(dirname "$0")/lib.sh"
 
 e2e_start "$1"

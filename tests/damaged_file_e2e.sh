@@ -22,7 +22,7 @@ e2e_wait "whole: Fix damaged"          # the name file of digits
 e2e_keys Enter
 e2e_wait "program stopped"             # what the garbage says waits to be taken in
 e2e_keys Enter
-e2e_wait "PROCEDURE TO RECOVER LOST OR DELETED ENTRIES"
+e2e_wait "PROCEDURE TO RECOVER LOST ENTRIES"
 e2e_type n
 e2e_wait "File:  JUNK.V"
 e2e_keys Enter                       # the bar waits on " Main menu "

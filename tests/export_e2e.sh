@@ -2,8 +2,9 @@
 # The real binary's export for other programs: a video file written here byte by byte in code
 # page 437 (Python's own codec, not the program's) is exported as CSV and as JSON, and Python's
 # csv and json modules must read back every field of every entry in use, accents included. The
-# CSV imported into a new video file must give a sound file that exports the same entries; a
-# damaged record is told on standard error and the status says so.
+# CSV imported into a new video file must give a sound file that exports the same entries, that
+# the same CSV imported again with --new-only leaves byte for byte as it is, and in which find
+# finds by words; a damaged record is told on standard error and the status says so.
 source "$(dirname "$0")/lib.sh"
 # No screen here: a failure says what went wrong and nothing more.
 e2e_screen() { :; }
@@ -108,6 +109,21 @@ def rows(name):
         return [row[1:] for row in csv.reader(f)]
 assert rows("films.csv") == rows("copy.csv")
 PY
+
+# The same CSV again with --new-only adds nothing and changes no byte; find looks in the copy,
+# which it only reads.
+sums=$(sha256sum COPY.*)
+out=$("$bin" import --new-only --csv films.csv copy 2>err.txt) || e2e_fail "import --new-only ended with $?"
+[ "$out" = "0 entries imported into copy, 3 rows already there" ] ||
+  e2e_fail "import --new-only said: $out"
+[ "$(sha256sum COPY.*)" = "$sums" ] || e2e_fail "import --new-only changed the files"
+out=$("$bin" find copy "mont" "caf" 2>err.txt) || e2e_fail "find ended with $?: $(cat err.txt)"
+[ "$out" = "Amélie                                2001 Comedy       R    *****" ] ||
+  e2e_fail "find printed: $out"
+status=0
+"$bin" find copy welles >out.txt 2>err.txt || status=$?
+[ "$status" = 1 ] && [ ! -s out.txt ] || e2e_fail "find of nothing ended with $status: $(cat out.txt)"
+[ "$(sha256sum COPY.*)" = "$sums" ] || e2e_fail "find changed the files"
 
 # A damaged record: left out, told, and status 1; the other entries still go out.
 printf 'X' | dd of=FILMS.V bs=1 seek=$((2 * 778)) conv=notrunc status=none

@@ -15,8 +15,7 @@
 #   (every record with a title whose number is not on the free-entry list) is in use under its
 #   number with its title, and no title is there twice. A creation stopped before its name file
 #   is whole leaves no video file in the list.
-# Every point is one job (the killed run, the fresh run, the checks); jobs run side by side,
-# because the title screen lasts five seconds.
+# Every point is one job (the killed run, the fresh run, the checks); jobs run side by side.
 source "$(dirname "$0")/lib.sh"
 
 bin=$(realpath -- "$1")
@@ -138,12 +137,13 @@ resume() {
     2) echo unlisted; return 0 ;;
     *) return 0 ;;
   esac
-  case $(wait_for "$name" "$dir" "File:  FILMS.V" "program stopped") in
+  # A message box as the file opens tells what waits and offers Recover.
+  case $(wait_for "$name" "$dir" "File:  FILMS.V" "Press any key: ") in
     1) ;;
     2)
       echo recovered
       e2e_tmux send-keys -t "$name" Enter
-      step "$name" "$dir" "PROCEDURE TO RECOVER LOST OR DELETED ENTRIES" -l y || return 0
+      step "$name" "$dir" "PROCEDURE TO RECOVER LOST ENTRIES" -l y || return 0
       case $(wait_for "$name" "$dir" "Press any key to continue:" "to try again or <Esc>") in
         1) e2e_tmux send-keys -t "$name" Enter ;;
         2) fail "Recover met an error window: $(e2e_session_screen "$name")"; return 0 ;;
@@ -297,7 +297,7 @@ expect_nothing_lost change "$points_change" "Alien|Casablanca|Amarcord|Solaris"
 failed=$(cat "$E2E_DIR"/*/result | grep '^FAIL' || true)
 if [ -n "$failed" ]; then
   for r in "$E2E_DIR"/*/result; do
-    grep -q '^FAIL' "$r" && echo "$(basename "$(dirname "$r")"): $(grep '^FAIL' "$r")" >&2
+    grep -q '^FAIL' "$r" && echo "$(basename "$(dirname "$r")"): $(cat "$r")" >&2
   done
   e2e_fail "$(grep -c . <<<"$failed") points failed"
 fi

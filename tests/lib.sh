@@ -9,6 +9,10 @@
 # The program runs in $E2E_WORK (its working folder, where drives point unless mapped). Set
 # E2E_COLS / E2E_ROWS before e2e_start for another window size. Everything is cleaned up when
 # the script ends, however it ends.
+#
+# Every program a script starts skips the title screen's wait (ZORNIX_TITLE_SECONDS=0). A script
+# that looks at the title screen sets E2E_TITLE_SECONDS before sourcing this file: the seconds it
+# needs the screen for, or empty for the full five seconds of a program run without the variable.
 
 set -euo pipefail
 
@@ -18,6 +22,12 @@ E2E_STATUS="$E2E_DIR/status"
 E2E_COLS=${E2E_COLS:-80}
 E2E_ROWS=${E2E_ROWS:-25}
 mkdir -p "$E2E_WORK"
+# Exported before any tmux server starts: the programs in its panes get it from the server.
+if [ -n "${E2E_TITLE_SECONDS-0}" ]; then
+  export ZORNIX_TITLE_SECONDS=${E2E_TITLE_SECONDS:-0}
+else
+  unset ZORNIX_TITLE_SECONDS
+fi
 
 e2e_tmux() { tmux -S "$E2E_DIR/sock" -f "$E2E_DIR/conf" "$@"; }
 

@@ -62,7 +62,7 @@ e2e_wait "ACCESS MENU"
 
 # Recover on a sound file: nothing to recover.
 maintenance 1
-e2e_wait "PROCEDURE TO RECOVER LOST OR DELETED ENTRIES"
+e2e_wait "PROCEDURE TO RECOVER LOST ENTRIES"
 e2e_wait "Do you want to continue? (Y/N):"
 e2e_type y
 e2e_wait "No lost entries were found: there is nothing to recover."

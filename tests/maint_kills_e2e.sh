@@ -4,8 +4,7 @@
 # file opens: Recover when an import left entries waiting, the rest of a Fix that was
 # stopped): zornix check passes the file and no entry is lost or there twice. The Fix moves
 # entries down (a damaged record before them); the import
-# goes into an empty file from a text file with Linux line ends. Runs go in parallel: the title
-# screen lasts five seconds.
+# goes into an empty file from a text file with Linux line ends. Runs go in parallel.
 source "$(dirname "$0")/lib.sh"
 
 bin=$(realpath -- "$1")

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # A terminal without colours is the monochrome display: no colour question, any key goes on.
+E2E_TITLE_SECONDS=2
 source "$(dirname "$0")/lib.sh"
 
 e2e_start "$1" TERM=vt100

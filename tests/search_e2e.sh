@@ -44,7 +44,9 @@ e2e_type e
 e2e_wait "Enter the number of the line to change,"
 e2e_type 2
 e2e_keys Enter
-e2e_type 1995
+e2e_wait "Year: 1975"                # the line starts from the year it holds
+e2e_keys BSpace BSpace
+e2e_type 95
 e2e_keys Enter
 e2e_wait "Enter the number of the line to change,"
 e2e_keys Enter

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real terminal's edges: a window too small for the screen, growing it, and a program told
 # to stop by a signal that still puts the terminal back.
-E2E_COLS=70 E2E_ROWS=20
+E2E_COLS=70 E2E_ROWS=20 E2E_TITLE_SECONDS=2
 source "$(dirname "$0")/lib.sh"
 
 e2e_start "$1"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The title screen in a real terminal, the colour question after about five seconds, the
 # Access menu after it, and the farewell on a usable terminal when the program ends.
+E2E_TITLE_SECONDS=  # the title screen as a user sees it, without ZORNIX_TITLE_SECONDS
 source "$(dirname "$0")/lib.sh"
 
 e2e_start "$1"

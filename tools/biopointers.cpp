@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <system_error>
 
 #include "info/bio_pointers.h"
+#include "platform/bounded_read.h"
 
 namespace fs = std::filesystem;
 
@@ -26,13 +26,14 @@ int fail(const fs::path& path, const std::string& why) {
   return 1;
 }
 
+// Never more than the largest biography file and a byte: a larger one is refused for its size
+// without being read whole.
 bool read_whole(const fs::path& path, std::string& bytes) {
   std::error_code ignored;
   if (!fs::is_regular_file(path, ignored)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  const platform::BoundedRead read =
+      platform::read_bounded(path.string(), info::kMaxBiographyFileBytes, bytes);
+  return read.error == 0 && !read.stopped;
 }
 
 // The new file is written beside the old one under another name and then takes its place, so

@@ -18,6 +18,8 @@ enum Menu {
   kMenuCount
 };
 
+inline constexpr double kTitleLasts = 5;  // seconds the title screen stays at the least
+
 struct State {
   std::string product_title = "ZORNIX";
   std::string file_kind_word = "video";
@@ -25,7 +27,8 @@ struct State {
   std::string mode_letter;  // see app/mode_letters.h
   bool screen_frame_drawn = false;
   std::array<bool, kMenuCount> menu_drawn{};
-  int file_maint_choice = 1;  // the File maintenance item chosen last
+  int file_maint_choice = 1;         // the File maintenance item chosen last
+  double title_lasts = kTitleLasts;  // shorter for the end-to-end scripts (title_seconds)
 };
 
 }  // namespace shell

@@ -78,7 +78,7 @@ Tables build_tables() {
                          "If you are using a hard disk, you probably are using subdirectories.",
                          "(You must have already created the subdirectory.)  If so, enter the",
                          "name of a valid subdirectory if different from the subdirectory that",
-                         "that you started the program from:"};
+                         "you started the program from:"};
   return t;
 }
 

@@ -55,7 +55,7 @@ struct ChainCache {
   std::vector<ChainOrder> orders;                     // by slot; empty when none is known
   // By entry number, per index: the slot whose known order holds the entry, 0 none.
   std::vector<std::array<std::uint16_t, kIndexes + 1>> member;
-  std::vector<int> held;  // slots whose orders a link in progress keeps up itself
+  std::vector<int> held;   // slots whose orders a link in progress keeps up itself
   bool use_orders = true;  // off: linking walks every chain record by record
   // Kept for their memory only, which every link uses again instead of allocating its own: a
   // record written, as it reads back; the keys made of a record the cache learns; the keys of
@@ -103,10 +103,13 @@ struct VideoFile {
   int entry_handle = kClosed;
   int pointer_handle = kClosed;
   int available_handle = kClosed;
-  int status = 0;          // the file operation status of the last operation
+  int status = 0;       // the file operation status of the last operation
+  bool locked = false;  // this program holds the lock of the file (store/writer_lock.h)
+  int lock_handle = 0;
+  bool read_only = false;  // opened while another program writes it: nothing is written
   ChainCache chain_cache;  // keys and links of the entries, for linking
   PointerImage pointer_image;
-  ReadAhead read_ahead;    // the entry file in large pieces during a walk
+  ReadAhead read_ahead;  // the entry file in large pieces during a walk
 
   bool selected() const { return !entry_file_name.empty(); }
 };

@@ -13,6 +13,7 @@
 #include "store/record_layout.h"
 #include "store/store_testing.h"
 #include "store/words.h"
+#include "text/text.h"
 
 namespace {
 

@@ -15,7 +15,6 @@
 #include "store/pointer_file.h"
 #include "store/store_testing.h"
 #include "store/words.h"
-#include "text/text.h"
 
 namespace adding_testing {
 

@@ -10,8 +10,27 @@ screen::LineInput type_value(App& app, int row, int col, int length) {
   screen::LineInput in;
   in.row = row;
   in.max_length = length;
+  in.all_characters = true;
   screen::line_input(app, in);
   return in;
+}
+
+screen::LineInput edit_value(App& app, int row, int col, int length, std::string_view text) {
+  screen::LineInput in;
+  in.row = row;
+  in.start_col = col;
+  in.max_length = length;
+  in.text = std::string(text.substr(0, static_cast<std::size_t>(length)));
+  in.all_characters = true;
+  screen::line_input_on_text(app, in);
+  return in;
+}
+
+void refuse(App& app, std::string_view why) {
+  screen::Screen& s = app.screen;
+  screen::coloured_write(s, std::string(screen::kCols, ' '), 0, kHintRow, 1,
+                         screen::role_attribute(s, screen::Role::kOrdinary));
+  show_hint(app, why, screen::Role::kHint);
 }
 
 void blank_places(App& app, int row, int col, int n) {

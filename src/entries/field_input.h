@@ -14,8 +14,13 @@ namespace entries {
 inline constexpr int kHintRow = 22;
 
 // Types a value with the line input in a fresh field of `length` places at (row, col); letters
-// stay as typed.
+// stay as typed, and every character of code page 437 is taken.
 screen::LineInput type_value(App& app, int row, int col, int length);
+// The same from `text`, shown in the field with the cursor behind it.
+screen::LineInput edit_value(App& app, int row, int col, int length, std::string_view text);
+
+// Says on the hint row why a value was not taken; the colour in use stays.
+void refuse(App& app, std::string_view why);
 
 // Writes n blanks at (row, col) in the current colour and puts the cursor back there.
 void blank_places(App& app, int row, int col, int n);

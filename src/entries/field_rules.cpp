@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "app/mode_letters.h"
 #include "entries/criteria_ranges.h"
+#include "entries/entry_form.h"
 #include "entries/field_input.h"
 #include "entries/last_seen_date.h"
 #include "entries/pick_list.h"
@@ -22,17 +23,21 @@ const app::FieldInfo& place(const App& app, int line) {
 std::string& stored(App& app, int line) {
   return app.current.field[line];
 }
-bool is_letter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+// An entry on view being changed: its lines start from what is stored.
+bool editing_stored(const App& app) {
+  return app.shell.mode_letter == mode::kCurrentEntry;
 }
 
-// A name or title starts with a letter; its second character, if any, is a letter, a blank,
-// "." or "'". Anything else is offered again without a beep.
+// A title or name may begin with any character but a blank ("2001: A Space Odyssey", "(500)
+// Days of Summer", "M*A*S*H"); keys that do not begin with a letter have their slots.
 bool name_shape(std::string_view t) {
-  if (t.empty() || !is_letter(t[0])) return false;
-  if (t.size() < 2) return true;
-  char c = t[1];
-  return is_letter(c) || c == ' ' || c == '.' || c == '\'';
+  return t.empty() || t[0] != ' ';
+}
+
+bool year_taken(std::string_view t) {
+  if (t.empty()) return true;
+  if (t.size() != 4 || t.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  return t[0] == '1' || t[0] == '2';
 }
 
 bool star_rating_taken(std::string_view t) {
@@ -48,75 +53,116 @@ bool is_name_line(int line) {
          line == store::kFemaleLead;
 }
 
-std::string text_field(App& app, int line) {
+// Why the form does not take the text typed on a line, for the hint row; empty when it does.
+using Check = std::string (*)(int line, std::string_view t);
+
+std::string no_check(int, std::string_view) {
+  return {};
+}
+std::string name_check(int line, std::string_view t) {
+  if (name_shape(t)) return {};
+  return line == store::kTitle ? "A title cannot start with a blank"
+                               : "A name cannot start with a blank";
+}
+std::string year_check(int, std::string_view t) {
+  return year_taken(t) ? "" : "The year has four digits, from 1000 to 2999";
+}
+std::string star_rating_check(int, std::string_view t) {
+  return star_rating_taken(t) ? "" : "The star rating is a number from 1 to 5";
+}
+std::string minutes_check(int, std::string_view t) {
+  return minutes_taken(t) ? "" : "The running time is at least 1 minute";
+}
+
+// A line typed with the line input and checked. A changed entry's line starts from its stored
+// text, and one left as it was keeps the stored value as it is, whatever it holds. A refused
+// text says why on the hint row (with a beep where `beeps`) and is offered again as typed.
+std::string typed_line(App& app, int line, int length, Check check, bool beeps = false) {
   const app::FieldInfo& f = place(app, line);
+  const bool from_stored = editing_stored(app);
+  const std::string kept = text::trim_right(stored(app, line));
+  std::string start = from_stored ? kept : "";
+  bool typed_again = false;
   for (;;) {
-    screen::LineInput in = type_value(app, f.row, f.value_col, store::field_length(line));
-    if (in.text.empty()) {
+    screen::LineInput in = from_stored || typed_again
+                               ? edit_value(app, f.row, f.value_col, length, start)
+                               : type_value(app, f.row, f.value_col, length);
+    if (from_stored && in.text == kept) return in.ending_key;
+    if (in.text.empty() && line == store::kTitle && !criteria_mode(app)) {
       // A new or changed entry needs a title; Ctrl-C still cancels.
-      if (line == store::kTitle && !criteria_mode(app) && in.ending_key != keys::kCtrlC) continue;
-      stored(app, line).clear();
+      if (in.ending_key == keys::kCtrlC) {
+        stored(app, line).clear();
+        return in.ending_key;
+      }
+      start.clear();
+      typed_again = true;
+      continue;
+    }
+    const std::string why = check(line, in.text);
+    if (why.empty()) {
+      stored(app, line) = in.text;
       return in.ending_key;
     }
-    if (!name_shape(in.text)) continue;
-    stored(app, line) = in.text;
-    return in.ending_key;
+    if (beeps) screen::beep(app);
+    refuse(app, why);
+    start = in.text;
+    typed_again = true;
   }
+}
+
+std::string text_field(App& app, int line) {
+  return typed_line(app, line, store::field_length(line), name_check);
 }
 
 // A line typed with the line input and taken as it is.
 std::string plain_field(App& app, int line) {
-  const app::FieldInfo& f = place(app, line);
-  screen::LineInput in = type_value(app, f.row, f.value_col, store::field_length(line));
-  stored(app, line) = in.text;
-  return in.ending_key;
+  return typed_line(app, line, store::field_length(line), no_check);
 }
 
 std::string year(App& app, int line) {
-  return criteria_mode(app) ? year_range(app) : plain_field(app, line);
+  if (criteria_mode(app)) return year_range(app);
+  return typed_line(app, line, store::field_length(line), year_check);
+}
+
+// The item a stored code names, shown at the start of a changed entry's pick list.
+std::string stored_choice(App& app, int line) {
+  return editing_stored(app) ? code_names(app, line, text::trim_right(stored(app, line))) : "";
 }
 
 std::string pick(App& app, int line) {
   if (line == store::kRated && criteria_mode(app)) return rated_range(app);
   const app::FieldInfo& f = place(app, line);
-  Choice c = pick_list(app, line, f.row, f.value_col, 12);
-  stored(app, line) = c.item ? std::string(1, app::item_code(c.item)) : "";
+  Choice c = pick_list(app, line, f.row, f.value_col, 12, stored_choice(app, line));
+  if (c.changed || !editing_stored(app))
+    stored(app, line) = c.item ? std::string(1, app::item_code(c.item)) : "";
   return c.key;
 }
 
 std::string star_rating(App& app, int line) {
   if (criteria_mode(app)) return star_rating_range(app);
-  const app::FieldInfo& f = place(app, line);
-  for (;;) {
-    screen::LineInput in = type_value(app, f.row, f.value_col, 1);
-    if (star_rating_taken(in.text)) {
-      stored(app, line) = in.text;
-      return in.ending_key;
-    }
-    screen::beep(app);
-  }
+  return typed_line(app, line, 1, star_rating_check, true);
 }
 
 std::string minutes(App& app, int line) {
   if (criteria_mode(app)) return minutes_range(app);
-  const app::FieldInfo& f = place(app, line);
-  for (;;) {
-    screen::LineInput in = type_value(app, f.row, f.value_col, store::field_length(line));
-    if (minutes_taken(in.text)) {
-      stored(app, line) = in.text;
-      return in.ending_key;
-    }
-    screen::beep(app);
-  }
+  return typed_line(app, line, store::field_length(line), minutes_check, true);
 }
 
+// One key: Y or N. Return, Esc and Ctrl-C leave the field empty, or on a changed entry as it
+// is stored, which Backspace empties.
 std::string video(App& app, int line) {
   const app::FieldInfo& f = place(app, line);
+  const bool from_stored = editing_stored(app);
+  if (from_stored) {
+    const std::string v = text::trim_right(stored(app, line));
+    write_at(app, f.row, f.value_col, v == "Y" ? "Yes" : v == "N" ? "No " : "   ");
+  }
   screen::locate(app.screen, f.row, f.value_col);
   screen::show_cursor(app.screen, true);
   for (;;) {
     std::string key = screen::read_key(app);
     if (key == keys::kReturn || key == keys::kEsc || key == keys::kCtrlC) {
+      if (from_stored) return key;
       // An answer left from an earlier edit of the line would show a value no longer held.
       stored(app, line).clear();
       write_at(app, f.row, f.value_col, "   ");
@@ -127,6 +173,12 @@ std::string video(App& app, int line) {
       write_at(app, f.row, f.value_col, key == "Y" ? "Yes" : "No ");
       return key;
     }
+    if (from_stored && (key == keys::kBackspace || key == keys::kDel)) {
+      stored(app, line).clear();
+      write_at(app, f.row, f.value_col, "   ");
+      screen::locate(app.screen, f.row, f.value_col);
+      continue;
+    }
     screen::beep(app);
   }
 }
@@ -134,7 +186,8 @@ std::string video(App& app, int line) {
 std::string last_seen(App& app, int line) {
   if (criteria_mode(app)) return last_seen_range(app);
   const app::FieldInfo& f = place(app, line);
-  DateEntry d = last_seen_date(app, f.row, f.value_col);
+  const std::string kept = editing_stored(app) ? text::trim_right(stored(app, line)) : "";
+  DateEntry d = last_seen_date(app, f.row, f.value_col, kept);
   stored(app, line) = d.date;
   if (d.date.empty()) blank_places(app, f.row, f.value_col, 20);
   return d.key;
@@ -181,9 +234,8 @@ std::string refusal(int line, std::string_view value) {
     if (static_cast<unsigned char>(c) < 32 || c == 127) return "holds a control character";
   }
   if (line == store::kTitle && value.empty()) return "is empty: an entry needs a title";
-  if (is_name_line(line) && !value.empty() && !name_shape(value))
-    return "does not begin as the form takes a name: a letter, then a letter, a blank, \".\" or "
-           "\"'\"";
+  if (is_name_line(line) && !name_shape(value))
+    return "begins with a blank, which the entry form does not take";
   if (line == store::kStarRating && !star_rating_taken(value))
     return "is not a star rating from 1 to 5";
   if (line == store::kMinutes && !minutes_taken(value))

@@ -16,15 +16,16 @@ namespace entries {
 bool criteria_mode(const App& app);
 
 // Edits line 1..22 of the entry form into app.current; returns the ending key. Other lines
-// are not edited.
+// are not edited. While an entry on view is changed (mode letter "F") each line starts from
+// what the entry holds, and a line left as it was keeps it.
 std::string entry_line_edit(App& app, int line);
 
 // Why the entry form, in entry mode, would not take `value` as line 1..22 of an entry, or an
 // empty text when it would: for values that come from a file rather than the keyboard. Besides
 // the checks of each line, a value may be no longer than its field and hold no double quote and
-// no control character, as the line input allows; the characters of code page 437 above 127,
-// which the keyboard does not type, are taken as the text imports take them. Lines 4, 7, 8, 11
-// and 12 are chosen or typed in their own form and are not checked here.
+// no control character, as the line input allows. Lines 4, 7, 8, 11 and 12 are chosen or typed
+// in their own form and are not checked here. The Year is taken as any text of its length: files
+// written before the form held years to four digits keep theirs through an export and import.
 std::string refusal(int line, std::string_view value);
 
 // The entry form's lines for the numbered-line editor: after line 1 of a new entry only

@@ -4,6 +4,8 @@
 
 #include "entries/form_testing.h"
 #include "platform/script_keyboard.h"
+#include "store/record_layout.h"
+#include "text/text.h"
 
 namespace {
 
@@ -17,17 +19,26 @@ struct Case {
 };
 
 // What each line of an entry stores from the keys typed, and how often it refuses with a beep.
+// A refused value is offered again as it was typed.
 TEST(EntryFields, StoreOrRefuse) {
   const Case cases[] = {
       {1, "O'Hara" + R, "O'Hara", 0},
       {1, "A Fish" + R, "A Fish", 0},
       {1, "Mr. Smith" + R, "Mr. Smith", 0},
-      {1, "2001" + R + "Jaws" + R, "Jaws", 0},  // a digit first: offered again, no beep
-      {1, "A*" + R + "Alien" + R, "Alien", 0},  // "*" second: offered again
-      {1, R + R + "Jaws" + E, "Jaws", 0},       // an empty title is not taken
+      {1, "2001: A Space Odyssey" + R, "2001: A Space Odyssey", 0},
+      {1, "M*A*S*H" + R, "M*A*S*H", 0},
+      {1, "(500) Days of Summer" + R, "(500) Days of Summer", 0},
+      {1, " Jaws" + R + B + B + B + B + B + "Jaws" + R, "Jaws", 0},  // a blank first
+      {1, R + R + "Jaws" + E, "Jaws", 0},                            // an empty title is not taken
       {3, R, "", 0},
-      {3, "-x" + R + "Lean, David" + R, "Lean, David", 0},
-      {2, "19x5" + R, "19x5", 0},
+      {3, "-x" + R, "-x", 0},
+      {3, " L" + R + B + B + "Lean, David" + R, "Lean, David", 0},
+      {2, "1955" + R, "1955", 0},
+      {2, "2999" + E, "2999", 0},
+      {2, R, "", 0},
+      {2, "19x5" + R + B + B + "55" + R, "1955", 0},  // offered again as typed
+      {2, "54" + R + B + B + "1954" + R, "1954", 0},
+      {2, "0999" + R + B + B + B + B + "3000" + R + B + B + B + B + R, "", 0},
       {4, "a", "A", 0},     // item 10, Western
       {4, "c0!3", "3", 0},  // 12 and 0 are no items
       {4, R, "", 0},
@@ -35,9 +46,9 @@ TEST(EntryFields, StoreOrRefuse) {
       {7, "3" + R, "", 0},
       {8, "6", "6", 0},
       {8, "7a" + E, "", 0},
-      {9, "6" + R + "0" + R + R, "", 2},
-      {9, "x" + R + "5" + R, "5", 1},
-      {10, "0" + R + "abc" + R + "-5" + R + "125" + R, "125", 3},
+      {9, "6" + R + B + "0" + R + B + R, "", 2},
+      {9, "x" + R + B + "5" + R, "5", 1},
+      {10, "0" + R + B + "abc" + R + B + B + B + "-5" + R + B + B + "125" + R, "125", 3},
       {10, R, "", 0},
       {11, "y", "Y", 0},
       {11, "xN", "N", 1},
@@ -134,7 +145,7 @@ TEST(EntryFields, CtrlCEndsTheLine) {
   const Case cases[] = {
       {1, "Jaws" + C, "Jaws", 0},
       {1, C, "", 0},
-      {2, "19" + C, "19", 0},
+      {2, "1955" + C, "1955", 0},
       {4, C, "", 0},
       {8, C, "", 0},
       {9, "4" + C, "4", 0},
@@ -153,9 +164,86 @@ TEST(EntryFields, CtrlCEndsTheLine) {
   }
   // A value that fails its check is refused as usual and the Ctrl-C is lost.
   Form f("A");
-  EXPECT_EQ(f.edit(3, "9" + C + R), R);
-  EXPECT_EQ(f.edit(9, "7" + C + "2" + R), R);
+  EXPECT_EQ(f.edit(3, " 9" + C + B + B + R), R);
+  EXPECT_EQ(f.edit(9, "7" + C + B + "2" + R), R);
   EXPECT_EQ(f.beeps(), 1);
+}
+
+// A refused value says why on the hint row, and the field offers it again as typed, the
+// cursor behind it.
+TEST(EntryFields, ARefusedValueSaysWhy) {
+  struct Refused {
+    int line;
+    std::string typed;
+    std::string why;
+  } refused[] = {
+      {1, " Jaws", "A title cannot start with a blank"},
+      {5, " Stewart", "A name cannot start with a blank"},
+      {2, "54", "The year has four digits, from 1000 to 2999"},
+      {2, "3001", "The year has four digits, from 1000 to 2999"},
+      {9, "6", "The star rating is a number from 1 to 5"},
+      {10, "0", "The running time is at least 1 minute"},
+  };
+  for (const Refused& r : refused) {
+    Form f("A");
+    EXPECT_THROW(f.edit(r.line, r.typed + R), platform::ScriptEnded);
+    const app::FieldInfo& place = f.t.app.tables.fields[r.line];
+    EXPECT_NE(f.t.row(22).find(r.why), std::string::npos) << r.line << "\n" << f.t.dump();
+    const int length = static_cast<int>(r.typed.size());
+    EXPECT_EQ(f.t.text(place.row, place.value_col, place.value_col + length - 1), r.typed);
+    EXPECT_EQ(f.t.app.screen.cursor_col, place.value_col + length);
+  }
+  // A title typed in full after the refusal is taken, and the hint row cleared.
+  Form f("A");
+  f.edit(1, " Jaws" + R + B + B + B + B + B + "Jaws" + R);
+  EXPECT_EQ(f.field(1), "Jaws");
+  EXPECT_EQ(f.t.row(22), std::string(80, ' '));
+}
+
+// An entry being changed (mode letter "F"): each line starts from what the entry holds, and a
+// line left as it was keeps it, even a value the form would not take today.
+TEST(EntryFields, AChangedEntryStartsFromWhatItHolds) {
+  struct Kept {
+    int line;
+    std::string held;
+    std::vector<std::string> keys;
+    std::string stored;
+  } cases[] = {
+      {1, "Alien", {R}, "Alien"},
+      {1, "Alien", {E}, "Alien"},
+      {1, "Alien", {"s", R}, "Aliens"},
+      {1, "Alien", {keys::kHome, keys::kDel, "E", R}, "Elien"},
+      {1, "Alien", {B, B, B, B, B, R, "J", R}, "J"},  // emptied, the title is asked again
+      {2, "54", {R}, "54"},                           // stored otherwise: kept
+      {2, "1979", {B, B, "8", "0", R}, "1980"},
+      {3, "Scott, Ridley", {E}, "Scott, Ridley"},
+      {4, "8", {R}, "8"},
+      {4, "8", {B, R}, ""},
+      {4, "8", {"3"}, "3"},
+      {7, "1", {E}, "1"},
+      {8, "6", {R}, "6"},
+      {9, "5", {R}, "5"},
+      {10, "117", {B, "8", R}, "118"},
+      {11, "Y", {R}, "Y"},
+      {11, "Y", {E}, "Y"},
+      {11, "Y", {B, R}, ""},
+      {11, "Y", {"n"}, "N"},
+      {12, "05/01/91", {R}, "05/01/91"},
+      {12, "05/01/91", {B, R}, ""},
+      {12, "05/01/91", {"x", "1", "2", "3", "1", "9", "9", R}, "12/31/99"},
+      {13, "V-12", {E}, "V-12"},
+      {14, "A detective afraid of heights.", {R}, "A detective afraid of heights."},
+      {22, "The end", {keys::kEnd, B, B, B, "t", "o", "o", R}, "The too"},
+  };
+  for (const Kept& c : cases) {
+    Form f("F");
+    f.t.app.current.field[c.line] = text::fit(c.held, store::field_length(c.line));
+    f.t.keys(c.keys);
+    SCOPED_TRACE("line " + std::to_string(c.line) + " holding " + c.held);
+    ASSERT_NO_THROW(entries::entry_line_edit(f.t.app, c.line)) << f.t.dump();
+    EXPECT_EQ(text::trim_right(f.field(c.line)), c.stored);
+    EXPECT_EQ(f.t.keyboard.pending(), 0u);
+  }
 }
 
 }  // namespace

@@ -77,13 +77,13 @@ TEST(LineEditor, CtrlCCancelsFromEveryKindOfLine) {
     std::string typed;
   } cases[] = {
       {"A", "Jaws" + C},                                          // text field
-      {"A", "Jaws" + R + "19" + C},                               // plain line
+      {"A", "Jaws" + R + "1975" + C},                             // the year
       {"A", "Jaws" + R + R + R + C},                              // pick list
       {"A", "Jaws" + R + R + R + R + R + R + R + R + R + R + C},  // Video
       {"S", R + "1950" + C + "1960" + C},          // range: the high value's key counts
       {"S", R + R + R + R + R + R + R + "2" + C},  // Rated range
       {"A", "J" + R + R + R + R + R + R + R + R + R + R + R + R + R + "desc" + C},
-      {"A", "J" + R + "5" + E + C},                               // the line-number question
+      {"A", "J" + R + "1975" + E + C},                            // the line-number question
       {"A", std::string(1, 'J') + R + E + "3" + R + "Lean" + C},  // a line of the second pass
   };
   for (const Case& c : cases) {

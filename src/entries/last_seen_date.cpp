@@ -40,8 +40,20 @@ bool valid_month_day(int month, int day) {
   return month >= 1 && month <= 12 && day >= 1 && day <= kLastDay[month];
 }
 
-DateEntry last_seen_date(App& app, int row, int col) {
+DateEntry last_seen_date(App& app, int row, int col, std::string_view kept) {
   screen::Screen& s = app.screen;
+  if (!kept.empty()) {
+    blank_places(app, row, col, 8);
+    write_at(app, row, col, kept);
+    screen::locate(s, row, col + static_cast<int>(kept.size()));
+    screen::show_cursor(s, true);
+    date_hint(app, kAccept);
+    std::string key = screen::read_key(app);
+    if (is_enter(key)) {
+      clear_hint(app);
+      return {std::string(kept), key};
+    }
+  }
   for (;;) {
     blank_places(app, row, col, 8);
     app.working_date.clear();

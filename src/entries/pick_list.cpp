@@ -1,5 +1,6 @@
 #include "entries/pick_list.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/app.h"
@@ -38,10 +39,14 @@ int item_of_key(const std::string& key) {
 
 }  // namespace
 
-Choice pick_list(App& app, int field, int row, int col, int blank) {
+Choice pick_list(App& app, int field, int row, int col, int blank, std::string_view shown) {
   const std::vector<std::string>& list = app.tables.value_list(field);
   show_choices(app, list, field == store::kCategory ? 21 : 22);
   blank_places(app, row, col, blank);
+  if (!shown.empty()) {
+    write_at(app, row, col, shown);
+    screen::locate(app.screen, row, col);
+  }
   screen::show_cursor(app.screen, true);
 
   Choice choice;
@@ -51,9 +56,15 @@ Choice pick_list(App& app, int field, int row, int col, int blank) {
       choice.key = key;
       break;
     }
+    if (!shown.empty() && (key == keys::kBackspace || key == keys::kDel)) {
+      blank_places(app, row, col, std::max<int>(blank, static_cast<int>(shown.size())));
+      shown = {};
+      choice.changed = true;
+      continue;
+    }
     int item = item_of_key(key);
     if (item < 1 || item > static_cast<int>(list.size())) continue;
-    choice = {item, key};
+    choice = {item, key, true};
     write_at(app, row, col, list[item - 1]);
     break;
   }

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "info/program_disk_trouble.h"
+#include "info/program_files.h"
 #include "info/topic_list.h"
 #include "info/topic_text.h"
 #include "platform/files.h"
@@ -16,7 +17,6 @@
 namespace info {
 namespace {
 
-constexpr std::string_view kBiographyFile = "ZNX.BIO";
 constexpr std::string_view kReturnTarget = "Entry display";
 constexpr store::Field kPeople[] = {store::kDirector, store::kMaleLead, store::kFemaleLead};
 // A pointer file that says a biography is longer than this is damaged: the shipped ones are
@@ -59,9 +59,9 @@ bool span_of(const Biographies& table, int k, Span& span) {
 
 // The first biography, in table order, whose name holds the value whatever the letter case.
 int biography_of(const Biographies& table, const std::string& value) {
-  std::string wanted = text::upper_cased(value);
+  std::string wanted = text::key_upper_cased(value);
   for (int k = 1; k <= table.count; ++k)
-    if (text::upper_cased(table.names[static_cast<std::size_t>(k)]).find(wanted) !=
+    if (text::key_upper_cased(table.names[static_cast<std::size_t>(k)]).find(wanted) !=
         std::string::npos)
       return k;
   return 0;
@@ -79,7 +79,7 @@ Person person(const App& app, const store::RecordBuffer& record, store::Field fi
   const Biographies& table = app.info.biographies;
   int k = biography_of(table, value);
   p.found = k > 0 && span_of(table, k, p.span);
-  if (!p.found) p.heading.push_back("Biogragraphy not in file.");
+  if (!p.found) p.heading.push_back("Biography not in file.");
   return p;
 }
 

@@ -73,7 +73,7 @@ TEST(Biographies, FoundForTheDirectorNotForALead) {
   EXPECT_EQ(shown_lines(p, entry("lang", "Nobody, Known", "")),
             Lines({"Director: lang", "Director. Born 1890 in Vienna.", "",
                    "Known for: Metropolis (1927), M (1931).", "", "Male Lead: Nobody, Known",
-                   "Biogragraphy not in file.", "", "Female Lead: not listed in entry", ""}));
+                   "Biography not in file.", "", "Female Lead: not listed in entry", ""}));
   // The viewer's own screen, named after the entry.
   HeadlessRun run = p.run([](App& app) { info::show_biographies(app, entry("STEW", "", "")); }, {});
   EXPECT_TRUE(run.script_ended);
@@ -116,7 +116,7 @@ TEST(Biographies, TheLongestStillShowsEveryPerson) {
   EXPECT_EQ(lines[113], "Line 113");
   EXPECT_EQ(
       Lines(lines.end() - 6, lines.end()),
-      Lines({"", "Male Lead: Short", "", "Female Lead: Nobody", "Biogragraphy not in file.", ""}));
+      Lines({"", "Male Lead: Short", "", "Female Lead: Nobody", "Biography not in file.", ""}));
 }
 
 // The loader keeps damaged positions out of the table; the view does not rely on it and
@@ -131,10 +131,10 @@ TEST(Biographies, ADamagedPointerTableNeverBreaksTheView) {
   };
   const Case cases[] = {
       {"sound", {0, 27, 53}, {"Text of Ann.", ""}},
-      {"unsorted: a negative length", {27, 0, 53}, {"Biogragraphy not in file.", ""}},
-      {"a huge length", {0, 99999999999.0}, {"Biogragraphy not in file.", ""}},
-      {"far beyond any file", {1e20, 1e20}, {"Biogragraphy not in file.", ""}},
-      {"negative position", {-20, 10}, {"Biogragraphy not in file.", ""}},
+      {"unsorted: a negative length", {27, 0, 53}, {"Biography not in file.", ""}},
+      {"a huge length", {0, 99999999999.0}, {"Biography not in file.", ""}},
+      {"far beyond any file", {1e20, 1e20}, {"Biography not in file.", ""}},
+      {"negative position", {-20, 10}, {"Biography not in file.", ""}},
       {"past the text", {5000, 5100}, {""}},
       {"end past the text", {27, 9000}, {"Text of Bob.", ""}},
   };
@@ -200,7 +200,7 @@ TEST(Biographies, TheShippedFiles) {
   EXPECT_EQ(lines[1], "Director and producer. Born 1899 in Leytonstone, London, England;");
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Male Lead: Stewart, James"), lines.end());
   EXPECT_EQ(Lines(lines.end() - 3, lines.end()),
-            Lines({"Female Lead: Novak, Kim", "Biogragraphy not in file.", ""}));
+            Lines({"Female Lead: Novak, Kim", "Biography not in file.", ""}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "info/bio_pointers.h"
+#include "info/program_files.h"
 #include "store/file_access.h"
 #include "text/text.h"
 
@@ -66,7 +67,7 @@ void load_biography_table(App& app) {
   Biographies& table = app.info.biographies;
   table = Biographies{};
   std::string bytes;
-  if (!read_file_start(app, "ZNXPTR.BIO", kPointerFileBytes, bytes)) return;
+  if (!read_file_start(app, kBiographyPointers, kPointerFileBytes, bytes)) return;
   std::vector<std::string> lines = lines_of(bytes);
   // A number cut short by the end of the read would be a wrong position.
   if (bytes.size() == kPointerFileBytes && !bytes.ends_with('\n')) lines.pop_back();
@@ -98,7 +99,7 @@ void load_biography_table(App& app) {
 }
 
 void load_start_up_lists(App& app) {
-  app.info.topics = read_topic_list(app, "TU1.V0");
+  app.info.topics = read_topic_list(app, kTopicList);
   load_biography_table(app);
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "info/program_disk_trouble.h"
+#include "info/program_files.h"
 #include "info/topic_list.h"
 #include "info/topic_text.h"
 #include "screen/heading.h"
@@ -95,7 +96,7 @@ void instructions(App& app) {
                    {app.info.topics,
                     "INSTRUCTIONS & PRODUCT INFO - <Esc> to Main",
                     {"The instruction file is not", "on the disk.  Press any", "key to continue: "},
-                    "TU1.V",
+                    std::string(kTopicTexts),
                     ask_for_program_disk});
 }
 

@@ -7,7 +7,7 @@
 namespace maint {
 
 bool export_csv(const app::Tables& tables, const store::VideoFileBytes& files, std::ostream& out,
-                std::ostream& err) {
+                std::ostream& err, const std::vector<int>* only) {
   ExportBuffer buffer(out);
   std::string& text = buffer.text();
   for (int c = 0; c < kColumnCount; ++c) {
@@ -15,14 +15,17 @@ bool export_csv(const app::Tables& tables, const store::VideoFileBytes& files, s
     append_csv_value(text, kColumns[c].name);
   }
   text += kCsvRecordEnd;
-  return for_each_exported_entry(tables, files, err, [&](const ExportedEntry& entry) {
-    for (int c = 0; c < kColumnCount; ++c) {
-      if (c) text += ',';
-      append_csv_value(text, entry[c].text);
-    }
-    text += kCsvRecordEnd;
-    buffer.maybe_flush();
-  });
+  return for_each_exported_entry(
+      tables, files, err,
+      [&](const ExportedEntry& entry) {
+        for (int c = 0; c < kColumnCount; ++c) {
+          if (c) text += ',';
+          append_csv_value(text, entry[c].text);
+        }
+        text += kCsvRecordEnd;
+        buffer.maybe_flush();
+      },
+      only);
 }
 
 }  // namespace maint

@@ -6,6 +6,7 @@
 #include "entries/add_entries.h"
 #include "maint/csv_table.h"
 #include "maint/entry_columns.h"
+#include "maint/titles_there.h"
 #include "store/entry_record.h"
 
 namespace maint {
@@ -29,30 +30,76 @@ std::string shown(std::string_view value) {
   return "\"" + out + "\"";
 }
 
+// Two places of the header that fill the same field. Tags take a description line of their
+// own, so they meet no Description column.
+bool same_place(const Column* a, const Column* b) {
+  if (a == b) return true;
+  if (a->kind == ColumnKind::kTags || b->kind == ColumnKind::kTags) return false;
+  return a->field != 0 && a->field == b->field;
+}
+
+// Our name of the column that fills the field.
+std::string_view field_name(int field) {
+  for (const Column& c : kColumns)
+    if (c.field == field) return c.name;
+  return {};
+}
+
+const Column* header_column(std::string_view name, const ImportOptions& options) {
+  for (const ColumnName& n : options.column_names)
+    if (same_letters(without_blanks(name), without_blanks(n.theirs))) return n.ours;
+  return column_named(name);
+}
+
+// Tells, in one line, the names of the header that name no column of ours.
+void tell_left_out(int line, const std::vector<std::string>& names, std::ostream& err) {
+  if (names.empty()) return;
+  err << "line " << line << ": the column" << (names.size() == 1 ? " " : "s ");
+  for (std::size_t k = 0; k < names.size(); ++k)
+    err << (k == 0 ? "" : k + 1 == names.size() ? " and " : ", ") << shown(names[k]);
+  err << (names.size() == 1 ? " names" : " name") << " no column of an entry; "
+      << (names.size() == 1 ? "its" : "their") << " values are left out\n";
+}
+
 // The column each place of the header names (nullptr: none); empty when the header cannot be
 // used, which is told.
-std::vector<const Column*> header_columns(const CsvRecord& header, std::ostream& err) {
+std::vector<const Column*> header_columns(const CsvRecord& header, const ImportOptions& options,
+                                          std::ostream& err) {
   if (!header.fault.empty()) {
     err << header.fault << ": the header cannot be read\n";
     return {};
   }
   std::vector<const Column*> columns;
+  std::vector<std::string> left_out;
   bool title = false;
   for (std::size_t k = 0; k < header.values.size(); ++k) {
-    const Column* c = column_named(header.values[k]);
+    const Column* c = header_column(header.values[k], options);
     if (c == nullptr) {
-      err << csv_place(header.line, k + 1) << ": the header's " << shown(header.values[k])
-          << " names no column of an entry; its values are left out\n";
+      left_out.push_back(header.values[k]);
     } else {
-      for (std::size_t j = 0; j < k; ++j)
-        if (columns[j] == c) {
+      for (std::size_t j = 0; j < k; ++j) {
+        if (columns[j] == nullptr || !same_place(columns[j], c)) continue;
+        if (c == columns[j])
           err << csv_place(header.line, k + 1) << ": the header names " << c->name
               << " a second time\n";
-          return {};
-        }
+        else
+          err << csv_place(header.line, k + 1) << ": the header's " << shown(header.values[k])
+              << " gives " << field_name(c->field) << ", which column " << j + 1
+              << " gives already\n";
+        return {};
+      }
       title = title || c->field == store::kTitle;
     }
     columns.push_back(c);
+  }
+  tell_left_out(header.line, left_out, err);
+  for (const ColumnName& n : options.column_names) {
+    bool named = false;
+    for (const std::string& v : header.values)
+      named = named || same_letters(without_blanks(v), without_blanks(n.theirs));
+    if (!named)
+      err << "line " << header.line << ": the header has no column " << shown(n.theirs)
+          << " to take as " << n.ours->name << "\n";
   }
   if (!title) {
     err << "line " << header.line << ": the header names no Title column, and every entry needs "
@@ -66,9 +113,26 @@ bool blank_line(const CsvRecord& r) {
   return r.values.size() == 1 && r.values[0].empty() && r.fault.empty();
 }
 
+// A row whose Title Type names a series or an episode: no film for the catalogue.
+bool series_row(const CsvRecord& row, const std::vector<const Column*>& columns) {
+  if (!row.fault.empty() || row.values.size() != columns.size()) return false;
+  for (std::size_t k = 0; k < columns.size(); ++k)
+    if (columns[k] != nullptr && columns[k]->kind == ColumnKind::kTitleType &&
+        series_or_episode(row.values[k]))
+      return true;
+  return false;
+}
+
+// What a row's values needed to fit, with the place of each.
+struct RowNote {
+  std::size_t column;
+  Fitting::Note note;
+};
+
 // The entry a row gives, or false when a value is refused (each one told).
 bool row_entry(const App& app, const CsvRecord& row, const std::vector<const Column*>& columns,
-               store::RecordBuffer& b, std::ostream& err) {
+               bool strict, store::RecordBuffer& b, std::vector<RowNote>& notes,
+               std::ostream& err) {
   if (!row.fault.empty()) {
     err << row.fault << "; the row is skipped\n";
     return false;
@@ -80,16 +144,32 @@ bool row_entry(const App& app, const CsvRecord& row, const std::vector<const Col
   }
   b = store::RecordBuffer{};
   b.field[store::kHotList] = "N";
+  notes.clear();
   bool taken = true;
-  for (std::size_t k = 0; k < columns.size(); ++k) {
-    if (columns[k] == nullptr) continue;
-    std::string why = import_value(app.tables, *columns[k], row.values[k], b);
-    if (why.empty()) continue;
-    err << csv_place(row.lines[k], k + 1) << " (" << columns[k]->name
-        << "): " << shown(row.values[k]) << " " << why << "; the row is skipped\n";
-    taken = false;
+  // Tags go after the description lines, whichever column comes first.
+  for (bool tags : {false, true}) {
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+      if (columns[k] == nullptr || (columns[k]->kind == ColumnKind::kTags) != tags) continue;
+      Fitting fitting{strict, {}};
+      std::string why = import_value(app.tables, *columns[k], row.values[k], b, fitting);
+      for (Fitting::Note& n : fitting.notes) notes.push_back({k, std::move(n)});
+      if (why.empty()) continue;
+      err << csv_place(row.lines[k], k + 1) << " (" << columns[k]->name
+          << "): " << shown(row.values[k]) << " " << why << "; the row is skipped\n";
+      taken = false;
+    }
   }
   return taken;
+}
+
+// Tells what the values of a row taken needed to fit, and counts the values.
+void tell_notes(const CsvRecord& row, const std::vector<const Column*>& columns,
+                const std::vector<RowNote>& notes, ImportReport& report, std::ostream& err) {
+  for (const RowNote& n : notes) {
+    err << csv_place(row.lines[n.column], n.column + 1) << " (" << columns[n.column]->name
+        << "): " << n.note.what << ", kept as " << shown(n.note.kept) << "\n";
+    ++(n.note.cut ? report.cut : report.replaced);
+  }
 }
 
 // Writes the entry as the next addition of the batch; false when the import cannot go on.
@@ -120,13 +200,19 @@ bool link(App& app, std::ostream& err) {
 }  // namespace
 
 ImportReport import_csv(App& app, std::string_view csv, std::ostream& err,
-                        const std::function<bool(App&)>& select) {
+                        const std::function<bool(App&)>& select, const ImportOptions& options) {
   ImportReport report;
-  if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark) csv.remove_prefix(kByteOrderMark.size());
+  if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    csv.remove_prefix(kByteOrderMark.size());
   CsvReader reader(csv);
   CsvRecord record;
-  if (!reader.next(record)) return report;
-  const std::vector<const Column*> columns = header_columns(record, err);
+  if (!reader.next(record)) {
+    // Nothing to import is not an import that went well: the input was likely not the table.
+    err << "the file is empty: it has no header row naming the columns\n";
+    report.stopped = true;
+    return report;
+  }
+  const std::vector<const Column*> columns = header_columns(record, options, err);
   if (columns.empty() || !select(app)) {
     report.stopped = true;
     return report;
@@ -136,16 +222,43 @@ ImportReport import_csv(App& app, std::string_view csv, std::ostream& err,
   st.batch.clear();
   st.free_position = app.file.free_list[1];
   store::RecordBuffer b;
+  std::vector<RowNote> notes;
+  TitlesThere there;
   while (reader.next(record)) {
     if (blank_line(record)) continue;
-    if (!row_entry(app, record, columns, b, err)) {
+    // The entry in hand is written by now: stopping here loses nothing, once the batch is linked.
+    if (options.stop && options.stop()) {
+      report.interrupted = true;
+      break;
+    }
+    if (++report.rows <= options.skip) continue;
+    if (series_row(record, columns)) {
+      ++report.series;
+      continue;
+    }
+    if (!row_entry(app, record, columns, options.strict, b, notes, err)) {
       ++report.refused;
       continue;
     }
+    if (options.new_only) {
+      bool held = false;
+      if (int status = there.holds(app, b, held); status != 0) {
+        err << "line " << record.line << ": the entries already there could not be read (error "
+            << status << "); the import stops\n";
+        report.stopped = true;
+        break;
+      }
+      if (held) {
+        ++report.already_there;
+        continue;
+      }
+    }
+    tell_notes(record, columns, notes, report, err);
     if (!add(app, b, record.line, err)) {
       report.stopped = true;
       break;
     }
+    if (options.new_only) there.add(b);
     ++report.imported;
     if (static_cast<int>(st.batch.size()) >= entries::kBatchSize && !link(app, err)) {
       report.stopped = true;

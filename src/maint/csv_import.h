@@ -3,32 +3,67 @@
 // export writes them or another program does, added as new entries to the selected video file.
 //
 // The first record is the header: it names the columns (maint/entry_columns.h, matched without
-// regard to case), in any order; a column it does not name stays empty in every entry (Hot List
-// "N"), a column of another name is told and left out, and the Entry Number column is passed
-// over: new entries are numbered as additions are. Every value is checked as the entry form
-// checks what is typed; a row with a value the form would refuse, a character code page 437
-// cannot hold, broken quoting or another number of values than the header is told, with its
-// line and column, and skipped whole. The others are written and linked as the add loop writes
-// and links its entries, in batches.
+// regard to case), in any order, by our names, by those of the exports of a film site and a
+// diary site, or by the names the caller maps onto ours; a column it does not name stays empty
+// in every entry (Hot List "N"), columns of other names are told once and left out, and the
+// Entry Number column is passed over: new entries are numbered as additions are. Every value
+// is checked as the entry form checks what is typed. Text longer than its field is cut to it,
+// and a character code page 437 cannot hold written as the nearest it holds, each change told
+// with its line and column and the text kept; a strict import refuses those values instead. A
+// row with a value the form would refuse, broken quoting or another number of values than the
+// header is told, with its line and column, and skipped whole; a row of a series or an episode
+// is passed over. The others are written and linked as the add loop writes and links its
+// entries, in batches.
 
 #include <functional>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "maint/entry_columns.h"
 
 struct App;
 
 namespace maint {
 
 struct ImportReport {
-  int imported = 0;      // entries written and linked
-  int refused = 0;       // rows told and skipped
-  bool stopped = false;  // the import could not begin or go on to the end (told)
+  int imported = 0;       // entries written and linked
+  int refused = 0;        // rows told and skipped
+  int cut = 0;            // values cut to their fields
+  int replaced = 0;       // values with characters written as the nearest code page 437 holds
+  int already_there = 0;  // rows passed over by `new_only`
+  int series = 0;         // rows of series and episodes passed over
+  bool stopped = false;   // the import could not begin or go on to the end (told)
+  // The data rows done with, those left out first among them; interrupted: asked to stop, and
+  // the rows after those were not looked at.
+  int rows = 0;
+  bool interrupted = false;
+};
+
+// Another program's name for one of our columns.
+struct ColumnName {
+  std::string theirs;
+  const Column* ours = nullptr;
+};
+
+struct ImportOptions {
+  bool strict = false;    // refuse the values that would have to be cut or changed to fit
+  bool new_only = false;  // pass over a row whose Title and Year an entry of the file has
+  std::vector<ColumnName> column_names;  // before the names the import knows itself
+  // The data rows left out first: those an import stopped before was done with.
+  int skip = 0;
+  // Asked before each row: true stops the import there, with every entry written linked.
+  std::function<bool()> stop;
 };
 
 // Imports the CSV text into the video file that `select` selects, with its files open, once the
 // header has been read and can be used (so that a text that cannot be imported makes no video
 // file); false from it stops the import. Tells on err, one line each.
+//
+// With `new_only` a row goes in only when no entry already there, nor one the import added,
+// has its title (compared by the title key, through the Title index) and its year.
 ImportReport import_csv(App& app, std::string_view csv, std::ostream& err,
-                        const std::function<bool(App&)>& select);
+                        const std::function<bool(App&)>& select, const ImportOptions& options = {});
 
 }  // namespace maint

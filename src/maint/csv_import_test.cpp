@@ -2,34 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
 #include <sstream>
 
 #include "app/app.h"
-#include "maint/csv_export.h"
+#include "maint/maint_testing.h"
 #include "platform/faulty_files.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
-#include "store/video_file_bytes.h"
 #include "text/text.h"
 
 namespace {
 
+using maint_testing::csv_of;
 using store_testing::field_on_disk;
 
 // A new video file FILMS, selected, and what an import into it tells.
 struct Importing {
   Importing() { store_testing::create_video_file(p); }
 
-  maint::ImportReport import(std::string_view csv) {
+  maint::ImportReport import(std::string_view csv, const maint::ImportOptions& options = {}) {
     std::ostringstream err;
     selected = false;
-    maint::ImportReport r = maint::import_csv(p.app, csv, err, [this](App&) {
-      selected = true;
-      return true;
-    });
+    maint::ImportReport r = maint::import_csv(
+        p.app, csv, err,
+        [this](App&) {
+          selected = true;
+          return true;
+        },
+        options);
     told = err.str();
     return r;
   }
@@ -89,35 +93,32 @@ TEST(CsvImport, QuotedCommasAndLineBreaksAndCodePageCharacters) {
 }
 
 // Each refused value is told with its line and column, and its row is skipped whole; the rows
-// around it go in.
+// around it go in. A strict import refuses as well the values that would be made to fit: a
+// character code page 437 lacks, text longer than its field, a tenth description line.
 TEST(CsvImport, RefusedValuesSkipTheirRows) {
-  Importing im;
   const std::string long_title(38, 'T');
   const std::string csv =
       "Title,Star Rating,Minutes,Category,Video,Last Seen,Year,Description\n"
-      "Good One,5,90,Drama,no,1980-01-01,1950,\n"                      // line 2
-      "1984,,,,,,,\n"                                                   // 3
-      ",,,,,,,\n"                                                       // 4
-      "Alien,6,0,,,,,\n"                                                // 5
-      "Alien,,,Musicals,maybe,,,\n"                                     // 6
-      "Alien,,,,,1999-02-30,,\n"                                        // 7
-      "Alien,,,,,1979-12-31,19999,\n"                                   // 8
-      "Alien,,,,,12/31/99,,\n"                                          // 9
-      "\"Say \"\"hi\"\"\",,,,,,,\n"                                     // 10
-      "Caf\xC3\xA9 \xE2\x80\xA6,,,,,,,\n"                                 // 11
-      "Bad\xFF,,,,,,,\n"                                                // 12
-      + long_title + ",,,,,,,\n"                                        // 13
-      "Alien,,,,,,,\"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\"\n"                 // 14
-      "Alien,,,\n"                                                      // 24
-      "Last One,,,,,,,\n";                                              // 25
-  maint::ImportReport r = im.import(csv);
-  EXPECT_EQ(r.imported, 2);
-  EXPECT_EQ(r.refused, 13);
-  EXPECT_FALSE(r.stopped);
-  const char* name_rule = "does not begin as the form takes a name: a letter, then a letter, a "
-                          "blank, \".\" or \"'\"";
-  const std::string want =
-      std::string("line 3, column 1 (Title): \"1984\" ") + name_rule + "; the row is skipped\n" +
+      "Good One,5,90,Drama,no,1980-01-01,1950,\n"  // line 2
+      " 1984,,,,,,,\n"                             // 3
+      ",,,,,,,\n"                                  // 4
+      "Alien,6,0,,,,,\n"                           // 5
+      "Alien,,,Musicals,maybe,,,\n"                // 6
+      "Alien,,,,,1999-02-30,,\n"                   // 7
+      "Alien,,,,,1979-12-31,19999,\n"              // 8
+      "Alien,,,,,12/31/99,,\n"                     // 9
+      "\"Say \"\"hi\"\"\",,,,,,,\n"                // 10
+      "Caf\xC3\xA9 \xE2\x80\xA6,,,,,,,\n"          // 11
+      "Bad\xFF,,,,,,,\n"                           // 12
+      + long_title +
+      ",,,,,,,\n"                                        // 13
+      "Alien,,,,,,,\"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\"\n"  // 14
+      "Alien,,,\n"                                       // 24
+      "Last One,,,,,,,\n";                               // 25
+  const std::string first =
+      std::string(
+          "line 3, column 1 (Title): \" 1984\" begins with a blank, which the entry form "
+          "does not take; the row is skipped\n") +
       "line 4, column 1 (Title): \"\" is empty: an entry needs a title; the row is skipped\n"
       "line 5, column 2 (Star Rating): \"6\" is not a star rating from 1 to 5; the row is skipped\n"
       "line 5, column 3 (Minutes): \"0\" is not a running time of at least 1 minute; the row is "
@@ -134,21 +135,56 @@ TEST(CsvImport, RefusedValuesSkipTheirRows) {
       "line 9, column 6 (Last Seen): \"12/31/99\" is not a date written YYYY-MM-DD; the row is "
       "skipped\n"
       "line 10, column 1 (Title): \"Say \"hi\"\" holds a double quote, which the entry form does "
-      "not take; the row is skipped\n"
-      "line 11, column 1 (Title): \"Caf\xC3\xA9 \xE2\x80\xA6\" holds \"\xE2\x80\xA6\" (U+2026), "
-      "which code page 437 cannot hold; the row is skipped\n"
-      "line 12, column 1 (Title): \"Bad\xFF\" is not UTF-8 text; the row is skipped\n"
-      "line 13, column 1 (Title): \"" + long_title +
-      "\" is longer than the 37 characters of the field; the row is skipped\n"
-      "line 14, column 8 (Description): \"1\\n2\\n3\\n4\\n5\\n6\\n7\\n8\\n9\\n10\" has more than "
-      "the 9 lines of a description; the row is skipped\n"
-      "line 24: the row has 4 values, the header 8; the row is skipped\n";
-  EXPECT_EQ(im.told, want);
-  EXPECT_EQ(im.field(1, store::kTitle), "Good One");
-  EXPECT_EQ(im.field(1, store::kLastSeen), "01/01/80");
-  EXPECT_EQ(im.field(2, store::kTitle), "Last One");
-  EXPECT_EQ(im.p.app.file.entry_count, 2);
-  store_testing::expect_sound(im.p);
+      "not take; the row is skipped\n";
+  const std::string last = "line 24: the row has 4 values, the header 8; the row is skipped\n";
+  const struct {
+    bool strict;
+    std::string told;
+    std::vector<std::string> titles;
+  } cases[] = {
+      {true,
+       first +
+           "line 11, column 1 (Title): \"Caf\xC3\xA9 \xE2\x80\xA6\" holds \"\xE2\x80\xA6\" "
+           "(U+2026), which code page 437 cannot hold; the row is skipped\n"
+           "line 12, column 1 (Title): \"Bad\xFF\" is not UTF-8 text; the row is skipped\n"
+           "line 13, column 1 (Title): \"" +
+           long_title +
+           "\" is longer than the 37 characters of the field; the row is skipped\n"
+           "line 14, column 8 (Description): \"1\\n2\\n3\\n4\\n5\\n6\\n7\\n8\\n9\\n10\" has more "
+           "than the 9 lines of a description; the row is skipped\n" +
+           last,
+       {"Good One", "Last One"}},
+      {false,
+       first +
+           "line 11, column 1 (Title): \"\xE2\x80\xA6\" (U+2026) written as \"...\", kept as "
+           "\"Caf\xC3\xA9 ...\"\n"
+           "line 12, column 1 (Title): \"Bad\xFF\" is not UTF-8 text; the row is skipped\n"
+           "line 13, column 1 (Title): cut to the 37 characters of the field, kept as \"" +
+           long_title.substr(1) +
+           "\"\n"
+           "line 14, column 8 (Description): cut to the 9 lines of 66 characters of a "
+           "description, kept as \"1\\n2\\n3\\n4\\n5\\n6\\n7\\n8\\n9\"\n" +
+           last,
+       {"Good One", "Caf\x82 ...", long_title.substr(1), "Alien", "Last One"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.strict ? "strict" : "making values fit");
+    Importing im;
+    maint::ImportOptions options;
+    options.strict = c.strict;
+    maint::ImportReport r = im.import(csv, options);
+    EXPECT_EQ(r.imported, static_cast<int>(c.titles.size()));
+    EXPECT_EQ(r.refused, 15 - static_cast<int>(c.titles.size()));
+    EXPECT_EQ(r.cut, c.strict ? 0 : 2);
+    EXPECT_EQ(r.replaced, c.strict ? 0 : 1);
+    EXPECT_FALSE(r.stopped);
+    EXPECT_EQ(im.told, c.told);
+    for (std::size_t k = 0; k < c.titles.size(); ++k)
+      EXPECT_EQ(im.field(static_cast<int>(k) + 1, store::kTitle), c.titles[k]);
+    EXPECT_EQ(im.field(1, store::kLastSeen), "01/01/80");
+    EXPECT_EQ(im.p.app.file.entry_count, static_cast<int>(c.titles.size()));
+    store_testing::expect_sound(im.p);
+  }
 }
 
 TEST(CsvImport, AHeaderThatCannotBeUsedStopsBeforeTheFileIsTouched) {
@@ -156,13 +192,17 @@ TEST(CsvImport, AHeaderThatCannotBeUsedStopsBeforeTheFileIsTouched) {
     std::string csv, told;
   };
   const Case cases[] = {
-      {"Name,Year\nAlien,1979\n",
-       "line 1, column 1: the header's \"Name\" names no column of an entry; its values are left "
-       "out\nline 1: the header names no Title column, and every entry needs a title\n"},
+      {"Film,Year\nAlien,1979\n",
+       "line 1: the column \"Film\" names no column of an entry; its values are left out\n"
+       "line 1: the header names no Title column, and every entry needs a title\n"},
+      {"Title,Year,Name\nAlien,1979,Alien\n",
+       "line 1, column 3: the header's \"Name\" gives Title, which column 1 gives already\n"},
       {"Title,Year,title\nAlien,1979,Alien\n",
        "line 1, column 3: the header names Title a second time\n"},
       {"Title,\"Year\nAlien\n", "line 3, column 2: the quoted value that starts on line 1 does "
                                 "not end: the header cannot be read\n"},
+      {"", "the file is empty: it has no header row naming the columns\n"},
+      {"\xEF\xBB\xBF", "the file is empty: it has no header row naming the columns\n"},
   };
   for (const Case& c : cases) {
     Importing im;
@@ -186,18 +226,12 @@ TEST(CsvImport, OtherColumnsAByteOrderMarkAndBlankLinesArePassedOver) {
   EXPECT_EQ(r.imported, 2);
   EXPECT_EQ(r.refused, 0);
   EXPECT_EQ(im.told,
-            "line 1, column 2: the header's \"Notes\" names no column of an entry; its values are "
-            "left out\n");
+            "line 1: the column \"Notes\" names no column of an entry; its values are left out\n");
   // New entries are numbered as additions are, whatever numbers the table gives them.
   EXPECT_EQ(im.field(1, store::kTitle), "Heat");
   EXPECT_EQ(im.field(2, store::kTitle), "Brazil");
   EXPECT_EQ(im.field(2, store::kYear), "1985");
   store_testing::expect_sound(im.p);
-
-  Importing empty;
-  EXPECT_EQ(empty.import("").imported, 0);
-  EXPECT_FALSE(empty.selected);
-  EXPECT_EQ(empty.told, "");
 }
 
 // Rows go after the entries there, into the numbers of deleted entries first, as additions do.
@@ -251,17 +285,45 @@ struct EntryMaker {
   }
 };
 
-std::string csv_of(TestProgram& p) {
-  store::VideoFileBytes bytes;
-  EXPECT_EQ(store::read_video_file_bytes(*p.files, "FILMS.V", bytes).status, 0);
-  std::ostringstream out, err;
-  EXPECT_TRUE(maint::export_csv(p.app.tables, bytes, out, err));
-  EXPECT_EQ(err.str(), "");
-  return out.str();
-}
-
 // A generated file exported and imported into a new one gives back every entry in use, field
 // for field, in batches of additions; only the numbers change, past the deleted entries.
+// Stopped between two rows (a signal), the import links what it wrote and says how many rows it
+// is done with; run again with those left out, it imports each row once, refused rows told once.
+TEST(CsvImport, StoppedAndRunAgainWithTheRowsDoneLeftOut) {
+  std::string csv = "Title,Year,Star Rating\r\n";
+  for (int n = 1; n <= 50; ++n) {
+    csv += "FILM " + std::to_string(n) + (n == 7 ? ",1990,9\r\n" : ",1990,\r\n");
+    if (n == 20) csv += "\r\n";  // a blank line is no row
+  }
+  Importing im;
+  int asked = 0;
+  maint::ImportOptions stopping_after_40;
+  stopping_after_40.stop = [&] { return ++asked > 40; };
+  // Past the first batch of additions linked, in the middle of the second.
+  maint::ImportReport first = im.import(csv, stopping_after_40);
+  EXPECT_TRUE(first.interrupted);
+  EXPECT_FALSE(first.stopped);
+  EXPECT_EQ(first.rows, 40);
+  EXPECT_EQ(first.imported, 39);
+  EXPECT_EQ(first.refused, 1);
+  store_testing::expect_sound(im.p);  // linked, not left for Recover
+
+  maint::ImportOptions rest_of_it;
+  rest_of_it.skip = first.rows;
+  maint::ImportReport rest = im.import(csv, rest_of_it);
+  EXPECT_FALSE(rest.interrupted);
+  EXPECT_EQ(rest.rows, 50);
+  EXPECT_EQ(rest.imported, 10);
+  EXPECT_EQ(rest.refused, 0);
+  EXPECT_EQ(im.told, "");
+  store_testing::expect_sound(im.p);
+  for (int n = 1; n <= 49; ++n) {
+    const int row = n < 7 ? n : n + 1;
+    ASSERT_EQ(im.field(n, store::kTitle), "FILM " + std::to_string(row)) << n;
+  }
+  EXPECT_EQ(im.field(50, store::kTitle), "");
+}
+
 TEST(CsvImport, GivesBackWhatTheExportWrote) {
   Importing from;
   EntryMaker maker;
@@ -286,6 +348,192 @@ TEST(CsvImport, GivesBackWhatTheExportWrote) {
       EXPECT_EQ(field_on_disk(entries, static_cast<int>(k) + 1, f), text::trim_right(kept[k].field[f]))
           << "entry " << k + 1 << ", field " << f;
   store_testing::expect_sound(to.p);
+}
+
+std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(ZORNIX_SOURCE_DIR) + "/src/maint/fixtures/" + name,
+                   std::ios::binary);
+  std::ostringstream whole;
+  whole << in.rdbuf();
+  EXPECT_FALSE(whole.str().empty()) << name;
+  return whole.str();
+}
+
+// The export's records after its header, one text each.
+std::vector<std::string> exported_rows(TestProgram& p) {
+  std::vector<std::string> rows;
+  std::istringstream csv(csv_of(p));
+  std::string line;
+  std::getline(csv, line);
+  while (std::getline(csv, line)) rows.push_back(line.substr(0, line.size() - 1));  // the CR
+  return rows;
+}
+
+// A film site's ratings export, in its own header layout: the names, the first director, the
+// rating halved, the first genre that names a category; series and episodes are passed over and
+// the columns that have no place told once. Long text is cut and letters the code page lacks
+// written as the nearest, each told with its line.
+TEST(CsvImportOtherPrograms, AFilmSiteRatingsExport) {
+  Importing im;
+  maint::ImportReport r = im.import(fixture("ratings.csv"));
+  EXPECT_EQ(r.imported, 8);
+  EXPECT_EQ(r.refused, 0);
+  EXPECT_EQ(r.series, 2);
+  EXPECT_EQ(r.cut, 2);
+  EXPECT_EQ(r.replaced, 2);
+  EXPECT_FALSE(r.stopped);
+  EXPECT_EQ(im.told,
+            "line 1: the columns \"Const\", \"Date Rated\", \"URL\", \"IMDb Rating\", \"Num "
+            "Votes\" and \"Release Date\" name no column of an entry; their values are left out\n"
+            "line 3, column 4 (Title): cut to the 37 characters of the field, kept as "
+            "\"Halloween 4: The Return of Michael My\"\n"
+            "line 5, column 13 (Directors): cut to the 20 characters of the field, kept as "
+            "\"Alejandro Gonz\xC3\xA1lez I\"\n"
+            "line 6, column 13 (Directors): \"\xC5\x8D\" (U+014D) written as \"o\", kept as "
+            "\"Yasujiro Ozu\"\n"
+            "line 9, column 4 (Title): \"\xE2\x80\x99\" (U+2019) written as \"'\", kept as "
+            "\"Don't Look Now\"\n");
+  EXPECT_EQ(exported_rows(im.p),
+            (std::vector<std::string>{
+                "1,Rio Bravo,1959,Howard Hawks,Adventure,,,,,4,141,,,,,false",
+                "2,Halloween 4: The Return of Michael My,1988,Dwight H. Little,Horror,,,,,4,88,,,,,"
+                "false",
+                "3,No Country for Old Men,2007,Joel Coen,Drama,,,,,5,122,,,,,false",
+                "4,The Revenant,2015,Alejandro Gonz\xC3\xA1lez I,Adventure,,,,,5,156,,,,,false",
+                "5,Tokyo Story,1953,Yasujiro Ozu,Drama,,,,,3,136,,,,,false",
+                "6,Don't Look Now,1973,Nicolas Roeg,Drama,,,,,4,110,,,,,false",
+                "7,Stalker,1979,Andrei Tarkovsky,Drama,,,,,1,162,,,,,false",
+                "8,Playtime,1967,Jacques Tati,Comedy,,,,,,124,,,,,false",
+            }));
+  store_testing::expect_sound(im.p);
+}
+
+// A diary site's diary.csv: Name is the title, the rating from 0.5 to 5 rounded half up, the
+// watched date the Last Seen, the tags a description line. A film seen twice is two rows; with
+// new_only the second finds the first already there.
+TEST(CsvImportOtherPrograms, ADiarySitesDiary) {
+  for (bool new_only : {false, true}) {
+    SCOPED_TRACE(new_only ? "new only" : "every row");
+    Importing im;
+    maint::ImportOptions options;
+    options.new_only = new_only;
+    maint::ImportReport r = im.import(fixture("diary.csv"), options);
+    EXPECT_EQ(r.imported, new_only ? 5 : 6);
+    EXPECT_EQ(r.already_there, new_only ? 1 : 0);
+    EXPECT_EQ(r.refused, 0);
+    EXPECT_EQ(r.replaced, 1);
+    EXPECT_EQ(
+        im.told,
+        "line 1: the columns \"Date\", \"Letterboxd URI\" and \"Rewatch\" name no column of an "
+        "entry; their values are left out\n"
+        "line 4, column 2 (Name): \"\xC3\x88\" (U+00C8) written as \"E\", kept as \"E stato il "
+        "figlio\"\n");
+    std::vector<std::string> rows = {
+        "1,Alien,1979,,,,,,,5,,,2024-01-05,,\"space, crew\",false",
+        "2,\"Paris, Texas\",1984,,,,,,,4,,,2024-01-19,,,false",
+        "3,E stato il figlio,2012,,,,,,,4,,,2024-02-02,,,false",
+        "4,Alien,1979,,,,,,,5,,,2024-03-09,,rewatch,false",
+        "5,Ordet,1955,,,,,,,1,,,2024-03-14,,\"slow cinema, Danish\",false",
+        "6,Le Samoura\xC3\xAF,1967,,,,,,,,,,2024-04-01,,,false",
+    };
+    if (new_only) {
+      rows.erase(rows.begin() + 3);
+      for (std::size_t k = 3; k < rows.size(); ++k) rows[k][0] = static_cast<char>('1' + k);
+    }
+    EXPECT_EQ(exported_rows(im.p), rows);
+    store_testing::expect_sound(im.p);
+  }
+}
+
+// Ratings of other scales become stars, rounded half up; genres a category, by the first that
+// names one.
+TEST(CsvImportOtherPrograms, RatingsAndGenres) {
+  const app::Tables tables = app::build_tables();
+  const struct {
+    const char* column;
+    std::string value, stored;  // "refused" when it is
+  } cases[] = {
+      {"Your Rating", "1", "1"},
+      {"Your Rating", "2", "1"},
+      {"Your Rating", "3", "2"},
+      {"Your Rating", "4", "2"},
+      {"Your Rating", "5", "3"},
+      {"Your Rating", " 9 ", "5"},
+      {"Your Rating", "10", "5"},
+      {"Your Rating", "", ""},
+      {"Your Rating", "0", "refused"},
+      {"Your Rating", "11", "refused"},
+      {"Your Rating", "7.5", "refused"},
+      {"Rating", "0.5", "1"},
+      {"Rating", "1", "1"},
+      {"Rating", "2.5", "3"},
+      {"Rating", "4.0", "4"},
+      {"Rating", "4.5", "5"},
+      {"Rating", "5", "5"},
+      {"Rating", "0", "refused"},
+      {"Rating", "5.5", "refused"},
+      {"Rating", "3.3", "refused"},
+      {"Rating", "four", "refused"},
+      {"Genres", "Science Fiction, Drama", "8"},
+      {"Genres", "Documentary, sci-fi", "8"},
+      {"Genres", "Animation, Family", "6"},
+      {"Genres", "Crime,  Thriller ", "9"},
+      {"Genres", "Action, Western", "1"},
+      {"Genres", "Documentary, Crime", ""},
+      {"Genres", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.column) + " " + c.value);
+    const maint::Column* column = maint::column_named(c.column);
+    ASSERT_NE(column, nullptr);
+    store::RecordBuffer b;
+    b.field[column->field] = "?";
+    maint::Fitting fitting;
+    const std::string why = maint::import_value(tables, *column, c.value, b, fitting);
+    EXPECT_EQ(why.empty() ? b.field[column->field] : "refused", c.stored) << why;
+    EXPECT_TRUE(fitting.notes.empty());
+  }
+}
+
+// With new_only a row goes in only when no entry has its title key and year: an article or the
+// case of the letters makes no other film, another year does, and a row the import added
+// itself counts as there.
+TEST(CsvImport, NewOnlyPassesOverTheFilmsAlreadyThere) {
+  Importing im;
+  for (auto [title, year] : {std::pair{"The Thing", "1982"}, std::pair{"Heat", "1995"}})
+    ASSERT_NE(
+        store_testing::add_entry(im.p.app, store_testing::Fields{title, year, "", "", "", ""}), 0);
+  maint::ImportOptions options;
+  options.new_only = true;
+  maint::ImportReport r = im.import(
+      "Title,Year\nTHING,1982\nThe Thing,2011\nheat,1995\nAn Heat,1995\nHeat,1986\n"
+      "Brazil,1985\nBrazil,1985\nBrazil,\n",
+      options);
+  EXPECT_EQ(r.imported, 4);
+  EXPECT_EQ(r.already_there, 4);
+  EXPECT_EQ(
+      maint_testing::titles_in_use(im.p),
+      (std::vector<std::string>{"The Thing", "Heat", "The Thing", "Heat", "Brazil", "Brazil"}));
+  EXPECT_EQ(im.field(6, store::kYear), "");
+  store_testing::expect_sound(im.p);
+}
+
+// Another program's names mapped onto ours come before the names the import knows: here a
+// Rating column that holds the rating of the film's audience, not stars.
+TEST(CsvImport, ColumnNamesMappedOntoOurs) {
+  Importing im;
+  maint::ImportOptions options;
+  options.column_names = {{"film", maint::our_column_named("Title")},
+                          {"Rating", maint::our_column_named("Rated")},
+                          {"Length", maint::our_column_named("Minutes")}};
+  maint::ImportReport r = im.import("Film,Rating,Stars\nAlien,R,5\n", options);
+  EXPECT_EQ(r.imported, 1);
+  EXPECT_EQ(im.told,
+            "line 1: the column \"Stars\" names no column of an entry; its values are left out\n"
+            "line 1: the header has no column \"Length\" to take as Minutes\n");
+  EXPECT_EQ(im.field(1, store::kTitle), "Alien");
+  EXPECT_EQ(im.field(1, store::kRated), "4");
+  store_testing::expect_sound(im.p);
 }
 
 // Every open, read, write and close of an import of three rows into a file with entries fails

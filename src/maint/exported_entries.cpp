@@ -33,14 +33,12 @@ int highest_to_walk(const store::VideoFileBytes& files, int records, std::ostrea
 
 }  // namespace
 
-bool for_each_exported_entry(const app::Tables& tables, const store::VideoFileBytes& files,
-                             std::ostream& err,
-                             const std::function<void(const ExportedEntry&)>& each) {
+std::vector<int> entries_in_use(const store::VideoFileBytes& files, std::ostream& err,
+                                bool& clean) {
   const std::string_view entry_file = files.entry_file;
   const std::size_t length = store::kRecordLength;
   // A record cut short by the end of the file counts, to be told.
   const int records = static_cast<int>((entry_file.size() + length - 1) / length);
-  bool clean = true;
   auto tell = [&](const std::string& what) {
     err << what << "\n";
     clean = false;
@@ -51,7 +49,7 @@ bool for_each_exported_entry(const app::Tables& tables, const store::VideoFileBy
     tell("entries " + std::to_string(records + 1) + " to " + std::to_string(highest) +
          " are missing: the entry file ends before them");
 
-  ExportedEntry values;
+  std::vector<int> numbers;
   for (int n = 1; n <= std::min(highest, records); ++n) {
     const std::size_t at = static_cast<std::size_t>(n - 1) * length;
     const store::RecordView r{entry_file.substr(at, length)};
@@ -63,11 +61,29 @@ bool for_each_exported_entry(const app::Tables& tables, const store::VideoFileBy
       tell("record " + std::to_string(n) + " is damaged: it does not start with a status digit");
       continue;
     }
-    if (r.deleted()) continue;
+    if (!r.deleted()) numbers.push_back(n);
+  }
+  return numbers;
+}
+
+bool for_each_exported_entry(const app::Tables& tables, const store::VideoFileBytes& files,
+                             std::ostream& err,
+                             const std::function<void(const ExportedEntry&)>& each,
+                             const std::vector<int>* only) {
+  bool clean = true;
+  const std::vector<int> all = only ? std::vector<int>{} : entries_in_use(files, err, clean);
+  const std::size_t length = store::kRecordLength;
+  ExportedEntry values;
+  for (int n : only ? *only : all) {
+    const std::size_t at = static_cast<std::size_t>(n - 1) * length;
+    if (n < 1 || at + length > files.entry_file.size()) continue;
+    const store::RecordView r{std::string_view(files.entry_file).substr(at, length)};
     for (int c = 0; c < kColumnCount; ++c) {
       values[c] = exported_value(tables, kColumns[c], n, r);
-      if (!values[c].oddity.empty())
-        tell("entry " + std::to_string(n) + ": " + values[c].oddity + "; exported as it stands");
+      if (!values[c].oddity.empty()) {
+        err << "entry " << n << ": " << values[c].oddity << "; exported as it stands\n";
+        clean = false;
+      }
     }
     each(values);
   }

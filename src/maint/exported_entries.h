@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include "app/tables.h"
 #include "maint/entry_columns.h"
@@ -21,10 +22,16 @@ namespace maint {
 
 using ExportedEntry = std::array<ColumnValue, kColumnCount>;
 
-// Calls `each` for every entry exported; tells what is wrong on `err`, one line each, and
-// returns true when nothing was.
+// The numbers of the entries in use, in entry-number order; what is wrong is told on `err`, one
+// line each, and makes `clean` false.
+std::vector<int> entries_in_use(const store::VideoFileBytes& files, std::ostream& err, bool& clean);
+
+// Calls `each` for every entry exported: the entries in use, or those of `only` (entries in use,
+// as entries_in_use or a walk of an index gives them) in its order. Tells what is wrong on
+// `err`, one line each, and returns true when nothing was.
 bool for_each_exported_entry(const app::Tables& tables, const store::VideoFileBytes& files,
                              std::ostream& err,
-                             const std::function<void(const ExportedEntry&)>& each);
+                             const std::function<void(const ExportedEntry&)>& each,
+                             const std::vector<int>* only = nullptr);
 
 }  // namespace maint

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "maint/fix_check.h"
 #include "maint/fix_note.h"
 #include "maint/procedure_screen.h"
 #include "maint/record_survey.h"
@@ -167,6 +168,42 @@ bool finish(App& app, Plan& plan) {
   return store::save_free_list(app) == 0;
 }
 
+std::string counted(int n, const std::string& one, const std::string& many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// What the user is told once the file is whole again: that it was sound and what was checked,
+// or what was mended (`named`: the name file was written whole again).
+std::vector<std::string> fixed_lines(const App& app, const Plan& plan, bool was_sound,
+                                     bool named) {
+  const int entries = static_cast<int>(plan.kept.size());
+  const std::string renumbered = "Its " + counted(entries, "entry is", "entries are") +
+                                 " numbered from 1 and the indexes are built anew.";
+  std::vector<std::string> mended;
+  auto tell = [&](int n, const std::string& one, const std::string& many) {
+    if (n > 0) mended.push_back(counted(n, one, many));
+  };
+  tell(plan.damaged, "damaged record was left out.", "damaged records were left out.");
+  tell(plan.repaired, "record kept whose status byte was damaged.",
+       "records kept whose status bytes were damaged.");
+  tell(plan.emptied, "value the entry form never stores was emptied.",
+       "values the entry form never stores were emptied.");
+  if (named) mended.push_back("The name file was written whole again.");
+  if (!mended.empty()) {
+    mended.front() = "The file has been fixed.  " + mended.front();
+    mended.push_back(renumbered);
+    return mended;
+  }
+  if (!was_sound) return {"The file has been fixed.", renumbered};
+  const int on =
+      static_cast<int>(std::count(app.file.index_on.begin() + 1, app.file.index_on.end(), 1));
+  return {"The file was sound: its " + counted(plan.survey.records, "record", "records") +
+              ", its counters, its free-entry list and its",
+          counted(on, "index that is ON were", "indexes that are ON were") +
+              " checked, and nothing needed mending.",
+          renumbered};
+}
+
 bool nothing_to_fix(App& app) {
   int records = 0;
   if (!count_records(app, records)) return false;
@@ -206,8 +243,13 @@ void fix_damaged_file(App& app) {
   screen::present(app);
   store::set_all_update_flags(app);
 
+  // A Fix stopped before is not finished until this one ends, however the files look.
+  store::CheckReport before;
+  const bool checked = check_selected_file(app, before);
+  const bool was_sound =
+      checked && before.sound() && !fix_note(app.file) && app.file.name_file_sound;
   Plan plan;
-  const bool planned = plan_fix(app, plan);
+  const bool planned = checked && plan_fix(app, plan);
   // The entries get new numbers: marks of the old ones would name other entries.
   if (planned) {
     app.entries.marks.clear();
@@ -221,19 +263,7 @@ void fix_damaged_file(App& app) {
   }
   store::reopen_set(app);
   const bool named = mend_name_file(app);
-  std::vector<std::string> told;
-  auto tell = [&](int n, const std::string& one, const std::string& many) {
-    if (n > 0) told.push_back(std::to_string(n) + (n == 1 ? one : many));
-  };
-  tell(plan.damaged, " damaged record was left out.", " damaged records were left out.");
-  tell(plan.repaired, " record with a damaged status byte was kept as an entry.",
-       " records with a damaged status byte were kept as entries.");
-  tell(plan.emptied, " value the entry form never stores was emptied.",
-       " values the entry form never stores were emptied.");
-  if (named) told.push_back("The name file was written whole again.");
-  if (told.empty()) return;
-  told.front() = "The file has been fixed.  " + told.front();
-  closing_message(app, told);
+  closing_message(app, fixed_lines(app, plan, was_sound, named));
 }
 
 }  // namespace maint

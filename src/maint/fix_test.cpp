@@ -12,6 +12,7 @@
 #include "store/free_entries.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
+#include "store/store_testing.h"
 #include "store/words.h"
 
 namespace {
@@ -40,8 +41,10 @@ TEST(Fix, NumbersTheEntriesInUseAgainFromOneAndDropsDeletedOnes) {
   TestProgram p;
   films(p, {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"});
   store_testing::delete_entry(p.app, 3);
-  HeadlessRun run = fix(p);
-  EXPECT_FALSE(run.script_ended) << p.dump();
+  HeadlessRun run = fix(p, {"Y"});
+  EXPECT_TRUE(run.script_ended) << p.dump();
+  // A sound file: the checker found nothing, and the user is told what it looked at.
+  p.expect_golden("maint/fix_of_a_sound_file");
   EXPECT_TRUE(run.showed(1, "PROCEDURE TO FIX A DAMAGED DATA FILE"));
   for (const char* shown :
        {"Transferring entry # 1", "Transferring entry # 2", "Transferring entry # 4"})
@@ -75,7 +78,7 @@ TEST(Fix, RebuildsDamagedFilesKeepingEveryEntry) {
     const char* what;
     std::function<void(TestProgram&)> damage;
     Titles kept;
-    const char* said = "";  // the closing message, if any
+    const char* said = "The file has been fixed.";  // the closing message
   };
   const std::string zero_pointers(store::kPointerBytes, '\0');
   const Case cases[] = {
@@ -96,7 +99,7 @@ TEST(Fix, RebuildsDamagedFilesKeepingEveryEntry) {
       {"a record whose status byte alone is damaged, kept as an entry",
        [](TestProgram& p) { patch_file(p, "FILMS.V", store_testing::record_at(2), "X"); },
        {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"},
-       "The file has been fixed.  1 record with a damaged status byte was kept as an entry."},
+       "The file has been fixed.  1 record kept whose status byte was damaged."},
       {"a damaged status byte past the highest number, where a chain reaches it",
        [](TestProgram& p) {
          patch_file(p, "FILMS.V", store_testing::record_at(4), "?");
@@ -137,10 +140,12 @@ TEST(Fix, RebuildsDamagedFilesKeepingEveryEntry) {
          store_testing::delete_entry(p.app, 2);
          patch_file(p, "FILMS.VAV", 0, std::string(2, '\0'));
        },
-       {"ALIEN", "CHINATOWN", "DUNE"}},
+       {"ALIEN", "CHINATOWN", "DUNE"},
+       "The file was sound: its 4 records,"},
       {"waiting past the highest number",
        [](TestProgram& p) { write_waiting(p, 6, "FARGO"); },
-       {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE", "FARGO"}},
+       {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE", "FARGO"},
+       "The file has been fixed.  1 damaged record was left out."},  // record 5, never written
       {"a copy an earlier Fix left past the highest number",
        [](TestProgram& p) {
          const std::string first = store_testing::record(file_bytes(p, "FILMS.V"), 1);
@@ -157,9 +162,7 @@ TEST(Fix, RebuildsDamagedFilesKeepingEveryEntry) {
     ASSERT_TRUE(store_testing::open_video_file(p, "FILMS", "A:"));
     HeadlessRun run = fix(p, {"Y", "X"});
     EXPECT_EQ(titles_in_use(p), c.kept);
-    if (*c.said) {
-      EXPECT_EQ(p.text(1, 1, static_cast<int>(std::string(c.said).size())), c.said);
-    }
+    EXPECT_EQ(p.text(1, 1, static_cast<int>(std::string(c.said).size())), c.said);
     store_testing::expect_sound(p);
   }
 }

@@ -46,23 +46,26 @@ void append_json_value(std::string& out, const ColumnValue& v) {
 }  // namespace
 
 bool export_json(const app::Tables& tables, const store::VideoFileBytes& files, std::ostream& out,
-                 std::ostream& err) {
+                 std::ostream& err, const std::vector<int>* only) {
   ExportBuffer buffer(out);
   std::string& text = buffer.text();
   text += '[';
   bool first = true;
-  const bool clean = for_each_exported_entry(tables, files, err, [&](const ExportedEntry& entry) {
-    text += first ? "\n  {" : ",\n  {";
-    first = false;
-    for (int c = 0; c < kColumnCount; ++c) {
-      if (c) text += ", ";
-      append_json_string(text, kColumns[c].name);
-      text += ": ";
-      append_json_value(text, entry[c]);
-    }
-    text += '}';
-    buffer.maybe_flush();
-  });
+  const bool clean = for_each_exported_entry(
+      tables, files, err,
+      [&](const ExportedEntry& entry) {
+        text += first ? "\n  {" : ",\n  {";
+        first = false;
+        for (int c = 0; c < kColumnCount; ++c) {
+          if (c) text += ", ";
+          append_json_string(text, kColumns[c].name);
+          text += ": ";
+          append_json_value(text, entry[c]);
+        }
+        text += '}';
+        buffer.maybe_flush();
+      },
+      only);
   text += first ? "]\n" : "\n]\n";
   return clean;
 }

@@ -5,15 +5,16 @@
 // string.
 
 #include <ostream>
+#include <vector>
 
 #include "app/tables.h"
 #include "store/video_file_bytes.h"
 
 namespace maint {
 
-// Writes the array to out; false when something had to be told on err (see
-// maint/exported_entries.h).
+// Writes the array to out, or one of the entries of `only` in its order; false when something had
+// to be told on err (see maint/exported_entries.h).
 bool export_json(const app::Tables& tables, const store::VideoFileBytes& files, std::ostream& out,
-                 std::ostream& err);
+                 std::ostream& err, const std::vector<int>* only = nullptr);
 
 }  // namespace maint

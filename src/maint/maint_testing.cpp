@@ -1,13 +1,19 @@
 #include "maint/maint_testing.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
+#include "maint/csv_export.h"
 #include "maint/recover.h"
 #include "store/entry_record.h"
 #include "store/fault_sweep_testing.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
+#include "store/store_testing.h"
+#include "store/video_file_bytes.h"
 #include "store/words.h"
 #include "text/text.h"
 
@@ -86,6 +92,15 @@ void run_again(const TestProgram& left, const std::function<void(TestProgram&)>&
   ASSERT_TRUE(store_testing::open_video_file(next, "FILMS", "A:"));
   operate(next);
   check(next);
+}
+
+std::string csv_of(const TestProgram& p) {
+  store::VideoFileBytes bytes;
+  EXPECT_EQ(store::read_video_file_bytes(*p.files, "FILMS.V", bytes).status, 0);
+  std::ostringstream out, err;
+  EXPECT_TRUE(maint::export_csv(p.app.tables, bytes, out, err));
+  EXPECT_EQ(err.str(), "");
+  return out.str();
 }
 
 }  // namespace maint_testing

@@ -2,14 +2,11 @@
 // Test support for the maintenance procedures: a video file FILMS with a few entries, entries
 // left waiting the way a stopped addition leaves them, and what the disk holds afterwards.
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/test_program.h"
-#include "store/store_testing.h"
 
 namespace maint_testing {
 
@@ -29,6 +26,9 @@ std::vector<std::string> titles_in_use(const TestProgram& p,
 // Fields 1..23 of every entry in use, sorted: the entries of the file whatever their numbers.
 std::vector<std::string> entries_in_use(const TestProgram& p,
                                         const std::string& entry_file = "FILMS.V");
+
+// The CSV export of FILMS.V in the working folder, which must go out whole without a word.
+std::string csv_of(const TestProgram& p);
 
 // A run of the operation in a fresh program on a copy of the files a run left (killed or not),
 // the video file opened as selecting it opens it.

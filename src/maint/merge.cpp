@@ -234,6 +234,9 @@ void merge_video_file(App& app) {
     return;
   }
   screen::Screen& s = app.screen;
+  // The reminder about the disk has been answered: the transfer has the screen to itself.
+  screen::set_colour_role(s, screen::Role::kOrdinary);
+  screen::clear_screen(s);
   screen::centre_on_screen(
       s,
       "-- Transferring entries from " + source.name + ".V into " + app.file.entry_file_name + " --",

@@ -10,6 +10,7 @@
 #include "store/file_access.h"
 #include "store/file_check_testing.h"
 #include "store/free_entries.h"
+#include "store/store_testing.h"
 
 namespace {
 
@@ -103,12 +104,20 @@ TEST(Merge, ASourceInTheSameFolderFirstShowsTheSpaceReminder) {
       run.showed(1, "Both files must be on the same disk.  Be sure there is sufficient space"));
   EXPECT_TRUE(run.showed(3, "for the entries to be merged."));
   EXPECT_EQ(titles_in_use(p), (Titles{"ALIEN"}));
+  // Return goes on, and the reminder gives way to the transfer.
+  run =
+      p.run(maint::merge_video_file, {"Y", "A", keys::kReturn, "6", keys::kReturn, keys::kReturn});
+  EXPECT_TRUE(run.script_ended);
+  EXPECT_EQ(p.row(1) + p.row(3), std::string(160, ' ')) << p.dump();
+  EXPECT_NE(p.row(9).find("-- Transferring entries from SOURCE.V into FILMS.V --"),
+            std::string::npos);
+  EXPECT_EQ(titles_in_use(p).size(), 5u);
   // From drive B no reminder comes.
   std::vector<std::string> keys = kChooseB;
   keys.push_back(keys::kReturn);
   run = p.run(maint::merge_video_file, keys);
   EXPECT_FALSE(run.showed(1, "Both files must be on the same disk."));
-  EXPECT_EQ(titles_in_use(p).size(), 5u);
+  EXPECT_EQ(titles_in_use(p).size(), 9u);
 }
 
 // Every open, read, write and close of a merge fails in turn, and the program is killed before

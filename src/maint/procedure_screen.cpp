@@ -42,6 +42,13 @@ void closing_message(App& app, const std::vector<std::string>& lines) {
   screen::show_cursor(s, false);
 }
 
+void please_wait(App& app) {
+  screen::Screen& s = app.screen;
+  const std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
+  screen::clear_screen(s);
+  screen::coloured_write(s, "Please wait ...", 0, 10, 3, ordinary);
+}
+
 void show_transfer_progress(App& app, int n, int of) {
   screen::Screen& s = app.screen;
   const std::uint8_t ordinary = screen::role_attribute(s, screen::Role::kOrdinary);

@@ -20,6 +20,10 @@ bool procedure_start(App& app, std::string_view title,
 // column 27, and waits for a key.
 void closing_message(App& app, const std::vector<std::string>& lines);
 
+// Clears the screen and shows "Please wait ..." at row 10, column 3, where the progress lines
+// of an export or import follow: the screens that chose the text file are done with.
+void please_wait(App& app);
+
 // "Transferring entry #" and n at row 10, column 3, and at column 42 n out of `of` as a rounded
 // percentage with " % complete".
 void show_transfer_progress(App& app, int n, int of);

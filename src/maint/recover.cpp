@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "maint/fix.h"
+#include "maint/fix_check.h"
 #include "maint/fix_note.h"
 #include "maint/procedure_screen.h"
 #include "maint/record_survey.h"
@@ -20,7 +21,6 @@
 #include "store/free_entries.h"
 #include "store/index_chain.h"
 #include "store/pointer_file.h"
-#include "store/selected_file_check.h"
 #include "text/text.h"
 
 namespace maint {
@@ -57,6 +57,7 @@ bool look_anyway(App& app) {
   screen::Screen& s = app.screen;
   screen::message_and_key(app, {"There are no entries", "in this file.", "Press any key: "});
   std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
+  screen::clear_screen(s);
   screen::coloured_write(s, "If you think there are entries in this file, press <Return> to try to",
                          0, 7, 1, ordinary);
   screen::coloured_write(s, "recover them.  If not, press <Esc> to cancel.", 0, 8, 1, ordinary);
@@ -70,8 +71,9 @@ std::string plural(int n, const std::string& one, const std::string& many) {
 
 // The lines that end Recover's closing message when the checker still finds faults.
 std::vector<std::string> faults_left(App& app) {
-  const std::optional<store::CheckReport> report = store::check_selected_file(app);
-  if (!report || report->sound()) return {};
+  store::CheckReport report;
+  if (!check_selected_file(app, report)) return {};
+  if (report.sound() && app.file.name_file_sound) return {};
   return {"The file has faults that Recover does not mend: Fix damaged file mends them."};
 }
 
@@ -156,10 +158,11 @@ void carry_out(App& app, Recovery& r) {
 
 // From the first question on.
 void recover(App& app) {
-  if (!procedure_start(app, "PROCEDURE TO RECOVER LOST OR DELETED ENTRIES",
-                       {{3, "Use this option if a power failure occured while entering data."},
-                        {4, "Up to 4 entries may not be recoverable."}},
-                       6))
+  if (!procedure_start(
+          app, "PROCEDURE TO RECOVER LOST ENTRIES",
+          {{3, "Use this option if a power failure occurred while entering data."},
+           {4, "Entries typed in but not yet indexed are taken in; deleted ones stay deleted."}},
+          6))
     return;
   screen::set_colour_role(app.screen, screen::Role::kValue);
   store::set_all_update_flags(app);

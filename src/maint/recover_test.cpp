@@ -12,6 +12,7 @@
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "text/text.h"
 
 namespace {
 
@@ -26,10 +27,12 @@ TEST(Recover, TakesBackTheEntriesWaitingPastTheHighestNumberEachShownOnRowTen) {
   films(p, {"ALIEN", "BRAZIL", "CHINATOWN"});
   write_waiting(p, 4, "DUNE");
   write_waiting(p, 5, "ERASERHEAD");
+  // What it does, and that it takes no deleted entry back.
+  EXPECT_TRUE(p.run(maint::recover_lost_data).script_ended);
+  p.expect_golden("maint/recover_question");
   p.terminal.keep_frames = true;
   HeadlessRun run = p.run(maint::recover_lost_data, {"Y", "X"});
   EXPECT_FALSE(run.script_ended) << p.dump();
-  EXPECT_TRUE(run.showed(1, "PROCEDURE TO RECOVER LOST OR DELETED ENTRIES"));
   EXPECT_TRUE(run.showed(10, "Entry 4 recovered.", 1));
   EXPECT_TRUE(run.showed(10, "Entry 5 recovered.", 1));
   EXPECT_EQ(p.text(1, 1, 39), "All entries have been properly entered.");
@@ -59,6 +62,12 @@ TEST(Recover, AFileWithoutEntriesAsksWhetherToLookAnyway) {
   TestProgram p;
   films(p, {});
   write_waiting(p, 1, "ALIEN");
+  // The question comes on a screen of its own, not over the menu it was chosen from.
+  for (int row = 1; row <= 23; ++row)
+    screen::direct_write(p.app.screen, std::string(80, '#'), 0, row, 1);
+  EXPECT_TRUE(p.run(maint::recover_lost_data, {"X"}).script_ended);
+  EXPECT_EQ(p.dump().find('#'), std::string::npos) << p.dump();
+  EXPECT_EQ(text::trim_right(p.row(9)), "Press <Return> to continue, any other key to cancel:");
   // Esc at the question: nothing is looked at.
   EXPECT_FALSE(p.run(maint::recover_lost_data, {"X", keys::kEsc}).script_ended);
   EXPECT_EQ(p.app.file.entry_count, 0);

@@ -10,9 +10,11 @@
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
+#include "screen/message_box.h"
 #include "screen/prompts.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
+#include "store/own_files.h"
 
 namespace maint {
 namespace {
@@ -45,20 +47,22 @@ std::string choose_text_file(App& app) {
   }
 }
 
-void write_entries(App& app, const std::string& name, int handle) {
+// False when a read or a write was given up.
+bool write_entries(App& app, const std::string& name, int handle) {
   const int highest = app.file.highest_entry;
   std::int64_t at = 0;
   for (int n = 1; n <= highest; ++n) {
     store::RecordBuffer b;
-    if (store::read_entry(app, n, b, false) != 0) return;
+    if (store::read_entry(app, n, b, false) != 0) return false;
     if (!store::is_entry_record(b) || b.status != 1) continue;
     show_transfer_progress(app, n, highest);
     const std::string line = export_line(b);
     if (store::with_retry(app, "write", name,
                           [&] { return store::write_at(app, handle, at, line); }) != 0)
-      return;
+      return false;
     at += static_cast<std::int64_t>(line.size());
   }
+  return true;
 }
 
 }  // namespace
@@ -66,17 +70,25 @@ void write_entries(App& app, const std::string& name, int handle) {
 void export_text_file(App& app) {
   const std::string name = choose_text_file(app);
   if (name.empty()) return;
-  screen::Screen& s = app.screen;
-  screen::coloured_write(s, "Please wait ...", 0, 10, 3,
-                         screen::set_colour_role(s, screen::Role::kOrdinary));
+  // A link may make the name stand for one of the video file's own files.
+  if (store::is_own_file(app, name)) {
+    screen::message_and_key(app, {name + " is a file of", app.file.entry_file_name + " itself:",
+                                  "nothing was written.", "Press any key: "});
+    return;
+  }
+  please_wait(app);
   screen::present(app);
   int handle = store::kClosed;
   if (store::with_retry(app, "open", name, [&] {
-        return store::open_file(app, name, platform::kModeCreate, platform::kAccessReadWrite,
+        return store::open_file(app, name, platform::kModeReplace, platform::kAccessReadWrite,
                                 handle);
       }) != 0)
     return;
-  write_entries(app, name, handle);
+  // A text file cut short never takes the place of the one that was there.
+  if (!write_entries(app, name, handle)) {
+    store::with_retry(app, "close", name, [&] { return store::discard_file(app, handle); });
+    return;
+  }
   store::with_retry(app, "close", name, [&] { return store::close_file(app, handle); });
 }
 

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "maint/maint_testing.h"
 #include "platform/keys.h"
+#include "platform/link_targets_testing.h"
 #include "store/fault_sweep_testing.h"
+#include "store/store_testing.h"
+#include "text/text.h"
 
 namespace {
 
@@ -51,6 +56,68 @@ TEST(Export, BesideTheVideoFileRemindsOfTheSpaceAndAnyOtherKeyCancels) {
   EXPECT_TRUE(run.showed_anywhere(
       "Both files must be on the same disk.  Be sure there is sufficient space"));
   EXPECT_EQ(file_bytes(p, "T.TXT"), "");
+  // Return goes on, on a screen of its own: the progress line runs into nothing.
+  keys.back() = keys::kReturn;
+  p.run(maint::export_text_file, keys);
+  EXPECT_EQ(text::trim_right(p.row(10)),
+            "  Transferring entry # 1                  100 % complete");
+  for (int row : {1, 5, 9, 11, 14, 25}) EXPECT_EQ(text::trim_right(p.row(row)), "") << p.dump();
+  EXPECT_EQ(file_bytes(p, "T.TXT").substr(0, 7), "\"ALIEN\"");
+}
+
+// A text file name that a link makes one of the video file's own is refused before anything is
+// written; a link to another file is replaced by the text file.
+TEST(Export, NeverWritesThroughALink) {
+  namespace fs = std::filesystem;
+  struct Case {
+    std::string what;
+    void (*make)(const fs::path&, const fs::path&);
+    std::string link = "OUT.TXT";
+  };
+  std::vector<Case> cases;
+  for (const auto& link : platform_testing::link_targets()) cases.push_back({link.what, link.make});
+  cases.push_back({"a link in another case", platform_testing::link_targets()[0].make, "out.txt"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestProgram p;
+    maint_testing::films(p, {"ALIEN"});
+    store_testing::put_file(p, "FILMS.V0", " 0\r\n");
+    store_testing::put_file(p, "FILMS.VPR", "setup\r\n");
+    p.map_drive('B', p.folder);
+    const auto before = platform_testing::video_file_set(p.folder);
+    c.make(p.folder, fs::path(p.folder) / c.link);
+    HeadlessRun run = p.run(maint::export_text_file, export_keys("OUT"));
+    EXPECT_TRUE(run.showed_anywhere("B:OUT.TXT is a file of")) << p.dump();
+    EXPECT_EQ(platform_testing::video_file_set(p.folder), before);
+  }
+
+  TestProgram p;
+  maint_testing::films(p, {"ALIEN"});
+  p.map_drive('B', p.folder);
+  store_testing::put_file(p, "OTHER.TXT", "other");
+  fs::create_symlink(fs::path(p.folder) / "OTHER.TXT", fs::path(p.folder) / "OUT.TXT");
+  p.run(maint::export_text_file, export_keys("OUT"));
+  EXPECT_FALSE(fs::is_symlink(fs::path(p.folder) / "OUT.TXT"));
+  EXPECT_TRUE(file_bytes(p, "OUT.TXT").starts_with("\"ALIEN\"")) << p.dump();
+  EXPECT_EQ(file_bytes(p, "OTHER.TXT"), "other");
+}
+
+// An export given up on the way (a write that failed, answered with Esc) leaves the text file
+// that was there as it was, and nothing half written beside it.
+TEST(Export, GivenUpLeavesTheOldTextFileAsItWas) {
+  namespace fs = std::filesystem;
+  TestProgram p;
+  maint_testing::films(p, {"ALIEN", "BRAZIL", "CHINATOWN"});
+  p.map_drive('B', p.folder);
+  store_testing::put_file(p, "OUT.TXT", "the export of last year");
+  const auto files_before = std::distance(fs::directory_iterator(p.folder), {});
+  p.faults.fail(platform::FaultyFiles::kWrite, 2, 10);
+  std::vector<std::string> keys = export_keys("OUT");
+  keys.push_back(keys::kEsc);
+  HeadlessRun run = p.run(maint::export_text_file, keys);
+  EXPECT_TRUE(run.showed_anywhere("Error 10")) << p.dump();
+  EXPECT_EQ(file_bytes(p, "OUT.TXT"), "the export of last year");
+  EXPECT_EQ(std::distance(fs::directory_iterator(p.folder), {}), files_before);
 }
 
 // The export only reads the video file: the sweep checks it stays sound and whole.

@@ -23,6 +23,9 @@
 namespace maint {
 namespace {
 
+// Far more than the text of a video file full to its last entry number, in either format.
+constexpr std::int64_t kLargestTextFile = std::int64_t{256} << 20;
+
 enum class Emptiness { kEmpty, kHoldsEntries, kEntriesWait, kUnreadable };
 
 // Whether the file is empty; what its records hold is left in the survey.
@@ -126,7 +129,9 @@ End import_entries(App& app, Importing& im, TextFormat format) {
     at += static_cast<std::int64_t>(piece.size());
     std::vector<std::string> lines;
     splitter.feed(piece, lines);
-    const bool last = splitter.ended() || piece.size() < store::kRecordLength;
+    // A file that grows while it is read ends at the size no text of a video file reaches.
+    const bool last =
+        splitter.ended() || piece.size() < store::kRecordLength || at >= kLargestTextFile;
     if (last) splitter.finish(lines);
     std::vector<store::RecordBuffer> entries;
     for (const std::string& line : lines) gatherer.take(line, entries);
@@ -185,8 +190,7 @@ void import_text_file(App& app, TextFormat format) {
   if (im.name.empty()) return;
 
   screen::Screen& s = app.screen;
-  screen::coloured_write(s, "Please wait ...", 0, 10, 3,
-                         screen::set_colour_role(s, screen::Role::kOrdinary));
+  please_wait(app);
   screen::locate(s, 10, 18);
   screen::show_cursor(s, true);
   screen::present(app);
@@ -202,7 +206,8 @@ void import_text_file(App& app, TextFormat format) {
                        return store::file_size(app, im.handle, length);
                      }) == 0;
   End end = End::kStopped;
-  if (sized && length > 0) {
+  const bool too_large = sized && length > kLargestTextFile;
+  if (sized && length > 0 && !too_large) {
     app.entries.marks.clear();
     app.entries.number_of_marks = 0;
     end = empty_the_file(app, survey) ? import_entries(app, im, format) : End::kStopped;
@@ -211,6 +216,11 @@ void import_text_file(App& app, TextFormat format) {
   if (!sized) return;
   if (length == 0) {
     closing_message(app, {"The text file " + im.name + " is empty: no entries were imported."});
+    return;
+  }
+  if (too_large) {
+    closing_message(app, {"The text file " + im.name + " is larger than the text of any",
+                          "video file: no entries were imported."});
     return;
   }
   if (end != End::kWhole) reload_tables(app);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 
 #include "maint/maint_testing.h"
 #include "maint/text_export.h"
@@ -61,6 +62,12 @@ TEST(Import, RoundTripGivesBackEveryValueInOrder) {
   HeadlessRun run = import(p, TextFormat::kStandard);
   EXPECT_FALSE(run.script_ended) << p.dump();
   EXPECT_TRUE(run.showed(10, "Transferring entry # 2 -- ZELIG", 3));
+  // The file list gave way to the import's own screen.
+  for (const platform::ShownFrame& f : run.frames) {
+    if (screen_testing::text(f.frame(), 10, 3, 22) != "Transferring entry #") continue;
+    EXPECT_EQ(text::trim_right(screen_testing::text(f.frame(), 2, 1, 80)), "");
+    EXPECT_EQ(text::trim_right(screen_testing::text(f.frame(), 24, 1, 80)), "");
+  }
   EXPECT_EQ(p.text(1, 1, 39), " 3 entries were imported from A:IN.TXT.");
   EXPECT_EQ(titles_in_use(p), (Titles{"CASABLANCA", "ZELIG", "ANNIE HALL"}));
   store_testing::expect_sound(p);
@@ -199,6 +206,19 @@ TEST(Import, AnEmptyTextFileImportsNothing) {
   import(p, TextFormat::kStandard);
   EXPECT_EQ(p.text(1, 1, 58), "The text file A:IN.TXT is empty: no entries were imported.");
   EXPECT_EQ(p.app.file.entry_count, 0);
+}
+
+// A text file far larger than any video file's text is refused before the file is emptied.
+TEST(Import, ATextFileLargerThanAnyVideoFilesTextImportsNothing) {
+  TestProgram p;
+  films(p, {});
+  store_testing::put_file(p, "IN.TXT", text_of({entry_lines("ALIEN")}));
+  std::filesystem::resize_file(p.folder + "/IN.TXT", (std::uintmax_t{256} << 20) + 1);
+  const std::string before = file_bytes(p, "FILMS.V");
+  import(p, TextFormat::kStandard);
+  EXPECT_EQ(p.text(1, 1, 53), "The text file A:IN.TXT is larger than the text of any") << p.dump();
+  EXPECT_EQ(p.app.file.entry_count, 0);
+  EXPECT_EQ(file_bytes(p, "FILMS.V"), before);
 }
 
 // Every open, read, write and close of an import of three entries into a file with a deleted

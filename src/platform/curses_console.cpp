@@ -16,6 +16,7 @@
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 
+#include "platform/keys.h"
 #include "text/text.h"
 
 namespace platform {
@@ -23,7 +24,6 @@ namespace {
 
 // Signal handlers and exit() cannot be handed an object, so the little they need lives here.
 // There is only ever one console in a process.
-volatile sig_atomic_t g_stop_signal = 0;
 SCREEN* g_session = nullptr;
 char g_restore[512];  // sgr0 cnorm rmcup rmkx, written by the crash handler
 std::size_t g_restore_length = 0;
@@ -31,14 +31,9 @@ termios g_saved_termios;
 bool g_have_termios = false;
 struct sigaction g_previous[65];
 
-constexpr int kStopSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kWaitSliceMs = 250;       // how long a key wait sleeps before looking at the signals
 constexpr int kLostTerminalWaits = 50;  // waits in a row that end at once without a key
-
-void on_stop_signal(int sig) {
-  g_stop_signal = sig;
-}
 
 // Only async-signal-safe calls: put the terminal back as it was, then let the previous handler
 // (or the default action) deal with the crash.
@@ -65,12 +60,7 @@ void keep_restore_string(const char* capability) {
   g_restore_length += n;
 }
 
-void install_handlers() {
-  struct sigaction stop {};
-  stop.sa_handler = on_stop_signal;
-  sigemptyset(&stop.sa_mask);
-  stop.sa_flags = 0;  // no restart: a key wait should notice at once
-  for (int sig : kStopSignals) sigaction(sig, &stop, nullptr);
+void install_crash_handlers() {
   struct sigaction crash {};
   crash.sa_handler = on_crash_signal;
   sigemptyset(&crash.sa_mask);
@@ -129,9 +119,8 @@ std::string key_text_for_curses(int code, bool function_key) {
   }
   if (code == 127 || code == 8) return "\b";
   if (code == '\n' || code == '\r') return "\r";
-  if (code < 128) return std::string(1, static_cast<char>(code));
-  unsigned char b = text::cp437_byte(static_cast<char32_t>(code));
-  return b ? std::string(1, static_cast<char>(b)) : std::string();
+  if (code >= 0 && code < 128) return std::string(1, static_cast<char>(code));
+  return {};
 }
 
 std::string frame_text(const std::uint8_t* cells, int last_row) {
@@ -180,7 +169,7 @@ CursesConsole::CursesConsole() {
   keep_restore_string("rmcup");
   keep_restore_string("rmkx");
   std::atexit(end_session_at_exit);
-  install_handlers();
+  install_crash_handlers();
 
   monochrome_ = !has_colors();
   if (!monochrome_) {
@@ -279,25 +268,44 @@ void CursesConsole::beep() {
   ::beep();
 }
 
-std::string CursesConsole::decode(int status, unsigned wide) {
-  return key_text_for_curses(static_cast<int>(wide), status == KEY_CODE_YES);
+void CursesConsole::decode(int code) {
+  if (code >= KEY_MIN) {
+    if (utf8_.cut()) decoded_.push_back(keys::kForeignCharacter);
+    std::string key = key_text_for_curses(code, true);
+    if (!key.empty()) decoded_.push_back(key);
+    return;
+  }
+  // The bytes of a character come one read at a time; the character's key comes with its last.
+  Utf8Keys::Taken t = utf8_.take(static_cast<unsigned char>(code));
+  for (int k = 0; k < t.count; ++k) {
+    std::string key = t.key[static_cast<std::size_t>(k)];
+    if (key.size() == 1 && static_cast<unsigned char>(key[0]) < 0x80)
+      key = key_text_for_curses(static_cast<unsigned char>(key[0]), false);
+    if (!key.empty()) decoded_.push_back(key);
+  }
 }
 
 std::string CursesConsole::read_key(int timeout_ms) {
   using Clock = std::chrono::steady_clock;
   auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms > 0 ? timeout_ms : 0);
   for (;;) {
-    if (g_stop_signal) throw Terminated(g_stop_signal);
+    if (int sig = StopSignals::caught()) throw Terminated(sig);
+    if (!decoded_.empty()) {
+      std::string key = decoded_.front();
+      decoded_.pop_front();
+      return key;
+    }
     int slice = kWaitSliceMs;
     if (timeout_ms >= 0) {
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
       slice = static_cast<int>(std::max<long long>(0, std::min<long long>(left.count(), slice)));
     }
     timeout(slice);
-    wint_t wide = 0;
     auto asked = Clock::now();
-    int status = get_wch(&wide);
-    if (status == ERR) {
+    // Bytes, not wide characters: the characters are made here, so that one cut short or one
+    // code page 437 lacks is answered as the program answers an unknown key.
+    int code = getch();
+    if (code == ERR) {
       if (timeout_ms >= 0 && Clock::now() >= deadline) return {};
       // A wait that keeps ending at once means the terminal is gone (end of input): stop as
       // for a hang-up rather than spin.
@@ -307,13 +315,18 @@ std::string CursesConsole::read_key(int timeout_ms) {
       continue;
     }
     failed_waits_ = 0;
-    if (status == KEY_CODE_YES && wide == KEY_RESIZE) {
+    if (code == KEY_RESIZE) {
       clear();
       draw();
       continue;
     }
-    std::string key = decode(status, static_cast<unsigned>(wide));
-    if (!key.empty()) return key;
+    decode(code);
+    // While only the request to enlarge the window shows, a key would act on a screen the user
+    // cannot see: it is thrown away.
+    if (!frame_fits() && !decoded_.empty()) {
+      decoded_.clear();
+      ::beep();
+    }
   }
 }
 

@@ -8,11 +8,14 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 
 #include "platform/keyboard.h"
+#include "platform/stop_signals.h"
 #include "platform/terminal.h"
+#include "platform/utf8_keys.h"
 
 namespace platform {
 
@@ -36,8 +39,10 @@ class CursesConsole : public Terminal, public Keyboard {
  private:
   void draw();
   void draw_too_small();
-  std::string decode(int status, unsigned wide);
+  // Queues the keys of one code read from the terminal.
+  void decode(int code);
 
+  StopSignals stop_signals_;  // SIGTERM, SIGHUP, SIGINT: the next key wait throws Terminated
   bool monochrome_ = true;
   bool sixteen_colours_ = false;
   bool ended_ = false;
@@ -46,11 +51,14 @@ class CursesConsole : public Terminal, public Keyboard {
   int cursor_col_ = 1;
   bool cursor_visible_ = false;
   bool have_frame_ = false;
-  int failed_waits_ = 0;  // key waits in a row that ended at once without a key
+  int failed_waits_ = 0;             // key waits in a row that ended at once without a key
+  Utf8Keys utf8_;                    // the terminal's bytes above 127, made into characters
+  std::deque<std::string> decoded_;  // keys decoded and not handed out yet
 };
 
-// Key text of a curses key code (function_key: the code came as a KEY_ value), or an empty
-// text for a key the program has no use for.
+// Key text of a curses key code (function_key: the code came as a KEY_ value) or of a byte
+// below 128, or an empty text for a key the program has no use for. The bytes above 127 are
+// characters in UTF-8: platform/utf8_keys.h.
 std::string key_text_for_curses(int code, bool function_key);
 // The curses colour number of a DOS colour 0..7 (DOS 1 is blue, curses 1 is red).
 int curses_colour(int dos_colour);

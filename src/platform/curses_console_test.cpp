@@ -8,7 +8,6 @@
 #include <array>
 
 #include "platform/keys.h"
-#include "text/text.h"
 
 namespace {
 
@@ -40,23 +39,12 @@ TEST(CursesKeys, DecodeIntoKeyTexts) {
       {3, false, keys::kCtrlC},
       {27, false, keys::kEsc},
       {'a', false, "a"},
-      {U'é', false, "\x82"},
-      {U'½', false, "\xAB"},
       {KEY_F(11), true, ""},
       {KEY_MOUSE, true, ""},
-      {U'€', false, ""},
+      {0x82, false, ""},  // bytes above 127 are UTF-8: platform/utf8_keys.h
   };
   for (const Case& c : cases)
     EXPECT_EQ(platform::key_text_for_curses(c.code, c.function_key), c.key) << "code " << c.code;
-}
-
-TEST(CursesKeys, EveryGlyphTypedComesBackAsItsByte) {
-  for (int b = 1; b < 256; ++b) {
-    char32_t glyph = text::cp437_glyph(static_cast<unsigned char>(b));
-    std::string key = platform::key_text_for_curses(static_cast<int>(glyph), false);
-    ASSERT_EQ(key.size(), 1u) << "byte " << b;
-    EXPECT_EQ(static_cast<unsigned char>(key[0]), b) << "byte " << b;
-  }
 }
 
 TEST(CursesColours, DosNumbersAreNotCursesNumbers) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/file_lock.h"
 #include "platform/status.h"
 #include "text/text.h"
 
@@ -81,17 +82,6 @@ bool dos_name_char(char c) {
   return std::string_view("!#$%&'()-@^_`{}~").find(c) != std::string_view::npos;
 }
 
-// NAME.EXT with a name of 1..8 and an ending of 1..3 characters, or NAME alone.
-bool fits_8_3(std::string_view name) {
-  std::size_t dot = name.find('.');
-  std::string_view stem = name.substr(0, dot);
-  std::string_view ending = dot == std::string_view::npos ? "" : name.substr(dot + 1);
-  if (stem.empty() || stem.size() > 8 || ending.size() > 3) return false;
-  if (dot != std::string_view::npos && ending.empty()) return false;
-  return std::all_of(stem.begin(), stem.end(), dos_name_char) &&
-         std::all_of(ending.begin(), ending.end(), dos_name_char);
-}
-
 // A name or pattern in its 11-character directory form: stem and ending blank-filled, a "*"
 // filling the rest of its part with "?" (so "*" alone matches only names without an ending).
 std::string directory_form(std::string_view name) {
@@ -143,6 +133,16 @@ int write_through(int fd, std::int64_t offset, std::string_view bytes, std::size
 
 }  // namespace
 
+bool fits_8_3(std::string_view name) {
+  std::size_t dot = name.find('.');
+  std::string_view stem = name.substr(0, dot);
+  std::string_view ending = dot == std::string_view::npos ? "" : name.substr(dot + 1);
+  if (stem.empty() || stem.size() > 8 || ending.size() > 3) return false;
+  if (dot != std::string_view::npos && ending.empty()) return false;
+  return std::all_of(stem.begin(), stem.end(), dos_name_char) &&
+         std::all_of(ending.begin(), ending.end(), dos_name_char);
+}
+
 int status_for_errno(int error_number) {
   for (const auto& row : kErrnoStatus)
     if (row.error_number == error_number) return row.status;
@@ -161,7 +161,8 @@ DiskFiles::DiskFiles(std::string working_folder, std::map<char, std::string> dri
 
 DiskFiles::~DiskFiles() {
   for (auto& f : open_)
-    if (f.fd >= 0) ::close(f.fd);
+    if (f.fd >= 0 && !f.replacement.begun()) ::close(f.fd);
+  for (auto& l : locks_) give_up_file_lock(l.fd, l.path);
 }
 
 std::unique_ptr<DiskFiles> DiskFiles::from_environment() {
@@ -202,6 +203,10 @@ std::string DiskFiles::installed_data_folder() {
 
 void DiskFiles::map_drive(char letter, std::string folder) {
   drives_[upper(letter)] = std::move(folder);
+}
+
+bool DiskFiles::drive_mapped(char letter) const {
+  return drives_.count(upper(letter)) > 0;
 }
 
 int DiskFiles::split(std::string_view dos_name, Split& out) const {
@@ -254,6 +259,34 @@ int DiskFiles::split(std::string_view dos_name, Split& out) const {
   return 0;
 }
 
+bool DiskFiles::program_file(Split& s) const {
+  const auto set = std::find_if(sets_.begin(), sets_.end(), [&](const ProgramFileSet& p) {
+    return matches(directory_form(p.members), s.name);
+  });
+  if (set == sets_.end()) {
+    // A file of its own: from the working folder, else from the program folder.
+    if (s.found || program_folder_.empty()) return true;
+    std::string in_program_folder = match_entry(program_folder_, s.name);
+    if (in_program_folder.empty()) return true;
+    s.folder = program_folder_;
+    s.name = in_program_folder;
+    return true;
+  }
+  for (const std::string& folder : {working_, program_folder_}) {
+    if (folder.empty() || !is_directory(folder)) continue;
+    const bool holds_set = std::all_of(set->marks.begin(), set->marks.end(), [&](const auto& mark) {
+      return !match_entry(folder, mark).empty();
+    });
+    if (!holds_set) continue;
+    const std::string on_disk = match_entry(folder, s.name);
+    s.folder = folder;
+    s.name = on_disk.empty() ? s.name : on_disk;
+    s.found = !on_disk.empty();
+    return true;
+  }
+  return false;
+}
+
 int DiskFiles::resolve(std::string_view dos_name, std::string& path) const {
   Split s;
   int status = split(dos_name, s);
@@ -270,39 +303,45 @@ DiskFiles::OpenFile* DiskFiles::find(int handle) {
 
 int DiskFiles::open(std::string_view dos_name, int mode, int access, int& handle) {
   handle = 0;
-  if (mode != kModeCreate && mode != kModeOpen) return status::kBadMode;
+  if (mode != kModeCreate && mode != kModeOpen && mode != kModeReplace) return status::kBadMode;
   if (access < kAccessRead || access > kAccessReadWrite) return status::kInvalidAccess;
   Split s;
   int status = split(dos_name, s);
   if (status != 0) return status;
-  if (!s.found && s.plain && mode == kModeOpen && access == kAccessRead &&
-      !program_folder_.empty()) {
-    std::string in_program_folder = match_entry(program_folder_, s.name);
-    if (!in_program_folder.empty()) {
-      s.folder = program_folder_;
-      s.name = in_program_folder;
-    }
-  }
+  if (s.plain && mode == kModeOpen && access == kAccessRead && !program_file(s))
+    return status::kFileNotFound;
   std::string path = (fs::path(s.folder) / s.name).string();
 
-  // Not blocking: opening a pipe for reading would otherwise wait for a writer for ever. Only
-  // regular files are kept, and for them the flag is taken off again.
-  int flags = O_CLOEXEC | O_NONBLOCK;
-  if (mode == kModeCreate)
-    flags |= O_RDWR | O_CREAT | O_TRUNC;
-  else
-    flags |= access == kAccessRead ? O_RDONLY : access == 1 ? O_WRONLY : O_RDWR;
-  int fd = ::open(path.c_str(), flags, 0666);
-  if (fd < 0) return status_for_errno(errno);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return status::kAccessDenied;  // a folder or a device is not a file to the program
+  OpenFile file;
+  if (mode == kModeReplace) {
+    status = open_replacement(path, file);
+    if (status != 0) return status;
+  } else {
+    // Not blocking: opening a pipe for reading would otherwise wait for a writer for ever. Only
+    // regular files are kept, and for them the flag is taken off again.
+    int flags = O_CLOEXEC | O_NONBLOCK;
+    if (mode == kModeCreate)
+      flags |= O_RDWR | O_CREAT | O_TRUNC;
+    else
+      flags |= access == kAccessRead ? O_RDONLY : access == 1 ? O_WRONLY : O_RDWR;
+    // What is written goes into the file of that name, not into whatever a link put there in
+    // its place points to.
+    const bool writing = mode == kModeCreate || access != kAccessRead;
+    if (writing) flags |= O_NOFOLLOW;
+    int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0) return writing && errno == ELOOP ? status::kAccessDenied : status_for_errno(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      return status::kAccessDenied;  // a folder or a device is not a file to the program
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file.fd = fd;
+    file.writable = writing;
+    file.created = mode == kModeCreate;
+    file.path = path;
+    if (mode == kModeCreate || access == kAccessReadWrite) file.mapping.map(fd, st.st_size);
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-
-  OpenFile file{fd, mode == kModeCreate || access != kAccessRead, mode == kModeCreate, path, {}};
-  if (mode == kModeCreate || access == kAccessReadWrite) file.mapping.map(fd, st.st_size);
   auto free_slot =
       std::find_if(open_.begin(), open_.end(), [](const OpenFile& f) { return f.fd < 0; });
   if (free_slot == open_.end()) free_slot = open_.insert(open_.end(), OpenFile{});
@@ -311,11 +350,36 @@ int DiskFiles::open(std::string_view dos_name, int mode, int access, int& handle
   return 0;
 }
 
+int DiskFiles::open_replacement(const std::string& path, OpenFile& file) {
+  struct stat st {};
+  // A folder or a device is not a file to the program, here neither.
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return status::kAccessDenied;
+  if (int error = file.replacement.begin(path, false); error != 0) return status_for_errno(error);
+  file.fd = file.replacement.fd();
+  file.writable = true;
+  file.path = path;
+  return 0;
+}
+
+int DiskFiles::discard(int handle) {
+  OpenFile* f = find(handle);
+  if (!f) return status::kInvalidHandle;
+  if (!f->replacement.begun()) return close(handle);
+  f->replacement.abandon();
+  *f = OpenFile{};
+  return 0;
+}
+
 int DiskFiles::close(int handle) {
   OpenFile* f = find(handle);
   if (!f) return status::kInvalidHandle;
   // The file stays open when it cannot be made durable, so that trying again can still do it.
   if (int error = f->mapping.sync(); error != 0) return status_for_errno(error);
+  if (f->replacement.begun()) {
+    if (int error = f->replacement.finish(); error != 0) return status_for_errno(error);
+    *f = OpenFile{};
+    return 0;
+  }
   if (f->writable && ::fsync(f->fd) != 0 && errno != EINVAL) return status_for_errno(errno);
   if (f->created) {
     int status = sync_folder(fs::path(f->path).parent_path().string());
@@ -397,6 +461,36 @@ int DiskFiles::size(int handle, std::int64_t& length) {
   if (::fstat(f->fd, &st) != 0) return status_for_errno(errno);
   length = st.st_size;
   return 0;
+}
+
+int DiskFiles::lock(std::string_view dos_name, int& lock_handle, int& holder) {
+  lock_handle = 0;
+  holder = 0;
+  std::string path;
+  if (int status = resolve(dos_name, path); status != 0) return status;
+  HeldLock held;
+  held.path = path;
+  if (int status = take_file_lock(path, held.fd, holder); status != 0) return status;
+  auto free_slot =
+      std::find_if(locks_.begin(), locks_.end(), [](const HeldLock& l) { return l.fd < 0; });
+  if (free_slot == locks_.end()) free_slot = locks_.insert(locks_.end(), HeldLock{});
+  *free_slot = std::move(held);
+  lock_handle = 1 + static_cast<int>(free_slot - locks_.begin());
+  return 0;
+}
+
+void DiskFiles::unlock(int lock_handle) {
+  std::size_t i = static_cast<std::size_t>(lock_handle - 1);
+  if (lock_handle < 1 || i >= locks_.size() || locks_[i].fd < 0) return;
+  give_up_file_lock(locks_[i].fd, locks_[i].path);
+  locks_[i] = HeldLock{};
+}
+
+int DiskFiles::lock_holder(std::string_view dos_name, int& holder) {
+  holder = 0;
+  std::string path;
+  if (int status = resolve(dos_name, path); status != 0) return status;
+  return file_lock_holder(path, holder);
 }
 
 int DiskFiles::find_first(std::string_view pattern, int attributes, std::string& name) {

@@ -7,6 +7,10 @@
 //
 // Listings hold normal files whose names fit the 8.3 form, sorted, given as the name stored on
 // the disk in upper case ("films.vna" is listed as "FILMS.VNA" and opens under that name).
+//
+// A file opened for writing (created, or opened for reading and writing: the video file's own
+// files) is never one reached through a symbolic link put in its place: that is refused as
+// status 261. Locks are record locks on a lock file (platform/file_lock.h).
 
 #include <map>
 #include <memory>
@@ -16,6 +20,7 @@
 
 #include "platform/file_mapping.h"
 #include "platform/files.h"
+#include "platform/replaced_file.h"
 
 namespace platform {
 
@@ -23,6 +28,18 @@ inline constexpr int kAttributeDirectory = 0x10;  // find_first: list folders as
 
 // The status number for a system error number: one table for the whole program.
 int status_for_errno(int error_number);
+
+// NAME.EXT with a name of 1..8 and an ending of 1..3 characters, or NAME alone, of the
+// characters DOS takes in names: the names a listing holds.
+bool fits_8_3(std::string_view name);
+
+// Files that come with the program and belong together, such as a list and the texts it
+// names: the set is read from one folder, the working folder or else the program folder,
+// whichever holds every one of its marks, and a name of the set is looked for there only.
+struct ProgramFileSet {
+  std::vector<std::string> marks;  // the names that folder must hold
+  std::string members;             // the names of the set, as a pattern with wild cards
+};
 
 class DiskFiles : public Files {
  public:
@@ -45,12 +62,17 @@ class DiskFiles : public Files {
   static std::string installed_data_folder();
 
   void map_drive(char letter, std::string folder);
+  // Whether the drive letter was given a folder (else it stands for the working folder).
+  bool drive_mapped(char letter) const;
   // A plain name (no drive, no folder) opened for reading that is not in the working folder is
   // looked for here: the files that come with the program. Empty: no such folder.
   void set_program_folder(std::string folder) { program_folder_ = std::move(folder); }
+  // The names of these sets are read as their set is, from one folder of the two.
+  void set_program_file_sets(std::vector<ProgramFileSet> sets) { sets_ = std::move(sets); }
 
   int open(std::string_view dos_name, int mode, int access, int& handle) override;
   int close(int handle) override;
+  int discard(int handle) override;
   int read(int handle, std::int64_t offset, std::size_t count, char* buffer,
            std::size_t& got) override;
   int write(int handle, std::int64_t offset, std::string_view bytes, std::size_t& written) override;
@@ -60,6 +82,12 @@ class DiskFiles : public Files {
   int rename(std::string_view from, std::string_view to) override;
   int find_first(std::string_view pattern, int attributes, std::string& name) override;
   int find_next(std::string& name) override;
+  int lock(std::string_view dos_name, int& lock_handle, int& holder) override;
+  void unlock(int lock_handle) override;
+  int lock_holder(std::string_view dos_name, int& holder) override;
+  int real_path(std::string_view dos_name, std::string& path) override {
+    return resolve(dos_name, path);
+  }
 
   // The path a DOS name stands for (the name part matched on the disk when it exists there);
   // status 0, or 2 / 259 when the drive or a folder is not there.
@@ -74,16 +102,28 @@ class DiskFiles : public Files {
     // The file's bytes in memory when it is open for reading and writing: the many small
     // writes and reads of linking go there instead of to system calls.
     FileMapping mapping;
+    // Opened to replace a file for other programs: what takes its place when closed.
+    ReplacedFile replacement;
+  };
+  struct HeldLock {
+    int fd = -1;
+    std::string path;
   };
   struct Split;
   int split(std::string_view dos_name, Split& out) const;
   void kill_point();
+  // Where a plain name opened for reading is read from; false when its set has no folder.
+  bool program_file(Split& s) const;
   OpenFile* find(int handle);
 
   std::string working_;
   std::map<char, std::string> drives_;
   std::string program_folder_;
-  std::vector<OpenFile> open_;  // handle 5 + i
+  int open_replacement(const std::string& path, OpenFile& file);
+
+  std::vector<ProgramFileSet> sets_;
+  std::vector<OpenFile> open_;   // handle 5 + i
+  std::vector<HeldLock> locks_;  // lock handle 1 + i
   std::vector<std::string> listing_;
   std::size_t listed_ = 0;
   long kill_before_write_ = 0;  // 0: never

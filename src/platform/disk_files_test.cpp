@@ -180,7 +180,7 @@ TYPED_TEST(FilesContract, FailuresComeBackAsStatusNumbers) {
       {"B:X.V", platform::kModeCreate, 2},
       {"C:X.V", platform::kModeOpen, 2},
       {"SUB", platform::kModeOpen, 261},
-      {"X.V", 3, 1},
+      {"X.V", 4, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(this->open(c.name, c.mode), c.status) << c.name;
@@ -241,6 +241,30 @@ TYPED_TEST(FilesContract, ReadOnlyHandlesCannotWrite) {
   EXPECT_NE(this->files().write(this->last_handle, 0, "lost", written), 0);
   EXPECT_EQ(this->files().close(this->last_handle), 0);
   EXPECT_EQ(get(fs::path(this->folder) / "R.V"), "keep");
+}
+
+// A link put in place of one of the video file's own files is not written through; a file for
+// other programs that a link stands in the way of replaces the link.
+TYPED_TEST(FilesContract, WritingNeverGoesThroughALink) {
+  const fs::path f = this->folder;
+  put(f / "OTHER.V", "another file");
+  fs::create_symlink(f / "OTHER.V", f / "FILMS.VPO");
+  fs::create_symlink(f / "OTHER.V", f / "OUT.TXT");
+  EXPECT_EQ(this->open("FILMS.VPO", platform::kModeOpen, platform::kAccessReadWrite), 261);
+  EXPECT_EQ(this->open("FILMS.VPO", platform::kModeCreate), 261);
+  ASSERT_EQ(this->open("FILMS.VPO", platform::kModeOpen, platform::kAccessRead), 0);
+  EXPECT_EQ(this->read_all(this->last_handle), "another file");
+  EXPECT_EQ(this->files().close(this->last_handle), 0);
+
+  ASSERT_EQ(this->open("out.txt", platform::kModeReplace), 0);
+  const int out = this->last_handle;
+  std::size_t written = 0;
+  ASSERT_EQ(this->files().write(out, 0, "exported", written), 0);
+  EXPECT_TRUE(fs::is_symlink(f / "OUT.TXT"));  // until it is closed
+  EXPECT_EQ(this->files().close(out), 0);
+  EXPECT_FALSE(fs::is_symlink(f / "OUT.TXT"));
+  EXPECT_EQ(get(f / "OUT.TXT"), "exported");
+  EXPECT_EQ(get(f / "OTHER.V"), "another file");
 }
 
 TYPED_TEST(FilesContract, PermissionDeniedIs261) {

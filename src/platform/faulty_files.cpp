@@ -37,7 +37,14 @@ void FaultyFiles::set_drive_ready(char letter, bool ready) {
     not_ready_.insert(upper(letter));
 }
 
+void FaultyFiles::answer_locks(int status, int holder) {
+  lock_answer_ = status;
+  lock_holder_ = holder;
+}
+
 void FaultyFiles::clear() {
+  lock_answer_ = 0;
+  lock_holder_ = 0;
   faults_.clear();
   always_.fill(0);
   not_ready_.clear();
@@ -82,6 +89,14 @@ int FaultyFiles::open(std::string_view dos_name, int mode, int access, int& hand
 int FaultyFiles::close(int handle) {
   if (int status = strike(kClose, drive_of(handle), handle)) return status;
   int status = inner_.close(handle);
+  if (status == 0) std::erase_if(drives_, [&](const auto& d) { return d.first == handle; });
+  return status;
+}
+
+// Counted and failed as a close is: to the program it is one.
+int FaultyFiles::discard(int handle) {
+  if (int status = strike(kClose, drive_of(handle), handle)) return status;
+  int status = inner_.discard(handle);
   if (status == 0) std::erase_if(drives_, [&](const auto& d) { return d.first == handle; });
   return status;
 }
@@ -138,6 +153,27 @@ int FaultyFiles::find_next(std::string& name) {
   name.clear();
   if (int status = strike(kFind, find_drive_)) return status;
   return inner_.find_next(name);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+int FaultyFiles::lock(std::string_view dos_name, int& lock_handle, int& holder) {
+  lock_handle = 0;
+  holder = 0;
+  if (lock_answer_ == 0) return inner_.lock(dos_name, lock_handle, holder);
+  if (lock_answer_ == status::kLockViolation) holder = lock_holder_;
+  return lock_answer_;
+}
+
+int FaultyFiles::lock_holder(std::string_view dos_name, int& holder) {
+  holder = 0;
+  if (lock_answer_ == status::kLockViolation) {
+    holder = lock_holder_;
+    return 0;
+  }
+  return inner_.lock_holder(dos_name, holder);
 }
 
 }  // namespace platform

@@ -50,6 +50,10 @@ class FaultyFiles : public Files {
   // From now on no file grows past this many bytes (negative: no limit); one that is longer
   // already can be written within its length.
   void refuse_writes_past(std::int64_t size) { most_bytes_ = size; }
+  // Every lock from now is answered with status instead of being taken: kLockViolation plays
+  // another program, holder, that holds the lock (lock_holder says so too); another status
+  // plays a disk that keeps no locks. 0 passes locks on again, as clear() does.
+  void answer_locks(int status, int holder = 0);
   // Forgets every fault and kill set (the counts go on).
   void clear();
   // Operations of that kind passed on or failed since the start (find first and next are kFind).
@@ -59,6 +63,7 @@ class FaultyFiles : public Files {
 
   int open(std::string_view dos_name, int mode, int access, int& handle) override;
   int close(int handle) override;
+  int discard(int handle) override;
   int read(int handle, std::int64_t offset, std::size_t count, char* buffer,
            std::size_t& got) override;
   int write(int handle, std::int64_t offset, std::string_view bytes, std::size_t& written) override;
@@ -67,6 +72,12 @@ class FaultyFiles : public Files {
   int rename(std::string_view from, std::string_view to) override;
   int find_first(std::string_view pattern, int attributes, std::string& name) override;
   int find_next(std::string& name) override;
+  int lock(std::string_view dos_name, int& lock_handle, int& holder) override;
+  void unlock(int lock_handle) override { inner_.unlock(lock_handle); }
+  int lock_holder(std::string_view dos_name, int& holder) override;
+  int real_path(std::string_view dos_name, std::string& path) override {
+    return inner_.real_path(dos_name, path);
+  }
 
  private:
   struct Fault {
@@ -89,6 +100,8 @@ class FaultyFiles : public Files {
   std::vector<std::pair<int, char>> drives_;  // handle, drive letter of the name it was opened by
   char find_drive_ = 0;
   std::int64_t most_bytes_ = -1;
+  int lock_answer_ = 0;
+  int lock_holder_ = 0;
 };
 
 }  // namespace platform

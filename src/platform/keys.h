@@ -25,6 +25,9 @@ inline const std::string kHome = extended(71);
 inline const std::string kEnd = extended(79);
 inline const std::string kIns = extended(82);
 inline const std::string kDel = extended(83);
+// A character typed that code page 437 does not hold (platform/utf8_keys.h): no PC key has
+// scan code 0, so every screen takes it as a key it does not know.
+inline const std::string kForeignCharacter = extended(0);
 // F1..F10 are scan codes 59..68.
 inline std::string f(int n) {
   return extended(58 + n);

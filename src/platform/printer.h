@@ -2,7 +2,9 @@
 // The printer stream: raw code page 437 bytes, line by line, with the printer's own escape codes,
 // in print jobs. A job starts with its first write and ends with end_job.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +20,9 @@ class Printer {
   // Ends the print job (the end of a print run, a single-entry print, a list print); a printer
   // that takes whole jobs gets it here and may fail here.
   virtual int end_job() = 0;
+  // The files no job may go into: the selected video file's own, as paths on the disk. A
+  // printer that writes a file refuses a job for one of them (it does not respond).
+  virtual void keep_off(std::vector<std::string> paths) { (void)paths; }
 };
 
 }  // namespace platform

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/replaced_file.h"
+#include "platform/same_file.h"
 #include "platform/status.h"
 #include "text/text.h"
 
@@ -38,10 +40,6 @@ bool write_all(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
-}
-
-int open_to_append(const std::string& path) {
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
 }
 
 // One page of a job as text: code page 437 as UTF-8, escape codes dropped, and of the control
@@ -97,30 +95,32 @@ int PrinterStream::write(std::string_view bytes) {
   }
   write_failed_ = false;
   switch (kind_) {
-    case Kind::kFile: {
-      // Opened for every write, so that an empty write still finds out whether the printer
-      // file can be written.
-      int fd = open_to_append(where_);
-      if (fd < 0) return status::kNotReady;
-      bool done = write_all(fd, bytes);
-      if (::close(fd) != 0) done = false;
-      return done ? 0 : status::kNotReady;
-    }
     case Kind::kPipe:
       return write_pipe(bytes);
+    case Kind::kFile:
     case Kind::kText:
-      // The file is written at the job's end; that it can be is found out at the job's start,
-      // before anything is printed.
-      if (job_.empty() && page_ends_.empty()) {
-        int fd = open_to_append(where_);
-        if (fd < 0 || ::close(fd) != 0) return status::kNotReady;
-      }
+      if (job_.empty() && page_ends_.empty() && !file_takes_jobs()) return status::kNotReady;
       [[fallthrough]];
     case Kind::kSpool:
       job_.append(bytes);
       return 0;
   }
   return status::kNotReady;
+}
+
+bool PrinterStream::file_takes_jobs() const {
+  for (const std::string& own : kept_off_)
+    if (same_file(where_, own)) return false;
+  ReplacedFile probe;
+  return probe.begin(where_, false) == 0;
+}
+
+int PrinterStream::append_to_file(const std::string& bytes) const {
+  if (!file_takes_jobs()) return status::kNotReady;
+  ReplacedFile file;
+  if (file.begin(where_, true) != 0 || file.write(bytes) != 0 || file.finish() != 0)
+    return status::kNotReady;
+  return 0;
 }
 
 int PrinterStream::page_break(std::string_view filler) {
@@ -150,6 +150,8 @@ int PrinterStream::end_job() {
     status = spool();
   } else if (kind_ == Kind::kText) {
     status = append_text();
+  } else if (kind_ == Kind::kFile && !job_.empty()) {
+    status = append_to_file(job_);
   }
   job_failed_ = status != 0;
   if (!job_failed_) drop_job();
@@ -203,18 +205,10 @@ int PrinterStream::spool() {
 int PrinterStream::append_text() {
   std::string text = spool_text(job_, page_ends_);
   if (text.empty()) return 0;
-  int fd = open_to_append(where_);
-  if (fd < 0) return status::kNotReady;
-  struct stat file;
-  bool done = fstat(fd, &file) == 0;
-  // A job behind earlier ones starts on a page of its own. One that fails is taken out again,
-  // so that sending it once more does not put it in the file twice.
-  if (done && !write_all(fd, (file.st_size > 0 ? "\f" : "") + text)) {
-    done = false;
-    [[maybe_unused]] int undone = ftruncate(fd, file.st_size);
-  }
-  if (::close(fd) != 0) done = false;
-  return done ? 0 : status::kNotReady;
+  // A job behind earlier ones starts on a page of its own.
+  struct stat file {};
+  const bool behind = ::stat(where_.c_str(), &file) == 0 && file.st_size > 0;
+  return append_to_file((behind ? "\f" : "") + text);
 }
 
 std::string spool_text(std::string_view job, const std::vector<std::size_t>& page_ends) {

@@ -5,7 +5,10 @@
 //   lp, lp:DEST   each job turned into UTF-8 text and spooled with lp -s [-d DEST] at its end
 //   text:PATH     each job turned into UTF-8 text as for lp and appended to the file at its end
 // Raw targets get the blank lines that fill a page; lp and text get a form feed where a page
-// ends instead, so that pages fall where the program puts them. Whatever cannot take the bytes
+// ends instead, so that pages fall where the program puts them. A file gets each job at its
+// end, added to what it held in a new file that takes its place (platform/replaced_file.h):
+// a link under its name is replaced, never followed, and a job for one of the video file's
+// own files is refused. Whatever cannot take the bytes
 // (a file that cannot be written, a command that exits non-zero, lp failing) is a printer that
 // is not responding: a non-zero status, from the write or from the end of the job.
 
@@ -31,10 +34,16 @@ class PrinterStream : public Printer {
   // after the failure gives it up and starts a new job. Likewise after a failed write: the same
   // write again sends the job so far with it, anything else drops the job unprinted.
   int end_job() override;
+  void keep_off(std::vector<std::string> paths) override { kept_off_ = std::move(paths); }
 
  private:
   enum class Kind { kFile, kPipe, kSpool, kText };
+  // Pages ended by a form feed rather than filled.
   bool takes_whole_jobs() const { return kind_ == Kind::kSpool || kind_ == Kind::kText; }
+  // Whether a job can go into the file: not one of the files kept off, and one that a new
+  // file can be made beside. Found out at the job's start, before anything is printed.
+  bool file_takes_jobs() const;
+  int append_to_file(const std::string& bytes) const;
   void drop_job();
   int open_pipe();
   int close_pipe();
@@ -50,6 +59,7 @@ class PrinterStream : public Printer {
   bool write_failed_ = false;  // the last write failed: the next call retries it or gives up
   std::string failed_write_;
   void* pipe_ = nullptr;  // the running command of a pipe job
+  std::vector<std::string> kept_off_;
 };
 
 // What lp is given for a job of printer bytes: code page 437 as UTF-8, each escape code (Escape

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/link_targets_testing.h"
+
 namespace platform {
 namespace {
 
@@ -47,6 +49,52 @@ TEST_F(PrinterStreamTest, UnwritableFileIsNotRespondingEvenForAnEmptyWrite) {
   PrinterStream printer(path("no/such/folder/out.prn"));
   EXPECT_NE(printer.write("x"), 0);
   EXPECT_NE(printer.write(""), 0);
+}
+
+// The printer's file in place of one of the video file's own, by any link or name: the job is
+// refused before anything is written. A link to anything else is replaced by the printed file.
+TEST_F(PrinterStreamTest, AFileTargetIsNeverOneOfTheVideoFilesOwn) {
+  namespace fs = std::filesystem;
+  struct Case {
+    std::string what, target;
+    void (*make)(const fs::path&, const fs::path&);
+    bool refused;
+  };
+  std::vector<Case> cases;
+  for (const auto& link : platform_testing::link_targets())
+    cases.push_back({link.what, "ZORNIX.PRN", link.make, true});
+  cases.push_back({"a path through ..", "sub/../FILMS.VPO", nullptr, true});
+  cases.push_back({"a name in another case", "films.vpr", nullptr, true});
+  cases.push_back({"a link to another file", "ZORNIX.PRN",
+                   [](const fs::path& folder, const fs::path& target) {
+                     std::ofstream(folder / "OTHER.TXT") << "other";
+                     fs::create_symlink(folder / "OTHER.TXT", target);
+                   },
+                   false});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform_testing::TemporaryFolder folder;
+    platform_testing::put_video_file_set(folder.path);
+    fs::create_directory(folder.path / "sub");
+    const auto before = platform_testing::video_file_set(folder.path);
+    std::vector<std::string> own;
+    for (const auto& [name, bytes] : before) own.push_back((folder.path / name).string());
+    const fs::path target = folder.path / c.target;
+    if (c.make) c.make(folder.path, target);
+
+    PrinterStream printer(target.string());
+    printer.keep_off(own);
+    const int status = printer.write("printed\r\n");
+    const int ended = printer.end_job();
+    EXPECT_EQ(status != 0, c.refused);
+    EXPECT_EQ(platform_testing::video_file_set(folder.path), before);
+    if (c.refused) continue;
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(fs::is_symlink(target));
+    // What the link showed is kept before the job, in a file of the printer's own.
+    EXPECT_EQ(contents(target.string()), "otherprinted\r\n");
+    EXPECT_EQ(contents((folder.path / "OTHER.TXT").string()), "other");
+  }
 }
 
 TEST_F(PrinterStreamTest, PipeRunsTheCommandOncePerJob) {

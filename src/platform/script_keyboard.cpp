@@ -1,5 +1,7 @@
 #include "platform/script_keyboard.h"
 
+#include "platform/utf8_keys.h"
+
 namespace platform {
 
 std::string ScriptKeyboard::read_key(int timeout_ms) {
@@ -29,6 +31,14 @@ void ScriptKeyboard::add(const std::vector<std::string>& keys) {
 
 void ScriptKeyboard::type(const std::string& text) {
   for (char c : text) script_.push_back(std::string(1, c));
+}
+
+void ScriptKeyboard::type_utf8(std::string_view bytes) {
+  Utf8Keys decoder;
+  for (char b : bytes) {
+    Utf8Keys::Taken t = decoder.take(static_cast<unsigned char>(b));
+    for (int k = 0; k < t.count; ++k) script_.push_back(t.key[static_cast<std::size_t>(k)]);
+  }
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/fake_clock.h"
@@ -29,6 +30,9 @@ class ScriptKeyboard : public Keyboard {
   void add(const std::vector<std::string>& keys);
   // Each character of text as one key.
   void type(const std::string& text);
+  // The bytes a UTF-8 terminal would send, made into keys as the real keyboard makes them
+  // (platform/utf8_keys.h); a character still coming at the end gives no key.
+  void type_utf8(std::string_view bytes);
   // Keys already waiting in the keyboard buffer.
   void type_ahead(const std::string& key) { ahead_.push_back(key); }
   // Throws away the script keys not read yet.

@@ -35,7 +35,7 @@ void block_end(Pages& p) {
 
 void field_lines(Pages& p, const search::Criteria& c, int first, int last) {
   for (int f = first; f <= last; ++f)
-    if (!c.text[f].empty()) labelled_line(p, p.app.tables.fields[f].label, c.text[f]);
+    if (!c.typed[f].empty()) labelled_line(p, p.app.tables.fields[f].label, c.typed[f]);
 }
 
 // One group of six lines: "(or)" stands before every line but the first, at column 7 before a
@@ -60,7 +60,7 @@ void fields_criteria_block(Pages& pages, const search::Criteria& c) {
   if (video == "Y" || video == "N") labelled_line(pages, "Video:", video == "Y" ? "Yes" : "No");
   field_lines(pages, c, store::kLastSeen, store::kId);
   for (int f = store::kFirstDescription; f <= store::kLastDescription; ++f)
-    if (!c.text[f].empty()) text_line(pages, kLabelColumn, c.text[f]);
+    if (!c.typed[f].empty()) text_line(pages, kLabelColumn, c.typed[f]);
   if (c.never_seen) text_line(pages, kLabelColumn, "Video never seen");
   if (c.hot_list) text_line(pages, kLabelColumn, "On Hot List");
   block_end(pages);

@@ -1,8 +1,9 @@
 #pragma once
 // The selection criteria of a print run whose entries come from a search, printed after its
 // page heading between two rules: the criteria of the search by fields (and of the star
-// search, which fills in a lead) as the form holds them, or the Select and Reject lines of the
-// free-form search. Every line is counted on the page; none is followed by a page check.
+// search, which fills in a lead) as the form holds them, in the case they were typed in, or the
+// Select and Reject lines of the free-form search. Every line is counted on the page; none is
+// followed by a page check.
 
 #include <array>
 #include <string>

@@ -62,8 +62,8 @@ TEST(InitCode, PrinterNotRespondingRetriesOrGivesUp) {
   EXPECT_EQ(p.printer.bytes(),
             "\x1b"
             "E");
-  EXPECT_EQ(p.text(1, 1, 50), "The printer is not responding.  Please turn it on.");
-  EXPECT_EQ(p.text(5, 1, 47), "Press <Return> to try again or <Esc> to cancel:");
+  EXPECT_EQ(p.shown_row(1).substr(0, 50), "The printer is not responding.  Please turn it on.");
+  EXPECT_EQ(p.shown_row(5).substr(0, 47), "Press <Return> to try again or <Esc> to cancel:");
   EXPECT_EQ(p.terminal.beeps, 3);  // two windows and the X
 
   p.printer.refusals = 1;

@@ -39,13 +39,13 @@ void Pages::page_check() {
   if (s.lines_per_page - line_count < kLinesLeftForABreak) page_break();
 }
 
-void Pages::page_break() {
+void Pages::page_break(bool with_list_heading) {
   end_page();
   if (app.print.settings.pause_each_page == 'Y' && !paper_changed()) {
     job.stop();
     return;
   }
-  top_margin();
+  top_margin(with_list_heading);
 }
 
 void Pages::end_page() {
@@ -55,9 +55,9 @@ void Pages::end_page() {
   line_count = 0;
 }
 
-void Pages::top_margin() {
+void Pages::top_margin(bool with_list_heading) {
   top_margin_lines();
-  if (context.format == kLineListing) list_heading();
+  if (with_list_heading && context.format == kLineListing) list_heading();
 }
 
 void Pages::list_heading() {

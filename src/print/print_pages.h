@@ -52,13 +52,14 @@ class Pages {
   // In a print run with several entries to a page: a page break when fewer than 6 lines are left.
   void page_check();
   // Ends the page and starts the next at its top margin; with a pause after each page the user
-  // is asked for new paper first, and any key but Return ends the run.
-  void page_break();
+  // is asked for new paper first, and any key but Return ends the run. Without the list
+  // heading, a caller that heads the new page itself puts it below its own heading.
+  void page_break(bool with_list_heading = true);
   // Ends the page: blank lines to its end unless the user changes the paper after each page;
   // the count becomes 0. The page break without its pause and top margin.
   void end_page();
-  // The top margin, then in a Line listing run the list heading.
-  void top_margin();
+  // The top margin, then in a Line listing run the list heading (unless told otherwise).
+  void top_margin(bool with_list_heading = true);
   // The column heading of the Line listing from column 3, and a blank line.
   void list_heading();
 

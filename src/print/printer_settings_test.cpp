@@ -151,7 +151,7 @@ TEST_F(SettingsFile, SaveRetriesAFailedCreateAndWrite) {
   p.faults.fail(platform::FaultyFiles::kWrite, 1, 255);
   p.keys({keys::kReturn, keys::kReturn});
   EXPECT_EQ(save(p.app), 0);
-  EXPECT_EQ(p.text(1, 1, 40), "Error 255.  Unable to write FILMS.VPR.  ");
+  EXPECT_EQ(p.shown_row(1).substr(0, 40), "Error 255.  Unable to write FILMS.VPR.  ");
   EXPECT_EQ(contents(), setup_file_text(p.app.print.settings, true));
 }
 
@@ -164,7 +164,7 @@ TEST_F(SettingsFile, SaveGivesUpOnEscAndClosesTheFile) {
   p.faults.fail(platform::FaultyFiles::kOpen, 1, 261);
   p.keys({keys::kEsc});
   EXPECT_EQ(save(p.app), 261);
-  EXPECT_EQ(p.text(1, 1, 38), "Error 261.  Unable to open FILMS.VPR. ");
+  EXPECT_EQ(p.shown_row(1).substr(0, 38), "Error 261.  Unable to open FILMS.VPR. ");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "print/setup_line.h"
 #include "screen/heading.h"
 #include "screen/prompts.h"
+#include "store/writer_lock.h"
 
 namespace print {
 namespace {
@@ -46,7 +47,7 @@ SetupEnd printer_setup_screen(App& app) {
   if (app.print.settings.text != snapshot) {
     apply(app);
     screen::locate(app.screen, 21, 27);
-    if (screen::yes_no(app, "Save printer setup") == 'Y') save(app);
+    if (screen::yes_no(app, "Save printer setup") == 'Y' && !store::refuse_writing(app)) save(app);
   }
   return SetupEnd::kAccepted;
 }

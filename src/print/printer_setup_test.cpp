@@ -118,7 +118,7 @@ TEST_F(SetupScreen, PrinterGivenUpCancelsWithoutTheSaveQuestion) {
   p.printer.refusals = 1;
   p.keys({kEsc, "8", kRet, kBack, "3", kRet, kRet, kEsc});
   EXPECT_EQ(printer_setup_screen(p.app), SetupEnd::kCancelled);
-  EXPECT_EQ(p.text(1, 1, 50), "The printer is not responding.  Please turn it on.");
+  EXPECT_EQ(p.shown_row(1).substr(0, 50), "The printer is not responding.  Please turn it on.");
   EXPECT_EQ(p.app.print.settings.copies, 3);
   EXPECT_FALSE(file_exists());
 }

@@ -25,6 +25,7 @@ std::string setup_line_edit(App& app, int n) {
   in.upper = true;
   in.text = s.text[n];
   in.start_mode = 2;
+  in.all_characters = true;
   screen::set_colour_role(app.screen, screen::Role::kValue);
   for (;;) {
     screen::locate(app.screen, in.row, kTextColumn + static_cast<int>(in.text.size()));

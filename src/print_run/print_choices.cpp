@@ -122,7 +122,7 @@ void clear_marked_entries(App& app) {
   app.entries.number_of_marks = 0;
   app.entries.marks.clear();
   screen::message_and_key(app,
-                          {"Entries are no longer", "marked.  Press any key", "key to continue: "});
+                          {"Entries are no longer", "marked.  Press any", "key to continue: "});
   store::status_panel(app);
 }
 

@@ -52,7 +52,6 @@ class Run {
 
   Pages& pages() { return pages_; }
   bool to_printer() const { return pages_.context.to_printer; }
-  bool first_copy() const { return copy_ == 1; }
   bool line_listing_to_printer() const {
     return to_printer() && pages_.context.format == print::kLineListing;
   }
@@ -87,10 +86,11 @@ class Run {
   }
 
   // Before the next copy, to the printer: a new page. False when there is none to print.
-  bool next_copy() {
+  // `headed`: each copy starts with a heading of its own, above its list heading.
+  bool next_copy(bool headed) {
     if (!to_printer() || pages_.ended() || ++copy_ > app_.print.settings.copies) return false;
     // With one entry to a page the last page has ended already: no empty page between copies.
-    if (pages_.line_count > 0) pages_.page_break();
+    if (pages_.line_count > 0) pages_.page_break(!headed);
     return !pages_.ended();
   }
 
@@ -211,7 +211,7 @@ void run_search(App& app, print::PrintJob& job, const Request& request, Criteria
   store::stop_read_ahead(app);
   if (over) return;
   run.pass_end();
-  while (run.next_copy())
+  while (run.next_copy(false))
     if (!run.pass(printed)) return;
 }
 
@@ -226,10 +226,10 @@ void run_marked(App& app, print::PrintJob& job, const Request& request) {
       print::page_heading(run.pages());
       run.pages().blank_lines(1);
     }
-    if (run.line_listing_to_printer() && run.first_copy()) run.pages().list_heading();
+    if (run.line_listing_to_printer()) run.pages().list_heading();
     if (!run.pass(marked)) return;
     run.pass_end();
-  } while (run.next_copy());
+  } while (run.next_copy(true));
 }
 
 void run_by_number(App& app, print::PrintJob& job, const Request& request, int first, int last) {
@@ -241,10 +241,10 @@ void run_by_number(App& app, print::PrintJob& job, const Request& request, int f
       print::page_heading(run.pages());
       print::entry_range_line(run.pages(), first, last);
     }
-    if (run.line_listing_to_printer() && run.first_copy()) run.pages().list_heading();
+    if (run.line_listing_to_printer()) run.pages().list_heading();
     if (!run.pass(numbers)) return;
     run.pass_end();
-  } while (run.next_copy());
+  } while (run.next_copy(true));
 }
 
 void run_blank_forms(App& app, print::PrintJob& job) {

@@ -6,7 +6,9 @@
 
 #include "print_run/print_run_testing.h"
 #include "store/entry_record.h"
+#include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "text/text.h"
 
 namespace print_run {
 namespace {
@@ -64,7 +66,7 @@ TEST(PrintRun, SearchRunPrintsItsCriteriaOnceAndTheMatchesInTheChosenOrder) {
     set(r.p.app, 10, "Y");
     set(r.p.app, 8, "2");
     const Keys keys =
-        criteria({{2, text_line("1970") + text_line("1980")}, {3, text_line("SPIEL")}}) +
+        criteria({{2, text_line("1970") + text_line("1980")}, {3, text_line("Spiel")}}) +
         to_printer(print::kEntryFormat);
     ASSERT_FALSE(r.by_index(c.order, 1, keys).script_ended) << r.p.dump();
     if (c.order == 1) print_testing::expect_golden_print(r.p.printer.bytes(), "search_run");
@@ -146,10 +148,28 @@ TEST(PrintRun, ByNumberPrintsItsHeadingOnEveryCopy) {
   EXPECT_EQ(std::count(t.begin(), t.end(), "    Entries  2  to  3 "), 2);
   EXPECT_EQ(std::count(t.begin(), t.end(), listed("ALIEN", "1979", "Suspense", "*****")), 2);
   EXPECT_EQ(print_testing::lines_before_page_ends(r.p.printer), std::vector<int>{66});
-  // The second copy: its top margin and list heading, then its own heading.
+  // The second copy as the first: its top margin, its heading, then the list heading.
   const std::vector<std::string> lines = r.lines();
-  EXPECT_EQ(lines[66 + 5].substr(0, 7), "  TITLE");
-  EXPECT_EQ(lines[66 + 7].substr(0, 10), "    File: ");
+  EXPECT_EQ(lines[66 + 5].substr(0, 10), "    File: ");
+  EXPECT_EQ(lines[66 + 9].substr(0, 7), "  TITLE");
+}
+
+// Two copies of the marked entries as a list: each copy is headed as the first, the page heading
+// above the column heading.
+TEST(PrintRun, MarkedEntriesInTwoCopiesEachHeadedAsTheFirst) {
+  PrintRunProgram r;
+  r.add_films();
+  set(r.p.app, 10, "Y");
+  set(r.p.app, 8, "2");
+  r.p.app.entries.marks = {4, 1};
+  r.p.app.entries.number_of_marks = 2;
+  ASSERT_FALSE(r.choice(print_marked_entries, to_printer(kLineListing)).script_ended);
+  print_testing::expect_golden_print(r.p.printer.bytes(), "marked_line_listing_two_copies");
+  const std::vector<std::string> lines = r.lines();
+  for (std::size_t page : {0u, 66u}) {
+    EXPECT_EQ(lines[page + 5].substr(0, 10), "    File: ") << page;
+    EXPECT_EQ(lines[page + 8].substr(0, 7), "  TITLE") << page;
+  }
 }
 
 TEST(PrintRun, ByNumberRefusesNumbersOutsideTheFileAndAnEndBeforeTheStart) {
@@ -294,6 +314,23 @@ TEST(PrintRun, SettingsADamagedSetupFileHoldsFallBackAndTheUserIsToldOnce) {
   EXPECT_FALSE(second.showed_anywhere("Printer setup lines"));
 }
 
+// A printer setup that cannot be saved: the error window says so, and once it is given up the
+// begin-printing prompt comes on the setup screen, with nothing of the window left.
+TEST(PrintRun, TheBeginPromptAfterASaveThatFailed) {
+  PrintRunProgram r;
+  r.add_films();
+  r.p.faults.fail(platform::FaultyFiles::kOpen, 1, 261);
+  const Keys setup = {"P",           keys::kReturn,    keys::kEsc, "8",
+                      keys::kReturn, keys::kBackspace, "3",        keys::kReturn,
+                      keys::kReturn, keys::kEsc,       "Y",        keys::kEsc};
+  HeadlessRun run = r.choice(print_by_number, text_line("1") + text_line("1") + setup);
+  EXPECT_TRUE(run.script_ended);
+  EXPECT_TRUE(run.showed(1, "Error 261.  Unable to open FILMS.VPR.", 1));
+  EXPECT_EQ(r.p.dump().find("Unable to"), std::string::npos) << r.p.dump();
+  EXPECT_NE(r.p.row(2).find("PRINTER SETUP"), std::string::npos) << r.p.dump();
+  EXPECT_EQ(r.p.text(23, 23, 55), "Press <Return> to begin printing:");
+}
+
 TEST(PrintRun, BlankEvaluationFormsOneForEachCopyWithoutANumber) {
   PrintRunProgram r;
   set(r.p.app, 8, "3");
@@ -366,6 +403,8 @@ TEST(PrintRun, PrintMenuPanels) {
   r.p.app.entries.number_of_marks = 1;
   HeadlessRun cleared = r.choice(clear_marked_entries, {"X"});
   EXPECT_TRUE(cleared.showed_anywhere("Entries are no longer"));
+  EXPECT_TRUE(cleared.showed_anywhere("marked.  Press any   "));
+  EXPECT_TRUE(cleared.showed_anywhere("key to continue:"));
   EXPECT_EQ(r.p.app.entries.number_of_marks, 0);
   EXPECT_EQ(r.p.text(19, 60, 67), "Marks: 0");
   EXPECT_FALSE(cleared.script_ended || none.script_ended || empty.script_ended || off.script_ended);

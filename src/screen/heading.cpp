@@ -5,6 +5,7 @@
 
 #include "screen/centre.h"
 #include "screen/console.h"
+#include "screen/prompts.h"
 
 namespace screen {
 namespace {
@@ -42,11 +43,14 @@ void screen_heading(Console& c, std::string_view title) {
   direct_write(s,
                two_digits(now.hour) + ":" + two_digits(now.minute) + ":" + two_digits(now.second),
                0, 2, 70);
+  // A title written over a longer one leaves nothing of it.
+  coloured_write(s, std::string(50, ' '), 0, 2, 17, attr);
   centre_on_screen(s, title, 2, attr);
 }
 
 void list_help_lines(Console& c, std::string_view list_kind) {
   Screen& s = c.screen;
+  clear_rows_at(c, 24, 2);
   std::uint8_t attr = set_colour_role(s, Role::kKeyHelp);
   centre_on_screen(
       s, "\x18 \x19 to highlight, PgUp PgDn Home End to scroll, <Return> to view entry", 24, attr);
@@ -57,6 +61,7 @@ void list_help_lines(Console& c, std::string_view list_kind) {
 
 void choice_help_lines(Console& c) {
   Screen& s = c.screen;
+  clear_rows_at(c, 24, 2);
   std::uint8_t attr = set_colour_role(s, Role::kKeyHelp);
   centre_on_screen(s, "Use \x18 \x19 \x1A \x1B  to highlight selection", 24, attr);
   centre_on_screen(s, "Press <Return> to select or <Esc> to cancel", 25, attr);

@@ -26,6 +26,9 @@ TEST(ScreenHeading, DateTitleAndTimeInThreeCompartments) {
             "║" + std::string(78, ' ') + "║");
   EXPECT_EQ(p.attr(2, 4), role(11));
   EXPECT_EQ(p.attr(12, 40), role(11));
+  // A shorter title leaves nothing of the one before.
+  screen::screen_heading(p.console, "Z");
+  EXPECT_EQ(p.text(2, 17, 66), std::string(23, ' ') + "Z" + std::string(26, ' '));
 }
 
 TEST(ScreenHeading, KeepsAWorkingDateAlreadySet) {
@@ -72,6 +75,19 @@ TEST(Centring, ColumnsRoundHalvesToEven) {
   screen::centre_on_screen(p.console.screen, "", 6, role(6));
   EXPECT_EQ(p.row(6), std::string(80, 'B'));
   EXPECT_EQ(p.attr(6, 40), 0);
+}
+
+// The list and menu help lines stand on prompt rows cleared of what was there.
+TEST(HelpLines, ClearThePromptRowsFirst) {
+  screen_testing::TestConsole p;
+  for (int r = 24; r <= 25; ++r)
+    screen::coloured_write(p.console.screen, std::string(80, 'X'), 0, r, 1, 0);
+  screen::choice_help_lines(p.console);
+  EXPECT_EQ((p.text(24, 1, 79) + p.row(25)).find('X'), std::string::npos) << p.dump();
+  for (int r = 24; r <= 25; ++r)
+    screen::coloured_write(p.console.screen, std::string(80, 'X'), 0, r, 1, 0);
+  screen::list_help_lines(p.console, "");
+  EXPECT_EQ((p.text(24, 1, 79) + p.row(25)).find('X'), std::string::npos) << p.dump();
 }
 
 }  // namespace

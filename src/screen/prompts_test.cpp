@@ -142,6 +142,61 @@ TEST(LineInput, ContinuesTheTextItIsGiven) {
   EXPECT_EQ(p.text(kRow, kCol, kCol + 4), "ABC  ");
 }
 
+// An edit that starts from a text: it is shown with the free places filled, the cursor behind
+// it, and the keys of any line editor move and delete inside it.
+TEST(LineInput, EditsTheTextItStartsFrom) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    std::string text;
+    std::string field;  // the field's cells and the one behind it, before the ending key
+    int cursor;         // its column in the field, from 0
+    int beeps = 0;
+  };
+  const std::string L = keys::kLeft, Rt = keys::kRight, H = keys::kHome, E = keys::kEnd,
+                    D = keys::kDel, B = keys::kBackspace;
+  const Case cases[] = {
+      {"shown as it is", {}, "ALIEN", "ALIEN***X", 5},
+      {"typed on at the end", {"S"}, "ALIENS", "ALIENS**X", 6},
+      {"backspace at the end", {B, B}, "ALI", "ALI*****X", 3},
+      {"home and delete", {H, D}, "LIEN", "LIEN****X", 0},
+      {"typed in the middle", {L, L, "X"}, "ALIXEN", "ALIXEN**X", 4},
+      {"backspace in the middle", {L, L, B}, "ALEN", "ALEN****X", 2},
+      {"backspace at the start does nothing", {H, B}, "ALIEN", "ALIEN***X", 0},
+      {"delete at the end does nothing", {D}, "ALIEN", "ALIEN***X", 5},
+      {"left and right stop at the ends", {H, L, E, Rt, Rt}, "ALIEN", "ALIEN***X", 5},
+      {"a full field takes no more", {"S", "!", "?", "#", H, "X"}, "ALIENS!?", "ALIENS!?X", 0},
+      {"backspace over the last character starts afresh",
+       {H, D, D, D, D, Rt, B},
+       "",
+       "********X",
+       0},
+      {"accented letters, and a foreign character beeps",
+       {"\x82", keys::kForeignCharacter},
+       "ALIEN\x82",
+       "ALIENé**X",
+       6,
+       1},
+  };
+  for (const Case& c : cases) {
+    screen_testing::TestConsole p;
+    screen::direct_write(p.console.screen, "X", 0, kRow, kCol + 8);
+    p.keys(c.keys);
+    p.keys({keys::kCtrlC});
+    screen::LineInput in;
+    in.row = kRow;
+    in.start_col = kCol;
+    in.max_length = 8;
+    in.text = "ALIEN";
+    in.all_characters = true;
+    screen::line_input_on_text(p.console, in);
+    EXPECT_EQ(in.text, c.text) << c.what;
+    EXPECT_EQ(p.text(kRow, kCol, kCol + 8), c.field) << c.what;
+    EXPECT_EQ(p.console.screen.cursor_col, kCol + c.cursor) << c.what;
+    EXPECT_EQ(p.terminal.beeps, c.beeps) << c.what;
+  }
+}
+
 TEST(KeyReader, SwallowsF10AndUpperCasesLetters) {
   screen_testing::TestConsole p;
   p.keys({keys::f(10), "x", keys::f(10), keys::f(9), "7"});
@@ -228,6 +283,12 @@ TEST(EditingHelpLine, CentredInThePromptColour) {
   EXPECT_EQ(p.text(24, 24, 57), "<ESC> when done, <Ctrl>C to cancel");
   EXPECT_EQ(p.attr(24, 24), screen_testing::role(1));
   EXPECT_EQ(p.console.screen.attribute(), screen_testing::role(6));
+  // The shorter one after it leaves nothing of it; the cursor stays where it was.
+  screen::locate(p.console.screen, 10, 7);
+  screen::editing_help_line(p.console, screen::EditingHelp::kCancelOnly);
+  EXPECT_EQ(p.text(24, 1, 79),
+            std::string(29, ' ') + "Press <Ctrl>C to cancel" + std::string(27, ' '));
+  EXPECT_EQ(p.console.screen.cursor_row * 100 + p.console.screen.cursor_col, 1007);
 }
 
 }  // namespace

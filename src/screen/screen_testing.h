@@ -53,6 +53,10 @@ class ConsoleDoubles {
     return screen_testing::text(shown().frame(), r, from, to);
   }
   std::uint8_t attr(int r, int c) const { return shown().attr_at(r, c); }
+  // Row r of the frame the terminal showed last: a window as the user saw it, taken away since.
+  std::string shown_row(int r) const {
+    return screen_testing::text(terminal.last.frame(), r, 1, 80);
+  }
   std::string dump() const { return screen_testing::dump(shown().frame()); }
   void expect_golden(const std::string& golden) const {
     screen_testing::expect_golden(shown().frame(), golden);

@@ -36,8 +36,8 @@ void clear_view(App& app) {
 Go nothing_found(App& app) {
   screen::Screen& s = app.screen;
   screen::beep(app);
-  screen::locate(s, 24, 1);
-  screen::clear_rows(app, 1);
+  // Both rows: the searching lines stood there, and the question is shorter than they are.
+  screen::clear_prompt_rows(app);
   screen::locate(s, 24, 21);
   screen::print(s, "Entry not found. Do you wish to");
   screen::locate(s, 25, 21);

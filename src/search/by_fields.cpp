@@ -41,8 +41,8 @@ void filter_questions(App& app) {
 Criteria take_criteria(const App& app) {
   Criteria c;
   for (int f = store::kTitle; f <= store::kLastDescription; ++f) {
-    c.text[f] = app.current.field[f];
-    text::upper_case(c.text[f]);
+    c.typed[f] = c.text[f] = app.current.field[f];
+    text::key_upper_case(c.text[f]);
   }
   c.title = store::title_key(c.text[store::kTitle]);
   const entries::State& e = app.entries;

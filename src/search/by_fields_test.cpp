@@ -6,6 +6,7 @@
 #include "search/walk_start.h"
 #include "store/chain_cache.h"
 #include "store/file_check_testing.h"
+#include "store/record_layout.h"
 #include "store/words.h"
 
 namespace {
@@ -245,6 +246,10 @@ TEST(SearchByFields, CtrlCCancelsAndNothingFoundOffersTheCriteriaAgain) {
   run = cat.search(criteria({{1, text_line("ZZ")}}) + Keys{"N"});
   EXPECT_FALSE(run.script_ended);
   EXPECT_EQ(cat.end, search::SearchEnd::kMainMenu);
+
+  // The question stands on rows cleared of the searching lines.
+  EXPECT_TRUE(cat.search(criteria({{1, text_line("ZZ")}})).script_ended);
+  cat.p.expect_golden("search/nothing_found_question");
 }
 
 // The criteria form and its filter questions.
@@ -289,6 +294,38 @@ TEST(SearchByFields, FilesOfEarlierVersionsStaySoundAndTheirKeysAreFound) {
   s.add({"B53 Story", "1961", "", "", "", ""});
   EXPECT_EQ(store_testing::disk_chain(s.p, 1, ba), (std::vector<int>{3, 4}));
   EXPECT_EQ(s.found_by(criteria({{1, text_line("B")}})), (std::vector<int>{2, 3, 4}));
+  store_testing::expect_sound(s.p);
+}
+
+// Before the accented small letters were capitals, Müller (ü is byte 129) sorted before
+// Méliès (é, 130) in the chain of MZ; now MÜLLER (Ü, 154) sorts after MÉLIÈS (É, 144). A file
+// linked then is sound, a search for either finds it, and a new name goes in where it compares.
+TEST(SearchByFields, ChainsInTheOrderOfEarlierKeysStaySoundAndAreSearchedThrough) {
+  Searching s;
+  s.add({"Metropolis", "1927", "M\x81ller, Hans", "", "", ""});
+  s.add({"Le Voyage dans la Lune", "1902", "M\x82li\x8As, Georges", "", "", ""});
+  const int mz = store::slot_of(2, "MZ");
+  ASSERT_EQ(store_testing::disk_chain(s.p, 2, mz), (std::vector<int>{2, 1}));
+  std::string pointers = store_testing::file_bytes(s.p, "FILMS.VPO");
+  store::put_word(pointers, mz, 1);
+  store_testing::patch_file(s.p, "FILMS.VPO", 0, pointers);
+  auto link = [&s](int n, int next, int previous) {
+    const std::size_t at = store_testing::record_at(n);
+    char digits[11];
+    std::snprintf(digits, sizeof digits, "%05d%05d", next, previous);
+    store_testing::patch_file(s.p, "FILMS.V", at + store::next_link_at(2), digits);
+  };
+  link(1, 2, 0);
+  link(2, 0, 1);
+  s.p.app.file.slots[mz] = 1;
+  store::forget_chain_cache(s.p.app);
+  ASSERT_EQ(store_testing::disk_chain(s.p, 2, mz), (std::vector<int>{1, 2}));
+  store_testing::expect_sound(s.p);
+
+  EXPECT_EQ(s.found_by(criteria({{3, text_line("M\x90L")}})), std::vector<int>{2});
+  EXPECT_EQ(s.found_by(criteria({{3, text_line("m\x81l")}})), std::vector<int>{1});
+  s.add({"Nosferatu", "1922", "M\x90liot, Jean", "", "", ""});
+  EXPECT_EQ(s.found_by(criteria({{3, text_line("M\x82")}})), (std::vector<int>{3, 2}));
   store_testing::expect_sound(s.p);
 }
 

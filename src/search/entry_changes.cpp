@@ -12,12 +12,19 @@
 #include "search/found_list.h"
 #include "search/walk.h"
 #include "store/entry_record.h"
+#include "store/writer_lock.h"
 #include "text/text.h"
 
 namespace search {
 namespace {
 
 constexpr int kKeyFields = 6;
+
+// A file open read-only takes no change: the key only beeps.
+bool read_only(App& app) {
+  if (app.file.read_only) screen::beep(app);
+  return app.file.read_only;
+}
 
 // Reads the entry on view again; false, with the screen cleared, when it cannot be read or is
 // no longer in use (then nothing may be written for it).
@@ -53,6 +60,7 @@ Go show_again(App& app) {
 }  // namespace
 
 Go edit_entry(App& app, screen::EditorStart start) {
+  if (read_only(app)) return Go::kCommands;
   if (!read_shown_again(app)) return Go::kAfterDelete;
   const store::RecordBuffer before = app.current;
   screen::clear_prompt_rows(app);
@@ -72,6 +80,7 @@ Go edit_entry(App& app, screen::EditorStart start) {
 }
 
 Go delete_entry(App& app) {
+  if (read_only(app)) return Go::kCommands;
   if (!read_shown_again(app)) return Go::kAfterDelete;
   const store::RecordBuffer before = app.current;
   entries::DeleteAnswer answer = entries::delete_question(app);
@@ -89,6 +98,7 @@ Go delete_entry(App& app) {
 }
 
 Go toggle_hot_list(App& app) {
+  if (read_only(app)) return Go::kCommands;
   if (!read_shown_again(app)) return Go::kAfterDelete;
   screen::Screen& s = app.screen;
   std::string& hot = app.current.field[store::kHotList];

@@ -10,6 +10,7 @@ namespace {
 
 using search_testing::criteria;
 using search_testing::Keys;
+using search_testing::retyped;
 using search_testing::text_line;
 using search_testing::operator+;
 const std::string& R = keys::kReturn;
@@ -58,19 +59,19 @@ TEST(EntryChangesFaults, EveryCallOfAChangeFromTheEntryViewAndTheListView) {
   const Keys to_second = criteria({});
   const SweptChange swept[] = {
       {"a new title, Entry view", search::View::kEntry,
-       Keys{"E", "1", R} + text_line("ZARDOZ") + Keys{R, Esc, Esc}, store::kTitle, "ZARDOZ"},
+       Keys{"E", "1", R} + retyped("ZARDOZ") + Keys{R, Esc, Esc}, store::kTitle, "ZARDOZ"},
       {"new minutes only, Entry view", search::View::kEntry,
-       Keys{"E"} + text_line("10") + text_line("117") + Keys{R, Esc, Esc}, store::kMinutes, "117"},
+       Keys{"E"} + text_line("10") + retyped("117") + Keys{R, Esc, Esc}, store::kMinutes, "117"},
       {"a new director with the Director index OFF, Entry view",
        search::View::kEntry,
-       Keys{"E", "3", R} + text_line("LANG, FRITZ") + Keys{R, Esc, Esc},
+       Keys{"E", "3", R} + retyped("LANG, FRITZ") + Keys{R, Esc, Esc},
        store::kDirector,
        "LANG, FRITZ",
        {0, 1, 0, 1, 1, 1, 1}},
       {"deleting, Entry view", search::View::kEntry, Keys{"D", "D", Esc}, 0, "0"},
       {"the Hot List flag, Entry view", search::View::kEntry, Keys{"H", Esc}, store::kHotList, "Y"},
       {"a new title, List view", search::View::kList,
-       Keys{R, "E", "1", R} + text_line("ZARDOZ") + Keys{R, Esc, Esc}, store::kTitle, "ZARDOZ"},
+       Keys{R, "E", "1", R} + retyped("ZARDOZ") + Keys{R, Esc, Esc}, store::kTitle, "ZARDOZ"},
       {"deleting, List view", search::View::kList, Keys{R, "D", "D", Esc}, 0, "0"},
   };
   for (const SweptChange& c : swept) {

@@ -29,7 +29,7 @@ void build_entry_text(const app::Tables& tables, const store::RecordView& r, std
     text += ' ';
     text += coded(f) ? tables.code_name(f, value[0]) : value;
   }
-  text::upper_case(text);
+  text::key_upper_case(text);
 }
 
 }  // namespace search

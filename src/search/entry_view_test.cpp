@@ -8,12 +8,15 @@
 #include "search/search_testing.h"
 #include "store/file_check_testing.h"
 #include "store/index_slots.h"
+#include "store/record_layout.h"
+#include "text/text.h"
 
 namespace {
 
 using search_testing::criteria;
 using search_testing::Film;
 using search_testing::Keys;
+using search_testing::retyped;
 using search_testing::Searching;
 using search_testing::text_line;
 using search_testing::operator+;
@@ -50,6 +53,19 @@ TEST(EntryView, CommandsOfTheFirstMatch) {
   EXPECT_EQ(s.p.text(10, 70, 75), "Marked");
   EXPECT_EQ(s.p.app.entries.marks, std::vector<int>{1});
   store_testing::expect_sound(s.p);
+}
+
+// A file open read-only (another program writes it) shows its entries, but every key that
+// would change one only beeps.
+TEST(EntryView, AFileOpenReadOnlyTakesNoChange) {
+  OneChain s;
+  s.p.app.file.read_only = true;
+  const std::string before = store_testing::file_bytes(s.p, "FILMS.V");
+  const int beeps = s.p.terminal.beeps;
+  HeadlessRun run = s.search(kEveryEntry + Keys{"E", "Z", "D", "D", "H", "F"});
+  EXPECT_EQ(store_testing::file_bytes(s.p, "FILMS.V"), before);
+  EXPECT_EQ(s.p.terminal.beeps - beeps, 5);
+  EXPECT_NE(s.p.row(1).find("Entry 2 in FILMS.V"), std::string::npos) << s.p.dump();
 }
 
 // Deleting the shown entry and going on walks to the entry that followed it in the chain;
@@ -216,7 +232,7 @@ TEST(EntryView, EditingAKeyFieldRelinksItAndTheWalkGoesOn) {
   for (const Film& f : films) edited.add(f);
   // ALIENS (1986) comes first among the Camerons; it becomes ALIENS 2 of 1990, after ABYSS.
   HeadlessRun run = edited.search(criteria({{3, text_line("CAMERON")}}) + Keys{"E", "1", R} +
-                                  text_line("Aliens 2") + Keys{"2", R} + text_line("1990") +
+                                  retyped("Aliens 2") + Keys{"2", R} + retyped("1990") +
                                   Keys{R, Esc, "F", "F", "F", "M"});
   EXPECT_FALSE(run.script_ended);
   EXPECT_TRUE(run.showed(24, "<Esc> No more changes, <Ctrl>C to cancel: ", 21));
@@ -249,26 +265,31 @@ TEST(EntryView, EditingAKeyFieldRelinksItAndTheWalkGoesOn) {
 TEST(EntryView, CtrlCThrowsTheChangesAway) {
   OneChain s;
   const std::string before = store_testing::file_bytes(s.p, "FILMS.V");
-  HeadlessRun run = s.search(kEveryEntry + Keys{"E", "1", R} + text_line("BETA") +
-                             Keys{R, keys::kCtrlC, "Z"} + text_line("2001") + Keys{keys::kCtrlC});
+  HeadlessRun run = s.search(kEveryEntry + Keys{"E", "1", R} + retyped("BETA") +
+                             Keys{R, keys::kCtrlC, "Z"} + retyped("2001") + Keys{keys::kCtrlC});
   EXPECT_TRUE(run.script_ended);
   EXPECT_EQ(store_testing::file_bytes(s.p, "FILMS.V"), before);
   EXPECT_EQ(s.p.text(3, 19, 25), "ALPHA A");
   EXPECT_EQ(s.p.text(3, 67, 70), "1980");
 }
 
-// A chain that comes back to an entry, or links past the entry file, ends the walk with the
-// damaged-record window; what was found stays.
+// A chain that comes back to an entry, links past the entry file or reaches a record that is
+// no entry ends the walk with the damaged-record window, and the search goes back to the SEARCH
+// menu as after any entry it could not read.
 TEST(EntryView, ADamagedChainEndsTheWalk) {
-  for (const char* link : {"00001", "00900"}) {
-    SCOPED_TRACE(link);
+  const std::pair<std::size_t, const char*> damage[] = {
+      {store_testing::record_at(2) + store::next_link_at(1), "00001"},
+      {store_testing::record_at(2) + store::next_link_at(1), "00900"},
+      {store_testing::record_at(3), "X"},
+  };
+  for (const auto& [at, bytes] : damage) {
+    SCOPED_TRACE(bytes);
     OneChain s;
-    store_testing::patch_file(s.p, "FILMS.V", store_testing::record_at(2) + store::next_link_at(1),
-                              link);
-    HeadlessRun run = s.search(kEveryEntry + Keys{"F", "F", Esc, "B", Esc});
+    store_testing::patch_file(s.p, "FILMS.V", at, bytes);
+    HeadlessRun run = s.search(kEveryEntry + Keys{"F", "F", Esc});
     EXPECT_FALSE(run.script_ended);
     EXPECT_TRUE(run.showed(1, "Error 99.  Unable to read FILMS.V.", 1));
-    EXPECT_TRUE(run.showed(24, "Entry not found. Choices: (B)ack,", 21));
+    EXPECT_EQ(s.end, search::SearchEnd::kSearchMenu);
     EXPECT_EQ(s.found(), (std::vector<int>{1, 2}));
     EXPECT_EQ(Searching::shown_entries(run), (std::vector<int>{1, 2}));
   }

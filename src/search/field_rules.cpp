@@ -12,17 +12,13 @@ namespace {
 
 using store::RecordView;
 
-unsigned char upper(char c) {
-  auto u = static_cast<unsigned char>(c);
-  return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
-}
-
 // The field in upper case, cut to the criterion's length, against the criterion (upper case),
 // by character code: below 0, 0 or above 0.
 int compare_cut(std::string_view field, std::string_view criterion) {
   const std::size_t n = std::min(field.size(), criterion.size());
   for (std::size_t i = 0; i < n; ++i) {
-    const unsigned char a = upper(field[i]), b = static_cast<unsigned char>(criterion[i]);
+    const auto a = static_cast<unsigned char>(text::key_letter(field[i]));
+    const auto b = static_cast<unsigned char>(criterion[i]);
     if (a != b) return a < b ? -1 : 1;
   }
   return field.size() < criterion.size() ? -1 : 0;
@@ -30,6 +26,12 @@ int compare_cut(std::string_view field, std::string_view criterion) {
 
 bool begins_with(std::string_view field, std::string_view criterion) {
   return compare_cut(field, criterion) == 0;
+}
+
+bool past(std::string_view field, std::string_view criterion) {
+  for (char c : field.substr(0, criterion.size()))
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return compare_cut(field, criterion) > 0;
 }
 
 // The stored title without its article, as the Title index orders it.
@@ -59,7 +61,7 @@ bool description_matches(const Criteria& c, const RecordView& r) {
   std::string lines[store::kLastDescription + 1];
   for (int f = store::kFirstDescription; f <= store::kLastDescription; ++f) {
     lines[f] = std::string(r.field(f));
-    text::upper_case(lines[f]);
+    text::key_upper_case(lines[f]);
   }
   for (int k = store::kFirstDescription; k <= store::kLastDescription; ++k) {
     if (c.text[k].empty()) continue;
@@ -106,10 +108,10 @@ bool filters_pass(const Criteria& c, const RecordView& r) {
 }
 
 bool passed_criterion(const Criteria& c, int order, const RecordView& r) {
-  if (order == 1) return !c.title.empty() && compare_cut(title_of(r), c.title) > 0;
+  if (order == 1) return !c.title.empty() && past(title_of(r), c.title);
   if (order < 2 || order > 4) return false;
   const std::string& criterion = c.text[store::index_field(order)];
-  return !criterion.empty() && compare_cut(r.field(store::index_field(order)), criterion) > 0;
+  return !criterion.empty() && past(r.field(store::index_field(order)), criterion);
 }
 
 bool fields_match(const Criteria& c, const RecordView& r) {

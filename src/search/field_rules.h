@@ -10,7 +10,9 @@ namespace search {
 
 // True when the walk in `order` may end at this candidate: its key, cut to the length of the
 // walked field's criterion, is greater than the criterion (Title, Director and the two leads;
-// the Year and Category walks are bounded by their slots alone).
+// the Year and Category walks are bounded by their slots alone). One whose cut key holds a
+// character above 127 never ends it: files linked before the accented small letters were
+// capitals keep such keys in the order their bytes had then.
 bool passed_criterion(const Criteria& c, int order, const store::RecordView& r);
 
 // The two search filters: never seen (no Last Seen date), on the Hot List.

@@ -26,7 +26,7 @@ constexpr int kValueColumn = 57;
 constexpr int kStartRow = 7, kStopRow = 8;
 
 std::string key_of(int index, std::string value) {
-  text::upper_case(value);
+  text::key_upper_case(value);
   return index == 1 ? store::title_key(value) : value;
 }
 
@@ -78,6 +78,7 @@ bool edit_range(App& app, int index, store::SlotRange& range) {
     in.max_length = max_length;
     in.text = values[static_cast<std::size_t>(line)];
     in.start_mode = 2;
+    in.all_characters = true;
     screen::set_colour_role(app.screen, screen::Role::kOrdinary);
     screen::locate(app.screen, in.row, kValueColumn + static_cast<int>(in.text.size()));
     screen::show_cursor(app.screen, true);

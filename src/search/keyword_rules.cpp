@@ -7,8 +7,21 @@
 namespace search {
 namespace {
 
+// The line without the blanks before and after each "+".
+std::string without_plus_blanks(const std::string& line) {
+  std::string out;
+  for (char c : line) {
+    if (c == ' ' && !out.empty() && out.back() == '+') continue;
+    if (c == '+')
+      while (!out.empty() && out.back() == ' ') out.pop_back();
+    out += c;
+  }
+  return out;
+}
+
 // The terms of a Select line; none for a line that is only a "+".
-std::vector<std::string> terms_of(std::string line) {
+std::vector<std::string> terms_of(std::string line, PlusBlanks blanks) {
+  if (blanks == PlusBlanks::kDropped) line = without_plus_blanks(line);
   if (!line.empty() && line.front() == '+') line.erase(0, 1);
   if (line.size() > 1 && line.back() == '+') line.pop_back();
   std::vector<std::string> terms;
@@ -34,7 +47,7 @@ bool keyword_tag(const std::string& kind_tag) {
   return kind_tag == "KEYWORD" || kind_tag == "STARMM" || kind_tag == "STARFF";
 }
 
-void prepare_keywords(Keywords& k) {
+void prepare_keywords(Keywords& k, PlusBlanks blanks) {
   k.any_select = false;
   k.select.clear();
   k.reject.clear();
@@ -46,7 +59,7 @@ void prepare_keywords(Keywords& k) {
       continue;
     }
     k.any_select = true;
-    std::vector<std::string> terms = terms_of(line);
+    std::vector<std::string> terms = terms_of(line, blanks);
     if (!terms.empty()) k.select.push_back(std::move(terms));
   }
 }

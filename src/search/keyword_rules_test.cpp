@@ -70,10 +70,11 @@ TEST(EntryText, CodesOutsideTheirListsGiveNoName) {
   EXPECT_EQ(t, std::string(static_cast<std::size_t>(shown + 3), ' '));
 }
 
-search::Keywords keywords(const std::vector<std::pair<int, std::string>>& lines) {
+search::Keywords keywords(const std::vector<std::pair<int, std::string>>& lines,
+                          search::PlusBlanks blanks = search::PlusBlanks::kDropped) {
   search::Keywords k;
   for (const auto& [n, line] : lines) k.lines[n] = line;
-  search::prepare_keywords(k);
+  search::prepare_keywords(k, blanks);
   return k;
 }
 
@@ -95,11 +96,11 @@ TEST(KeywordRules, SelectAndRejectLinesAsTheUserWritesThem) {
     bool match;
   } cases[] = {
       {"one word", {{1, "ASTAIRE"}}, true},
-      {"the help example with blanks: ASTAIRE is followed by a comma",
-       {{1, "ASTAIRE + ROGERS"}},
-       false},
+      {"the help example, blanks around the +", {{1, "ASTAIRE + ROGERS"}}, true},
       {"the same words without blanks", {{1, "ASTAIRE+ROGERS"}}, true},
-      {"a term that begins with a blank starts a field", {{1, "ASTAIRE+ ROGERS"}}, true},
+      {"blanks around a leading and a trailing +", {{1, " + ASTAIRE  + "}}, true},
+      {"blanks inside a term stay part of it", {{1, "IRVING BERLIN + TOP HAT"}}, true},
+      {"... and must be there", {{1, "IRVING  BERLIN + TOP HAT"}}, false},
       {"one missing word fails the line", {{1, "ASTAIRE+KELLY"}}, false},
       {"either line", {{1, "KELLY"}, {6, "ROGERS+ASTAIRE"}}, true},
       {"neither line", {{1, "KELLY"}, {2, "CHARISSE"}}, false},
@@ -125,14 +126,20 @@ TEST(KeywordRules, SelectAndRejectLinesAsTheUserWritesThem) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(search::keywords_match(keywords(c.lines), text), c.match);
   }
+  // The star search's own line keeps its blanks: a first name looked for as a word's start, and
+  // a term that ends with a blank missing the comma after the last name.
+  const auto kept = search::PlusBlanks::kKept;
+  EXPECT_TRUE(search::keywords_match(keywords({{1, "ASTAIRE+ FRED"}}, kept), text));
+  EXPECT_FALSE(search::keywords_match(keywords({{1, "ASTAIRE+ RED"}}, kept), text));
+  EXPECT_FALSE(search::keywords_match(keywords({{1, "ASTAIRE + FRED"}}, kept), text));
 }
 
 // Both sides are in capitals: words typed in small letters find an entry stored in either.
 TEST(KeywordRules, SmallAndCapitalLettersAlike) {
   search::Keywords k;
   k.lines[1] = "astaire+Rogers";
-  text::upper_case(k.lines[1]);
-  search::prepare_keywords(k);
+  text::key_upper_case(k.lines[1]);
+  search::prepare_keywords(k, search::PlusBlanks::kDropped);
   for (const char* lead : {"Astaire, Fred", "ASTAIRE, FRED", "astaire, fred"}) {
     SCOPED_TRACE(lead);
     EXPECT_TRUE(search::keywords_match(

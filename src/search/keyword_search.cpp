@@ -56,6 +56,7 @@ std::string keyword_line(App& app, int line) {
   screen::LineInput in;
   in.row = row_of(line);
   in.max_length = kLineLength;
+  in.all_characters = true;
   screen::locate(app.screen, in.row, kTypingCol);
   screen::line_input(app, in);
   app.search.keywords.lines[line] = in.text;
@@ -80,12 +81,12 @@ bool start_free_form(App& app) {
           app, screen::EditorStart::kWalkAllLines, 1, kKeywordLines,
           {[&app](int line) { return keyword_line(app, line); }, nullptr}) == keys::kCtrlC)
     return false;
-  for (std::string& line : st.keywords.lines) text::upper_case(line);
+  for (std::string& line : st.keywords.lines) text::key_upper_case(line);
   if (all_blank(st.keywords)) {
     screen::beep(app);
     return false;
   }
-  prepare_keywords(st.keywords);
+  prepare_keywords(st.keywords, PlusBlanks::kDropped);
   filter_questions(app);
   st.kind_tag = "KEYWORD";
   const WalkStart start = fields_walk_start(app, st.criteria);

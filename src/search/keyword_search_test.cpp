@@ -78,7 +78,7 @@ TEST(FreeFormSearch, FindsInTitleOrderWhatTheLinesSelectAndDoNotReject) {
       {"Select only, typed in the first pass",
        typed("astaire+rogers") + Keys{Esc, R, "N", "N"},
        {2, 1}},
-      {"the help example with its blanks finds nothing", free_form({{1, "astaire + rogers"}}), {}},
+      {"the help example, typed with its blanks", free_form({{1, "astaire + rogers"}}), {2, 1}},
       {"either line", free_form({{2, "kelly"}, {6, "marx"}}), {5, 3}},
       {"Reject only", free_form({{7, "astaire"}}), {5, 4, 3}},
       {"both", free_form({{1, "musical"}, {12, "kelly"}}), {2, 1}},

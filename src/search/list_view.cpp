@@ -25,6 +25,21 @@ constexpr int kHeadingRow = 4;
 constexpr int kTopRow = 5;  // the row of a page's first line
 constexpr int kAreaWidth = 78;
 
+std::string heading_title(const App& app) {
+  const State& st = app.search;
+  const std::string& order = app.tables.order_names[st.walk.order];
+  if (st.sorted) return "Sorted by Star Rating";
+  if (st.complete) return "Search in " + order + " order completed.";
+  return "Searching in " + order + " order.";
+}
+
+void stop_line(App& app) {
+  screen::Screen& s = app.screen;
+  const std::uint8_t attr = screen::set_colour_role(s, screen::Role::kKeyHelp);
+  screen::centre_on_screen(s, "Press <Esc> to stop the search", 24, attr);
+  screen::coloured_write(s, std::string(78, ' '), 0, 25, 1, attr);
+}
+
 enum class Step {
   kWalk,       // walk on; each match gets its line on the page
   kPageReady,  // the page is full, the walk ended or was stopped: the commands
@@ -74,33 +89,7 @@ class ListView {
   int count() const { return static_cast<int>(st_.found.size()); }
   int page_of(int n) const { return (n - 1) / kLinesPerPage * kLinesPerPage + 1; }
 
-  std::string heading_title() const {
-    const std::string& order = app_.tables.order_names[st_.walk.order];
-    if (st_.sorted) return "Sorted by Star Rating";
-    if (st_.complete) return "Search in " + order + " order completed.";
-    return "Searching in " + order + " order.";
-  }
-
-  void stop_line() {
-    screen::Screen& s = app_.screen;
-    const std::uint8_t attr = screen::set_colour_role(s, screen::Role::kKeyHelp);
-    screen::centre_on_screen(s, "Press <Esc> to stop the search", 24, attr);
-    screen::coloured_write(s, std::string(78, ' '), 0, 25, 1, attr);
-  }
-
-  void list_screen() {
-    screen::Screen& s = app_.screen;
-    screen::show_cursor(s, false);
-    screen::set_colour_role(s, screen::Role::kOrdinary);
-    screen::clear_screen(s);
-    screen::screen_frame(app_);
-    screen::screen_heading(app_, heading_title());
-    stop_line();
-    const std::uint8_t attr = screen::role_attribute(s, screen::Role::kKeyHelp);
-    for (const entries::HeadingName& h : entries::column_heading(layout_field(app_.tables, st_)))
-      screen::coloured_write(s, h.name, 0, kHeadingRow, h.column, attr);
-    st_.entry_on_screen = false;
-  }
+  void list_screen() { search::list_screen(app_); }
 
   void show_line(int n, screen::Role role) {
     const FoundItem& item = st_.found[static_cast<std::size_t>(n - 1)];
@@ -135,7 +124,7 @@ class ListView {
     clear_list_area();
     screen::locate(app_.screen, 24, 1);
     screen::clear_rows(app_, 1);
-    stop_line();
+    stop_line(app_);
     st_.record_changed = false;  // the walk keeps its own place; it needs no entry read again
     st_.first_line = st_.cursor = last_ + 1;
     return Step::kWalk;
@@ -179,6 +168,8 @@ class ListView {
   }
 
   Step page_ready() {
+    // The heading says how the search stands now: it may have ended since the screen was drawn.
+    screen::screen_heading(app_, heading_title(app_));
     help_lines();
     if (st_.first_line > count()) {
       // The walk went on to a new page and found nothing for it: the last page instead.
@@ -248,6 +239,7 @@ class ListView {
     if (!st_.complete || st_.sorted) return beep();
     star_sort_command(app_);
     show_first_page();
+    help_lines();  // S is no longer offered
     return Step::kKeys;
   }
   Step down() {
@@ -325,6 +317,21 @@ class ListView {
 };
 
 }  // namespace
+
+void list_screen(App& app) {
+  screen::Screen& s = app.screen;
+  screen::show_cursor(s, false);
+  screen::set_colour_role(s, screen::Role::kOrdinary);
+  screen::clear_screen(s);
+  screen::screen_frame(app);
+  screen::screen_heading(app, heading_title(app));
+  stop_line(app);
+  const std::uint8_t attr = screen::role_attribute(s, screen::Role::kKeyHelp);
+  for (const entries::HeadingName& h :
+       entries::column_heading(layout_field(app.tables, app.search)))
+    screen::coloured_write(s, h.name, 0, kHeadingRow, h.column, attr);
+  app.search.entry_on_screen = false;
+}
 
 Leave list_view(App& app, ListStart start) {
   return ListView(app).run(start);

@@ -17,4 +17,8 @@ enum class ListStart {
 
 Leave list_view(App& app, ListStart start);
 
+// The List view's screen without its lines: the frame, the heading saying how the search
+// stands, the line to stop the search with and the column heading of the search's layout.
+void list_screen(App& app);
+
 }  // namespace search

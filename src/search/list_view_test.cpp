@@ -7,6 +7,7 @@
 #include "print/single_entry_print.h"
 #include "search/search_testing.h"
 #include "store/file_check_testing.h"
+#include "text/text.h"
 
 namespace {
 
@@ -100,6 +101,21 @@ TEST(ListView, PagingThroughFortyFilms) {
     EXPECT_EQ(page(s.p), c.shown);
     EXPECT_EQ(s.p.terminal.beeps - beeps, c.beeps);
   }
+}
+
+// The heading says how the search stands: once the walk has ended it is complete, and sorted
+// after S.
+TEST(ListView, TheHeadingSaysHowTheSearchStands) {
+  Films s(3);
+  auto heading = [&s] {
+    const std::string t = text::trim_right(s.p.text(2, 17, 66));
+    return t.substr(t.find_first_not_of(' '));
+  };
+  EXPECT_TRUE(s.search(Kind::kByFields, View::kList, kEveryEntry).script_ended);
+  s.p.expect_golden("search/list_view_completed");
+  EXPECT_EQ(heading(), "Search in Title order completed.");
+  s.search(Kind::kByFields, View::kList, kEveryEntry + Keys{"S"});
+  EXPECT_EQ(heading(), "Sorted by Star Rating");
 }
 
 // A walk continued by PgDn or End that finds nothing more leaves no empty page: the last page

@@ -4,6 +4,7 @@
 
 #include "search/search_testing.h"
 #include "store/file_check_testing.h"
+#include "text/text.h"
 
 namespace {
 
@@ -49,9 +50,12 @@ TEST(NumberSearch, OpensTheEntryAndWalksOnByNumber) {
 // The number of a deleted entry asks whether to type another; Esc goes back to the SEARCH menu.
 TEST(NumberSearch, ADeletedEntryOrEsc) {
   Numbered s;
-  HeadlessRun run = s.search(Kind::kByNumber, View::kEntry, text_line("4") + Keys{"N"});
+  HeadlessRun run = s.search(Kind::kByNumber, View::kEntry, text_line("4"));
+  EXPECT_TRUE(run.script_ended);
+  EXPECT_EQ(s.p.row(24), std::string(20, ' ') + text::fit("Entry not found. Do you wish to", 60));
+  EXPECT_EQ(s.p.row(25), std::string(20, ' ') + text::fit("reenter search criteria? (Y/N): ", 60));
+  run = s.search(Kind::kByNumber, View::kEntry, text_line("4") + Keys{"N"});
   EXPECT_FALSE(run.script_ended);
-  EXPECT_TRUE(run.showed(24, "Entry not found. Do you wish to", 21));
   EXPECT_EQ(s.end, search::SearchEnd::kMainMenu);
   run = s.search(Kind::kByNumber, View::kList, text_line("4") + Keys{"Y", "1", Esc});
   EXPECT_FALSE(run.script_ended);

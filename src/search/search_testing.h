@@ -11,12 +11,11 @@
 
 #include "app/test_program.h"
 #include "platform/keys.h"
+#include "platform/script_keyboard.h"
 #include "screen/keyboard_input.h"
 #include "search/search_run.h"
 #include "store/entry_record.h"
-#include "store/record_layout.h"
 #include "store/store_testing.h"
-#include "text/text.h"
 
 namespace search_testing {
 
@@ -28,12 +27,25 @@ inline Keys typed(const std::string& t) {
   for (char c : t) k.emplace_back(1, c);
   return k;
 }
+// The keys a UTF-8 terminal gives for the text (platform/utf8_keys.h): "é" is the one key 130.
+inline Keys typed_utf8(const std::string& t) {
+  platform::ScriptKeyboard decoded;
+  decoded.type_utf8(t);
+  Keys k;
+  while (decoded.pending() > 0) k.push_back(decoded.read_key(-1));
+  return k;
+}
 inline Keys operator+(Keys a, const Keys& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
 inline Keys text_line(const std::string& t) {
   return typed(t) + Keys{keys::kReturn};
+}
+// A line of an entry being changed typed anew: what it holds taken off with Backspace (a press
+// for every place of the longest field), then the text and Return.
+inline Keys retyped(const std::string& t) {
+  return Keys(66, keys::kBackspace) + text_line(t);
 }
 
 // An entry by its fields; those not given are left blank.

@@ -13,6 +13,7 @@
 #include "search/by_fields.h"
 #include "search/field_rules.h"
 #include "search/keyword_rules.h"
+#include "search/list_view.h"
 #include "search/walk.h"
 #include "search/walk_start.h"
 #include "text/text.h"
@@ -89,6 +90,7 @@ std::string star_line(App& app, Typed& typed, int line) {
     in.row = kFirstLineRow + line - 1;
     in.max_length = line == kNameLine ? kNameLength : 1;
     in.upper = true;
+    in.all_characters = true;
     screen::locate(app.screen, in.row, kTypingCol);
     screen::line_input(app, in);
     if (in.ending_key == keys::kCtrlC) return in.ending_key;
@@ -118,9 +120,9 @@ void take_name(App& app, const Typed& typed) {
   const bool male = typed.sex == "M";
   const int lead = male ? store::kMaleLead : store::kFemaleLead;
   const int index = male ? 3 : 4;
-  st.criteria.text[lead] = typed.name;
+  st.criteria.text[lead] = st.criteria.typed[lead] = typed.name;
   st.keywords.lines[1] = keyword_line(typed.name);
-  prepare_keywords(st.keywords);
+  prepare_keywords(st.keywords, PlusBlanks::kKept);
   st.kind_tag = "STAR" + typed.sex;
   if (!app.file.index_on[index]) st.kind_tag += typed.sex;
 }
@@ -165,6 +167,9 @@ bool second_pass(App& app) {
   screen::Screen& s = app.screen;
   const bool printing = st.walk.quiet;  // a print run has a screen and a cancel line of its own
   const bool listing = st.walk.listing_on_screen;  // the lines it listed are still being read
+  // A lead found nowhere: the question comes on the List view's empty page, not over the star
+  // search window and what the screen held before it.
+  if (!printing && st.found.empty()) list_screen(app);
   screen::beep(app);
   if (printing && !listing) {
     screen::clear_screen(s);

@@ -8,6 +8,7 @@
 #include "search/found_list.h"
 #include "search/search_testing.h"
 #include "search/walk.h"
+#include "text/text.h"
 
 namespace {
 
@@ -99,6 +100,21 @@ TEST(StarSearch, AnActorFoundOnlyInADescription) {
   HeadlessRun run = s.search(star("kelly, gene", "m") + Keys{"Y", "F", "M"}, kStar);
   EXPECT_FALSE(run.script_ended) << s.p.dump();
   EXPECT_EQ(s.found(), (std::vector<int>{3}));
+}
+
+// A lead nobody is, asked for after a search that listed films: the second pass is offered on
+// the List view's empty page, not over the window and the films listed before.
+TEST(StarSearch, AFirstPassThatFindsNothingAsksOnAnEmptyList) {
+  Catalogue s;
+  // The help lines that follow the question leave nothing of it.
+  s.search(kStar, search::View::kList, star("astaire, fred", "m") + Keys{"N"});
+  EXPECT_EQ(s.p.text(24, 1, 5) + s.p.text(24, 76, 79), std::string(9, ' ')) << s.p.dump();
+  HeadlessRun run =
+      s.search(kStar, search::View::kList,
+               star("astaire, fred", "m") + Keys{"N", "C"} + star("kelly, gene", "m"));
+  EXPECT_TRUE(run.script_ended);
+  EXPECT_TRUE(s.p.app.search.found.empty());
+  s.p.expect_golden("search/star_search_empty_first_pass");
 }
 
 // With the lead's index OFF the whole search looks for the name anywhere, in the order of the

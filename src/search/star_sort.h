@@ -1,10 +1,8 @@
 #pragma once
 // The found list sorted by star rating, best first, and the List view's command that does it.
 //
-// The sort is the program's own partition exchange, so equal ratings end in the order that its
-// exchanges leave them in (two equal items swap places, three come out reversed): a list sorted
-// here reads the same as it always has. The pivot is the rating itself, taken before any
-// exchange moves its item.
+// Items of equal rating keep the order they had in the list, the order of the index the search
+// walked: the five-star films of a Title search stay in title order.
 
 #include <vector>
 

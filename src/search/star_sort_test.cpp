@@ -8,6 +8,7 @@
 #include "entries/list_line.h"
 #include "search/search_testing.h"
 #include "store/file_check_testing.h"
+#include "text/text.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::vector<int> sorted(const std::string& ratings) {
   return order;
 }
 
-// Equal ratings end in the order the exchanges leave them in, the same every time.
+// Best first; equal ratings keep the order they had, the walked index's order.
 TEST(StarSort, OrderOfEqualAndMixedRatings) {
   struct Case {
     const char* ratings;
@@ -45,12 +46,13 @@ TEST(StarSort, OrderOfEqualAndMixedRatings) {
   const Case cases[] = {
       {"", {}},
       {"3", {1}},
-      {"33", {2, 1}},
-      {"333", {3, 2, 1}},
+      {"33", {1, 2}},
+      {"333", {1, 2, 3}},
       {"12345", {5, 4, 3, 2, 1}},
       {"54 31", {1, 2, 4, 5, 3}},
-      {" 5 5 5", {4, 6, 2, 1, 5, 3}},
-      {"2 4 3 1 5 3", {9, 3, 5, 11, 1, 7, 10, 8, 2, 4, 6}},
+      {" 5 5 5", {2, 4, 6, 1, 3, 5}},
+      {"2 4 3 1 5 3", {9, 3, 5, 11, 1, 7, 2, 4, 6, 8, 10}},
+      {"5545554", {1, 2, 4, 5, 6, 3, 7}},
   };
   for (const Case& c : cases) EXPECT_EQ(sorted(c.ratings), c.order) << '"' << c.ratings << '"';
 }
@@ -84,7 +86,7 @@ struct Rated : Searching {
 // ALPHA gets five stars and BRAVO is deleted in the Entry view; L shows the list, walked to its
 // end.
 const Keys kEditedAndDeleted =
-    criteria({}) + Keys{"E", "9", R, "5", R, R, Esc, "F", "D", "D", "F", "L"};
+    criteria({}) + Keys{"E", "9", R, keys::kBackspace, "5", R, R, Esc, "F", "D", "D", "F", "L"};
 
 // S in the List view once the search is complete sorts by what the entries hold now: the one
 // edited by its new rating, the one deleted by the rating it had.
@@ -103,7 +105,8 @@ TEST(StarSort, TheListViewSortsByTheRatingsEntriesHoldNow) {
   EXPECT_EQ(text::trim_right(s.p.text(6, 3, 78)), "**Deleted**");
   EXPECT_EQ(s.p.text(5, 64, 68), "*****");
   EXPECT_EQ(s.p.attr(5, 3), screen_testing::role(3));
-  EXPECT_NE(s.p.row(25).find("(S)ort rating, "), std::string::npos);  // not drawn again
+  EXPECT_EQ(s.p.row(25).find("(S)ort rating, "), std::string::npos);  // no longer offered
+  EXPECT_NE(s.p.row(25).find("(P)rint screen, Print (A)ll"), std::string::npos);
   EXPECT_EQ(s.p.terminal.beeps, beeps);
   store_testing::expect_sound(s.p);
 }

@@ -78,11 +78,12 @@ void searching_lines(App& app) {
   screen::print(s, "Press <Esc> to cancel search.");
 }
 
-// The chains are damaged: the user is told as for a damaged record, and the walk is over.
+// A damaged record or chain: the user is told as for a damaged record, and the walk ends as
+// after any entry it could not read.
 WalkEnd damaged(App& app) {
   store::error_window(app, status::kDamagedRecord, "read", store::entry_file_path(app.file));
   app.search.walk.at_end = true;
-  return WalkEnd::kEnd;
+  return WalkEnd::kReadError;
 }
 
 enum class Step { kOn, kEnd, kDamaged };

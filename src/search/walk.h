@@ -7,7 +7,8 @@
 // the screen is shown every few tens of milliseconds, not for every candidate. The entry file
 // is read ahead in large pieces. A damaged chain (a link outside the entry numbers, a record
 // that is not an entry, a chain that comes back to an entry it passed) shows the error window
-// of a damaged record and ends the walk, in as many steps as there are entries at most.
+// of a damaged record and ends the walk as a read error does, in as many steps as there are
+// entries at most.
 
 #include "app/search_state.h"
 #include "store/index_slots.h"
@@ -20,7 +21,7 @@ enum class WalkEnd {
   kMatch,      // a found item was added; its entry is in app.current
   kEnd,        // the order is at its end, or the early stop fired
   kEscape,     // the user pressed Esc; the walk goes on from here when asked
-  kReadError,  // an entry could not be read and the user cancelled the error window
+  kReadError,  // an entry could not be read (the user cancelled the error window) or is damaged
 };
 
 // A walk in index order 1..6 through the slot range (kept inside the index's region).

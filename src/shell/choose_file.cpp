@@ -9,12 +9,14 @@
 #include "screen/message_box.h"
 #include "screen/prompts.h"
 #include "shell/create_file.h"
+#include "shell/writer_claim.h"
 #include "store/drive_question.h"
 #include "store/file_access.h"
 #include "store/file_list.h"
 #include "store/file_set.h"
 #include "store/free_entries.h"
 #include "store/name_file.h"
+#include "store/own_files.h"
 #include "store/pointer_file.h"
 #include "store/selected_file.h"
 
@@ -74,7 +76,36 @@ bool open_selected_file(App& app) {
   app.info.facts = info::read_topic_list(app, store::facts_file_path(f));
   app.shell.file_kind_word = "printer setup";
   print::load(app);
+  store::keep_printer_off_own_files(app);
   return true;
+}
+
+namespace {
+
+enum class Chosen { kOpened, kNotOpened, kAnotherWanted };
+
+Chosen open_chosen(App& app, const std::string& prefix, const std::string& entry_file_name) {
+  app.file.prefix = prefix;
+  app.file.entry_file_name = entry_file_name;
+  // Written by another ZORNIX and not wanted read-only: another file is to be chosen.
+  if (!claim_for_opening(app)) {
+    store::deselect_file(app);
+    app.shell.screen_frame_drawn = false;
+    return Chosen::kAnotherWanted;
+  }
+  // Entries an addition left waiting are taken in before anything can number new ones; a file
+  // open read-only leaves them to the program that writes it.
+  const bool opened = open_selected_file(app);
+  if (opened && !app.file.read_only) maint::offer_recovery(app);
+  app.shell.file_kind_word = "video";
+  app.shell.screen_frame_drawn = false;
+  return opened && app.file.selected() ? Chosen::kOpened : Chosen::kNotOpened;
+}
+
+}  // namespace
+
+bool open_chosen_file(App& app, const std::string& prefix, const std::string& entry_file_name) {
+  return open_chosen(app, prefix, entry_file_name) == Chosen::kOpened;
 }
 
 void choose_file(App& app, bool create) {
@@ -93,12 +124,7 @@ void choose_file(App& app, bool create) {
     if (drive.cancelled) return;
     std::string name = store::pick_file(app, drive.prefix);
     if (name.empty()) continue;
-    app.file.prefix = drive.prefix;
-    app.file.entry_file_name = name + ".V";
-    // Entries an addition left waiting are taken in before anything can number new ones.
-    if (open_selected_file(app)) maint::offer_recovery(app);
-    app.shell.file_kind_word = "video";
-    app.shell.screen_frame_drawn = false;
+    if (open_chosen(app, drive.prefix, name + ".V") == Chosen::kAnotherWanted) continue;
     return;
   }
 }

@@ -57,10 +57,11 @@ TEST(ChooseFile, MissingAvailableEntriesFileNamesTheEntryFile) {
   TestProgram p;
   make_films(p);
   std::filesystem::remove(p.folder + "/FILMS.VAV");
-  p.keys({"A", keys::kReturn, keys::kReturn, keys::kEsc});
-  shell::choose_file(p.app, false);
+  HeadlessRun run = p.run([](App& app) { shell::choose_file(app, false); },
+                          {"A", keys::kReturn, keys::kReturn, keys::kEsc});
+  EXPECT_FALSE(run.script_ended);
   EXPECT_FALSE(p.app.file.selected());
-  EXPECT_NE(p.row(1).find("Error 258.  Unable to open A:FILMS.V."), std::string::npos) << p.dump();
+  EXPECT_TRUE(run.showed(1, "Error 258.  Unable to open A:FILMS.V.", 1));
   EXPECT_LE(p.app.file.entry_handle, 4);
   EXPECT_LE(p.app.file.pointer_handle, 4);
 }

@@ -4,7 +4,9 @@
 
 #include "shell/check_command.h"
 #include "shell/export_command.h"
+#include "shell/find_command.h"
 #include "shell/import_command.h"
+#include "text/text.h"
 
 namespace shell {
 namespace {
@@ -29,7 +31,17 @@ bool export_operands(const Operands& o) {
   return (o.size() == 2 || (o.size() == 4 && o[2] == "-o")) && (o[0] == "--csv" || o[0] == "--json");
 }
 bool import_operands(const Operands& o) {
-  return o.size() == 3 && o[0] == "--csv";
+  ImportOperands ignored;
+  return read_import_operands(o, ignored);
+}
+
+// [--csv|--json] PATH/NAME and at least one term that holds more than blanks.
+bool find_operands(const Operands& o) {
+  const std::size_t path = !o.empty() && (o[0] == "--csv" || o[0] == "--json") ? 1 : 0;
+  if (o.size() < path + 2 || o[path].rfind("--", 0) == 0) return false;
+  for (std::size_t k = path + 1; k < o.size(); ++k)
+    if (!text::is_blank(o[k])) return true;
+  return false;
 }
 
 int help(const Operands&, std::ostream& out, std::ostream&);
@@ -44,8 +56,19 @@ int export_entries(const Operands& o, std::ostream& out, std::ostream& err) {
   return export_command(o[0] == "--csv" ? ExportFormat::kCsv : ExportFormat::kJson, o[1],
                         o.size() == 4 ? o[3] : "", out, err);
 }
+int find_entries(const Operands& o, std::ostream& out, std::ostream& err) {
+  const bool csv = o[0] == "--csv", json = o[0] == "--json";
+  const std::size_t path = csv || json ? 1 : 0;
+  return find_command(csv    ? FindOutput::kCsv
+                      : json ? FindOutput::kJson
+                             : FindOutput::kList,
+                      o[path], Operands(o.begin() + static_cast<long>(path) + 1, o.end()), out,
+                      err);
+}
 int import_entries(const Operands& o, std::ostream& out, std::ostream& err) {
-  return import_command(o[1], o[2], out, err);
+  ImportOperands operands;
+  read_import_operands(o, operands);
+  return import_command(operands, out, err);
 }
 
 constexpr Command kCommands[] = {
@@ -56,7 +79,10 @@ constexpr Command kCommands[] = {
     {"export", "--csv|--json PATH/NAME [-o FILE]",
      "write its entries as CSV or JSON in UTF-8 to FILE or the standard output", export_operands,
      export_entries},
-    {"import", "--csv FILE PATH/NAME",
+    {"find", "[--csv|--json] PATH/NAME TERM...",
+     "list the entries that hold every term, as a free-form search finds them", find_operands,
+     find_entries},
+    {"import", "--csv FILE PATH/NAME [--strict] [--new-only] [--column THEIRS=OURS]... [--skip N]",
      "add the rows of the CSV FILE as new entries, making the video file if it is not there",
      import_operands, import_entries},
 };
@@ -71,9 +97,15 @@ std::string usage_line() {
   return line + "]";
 }
 
+constexpr std::string_view kSummaryIndent = "                    ";
+
 int help(const Operands&, std::ostream& out, std::ostream&) {
   out << usage_line() << "\n"
-      << "Without arguments ZORNIX runs full-screen in the terminal.\n";
+      << "Without a command ZORNIX runs full-screen in the terminal:\n"
+      << "  [PATH/NAME] [--colour|--mono]\n"
+      << kSummaryIndent << "open the video file NAME (.V or not) in PATH at once, without the\n"
+      << kSummaryIndent << "drive questions; --colour or --mono answers the colour question\n"
+      << "Commands:\n";
   for (const Command& c : kCommands) {
     std::string call = std::string(c.name) + " " + std::string(c.operands);
     if (call.size() >= 18) {
@@ -87,14 +119,40 @@ int help(const Operands&, std::ostream& out, std::ostream&) {
       << "export exits with 0 when every entry in use was written, 1 when damaged records were\n"
       << "left out or odd values written as they stand (each told on the error output), and 2\n"
       << "when the video file cannot be read or the output cannot be written.\n"
-      << "import exits with 0 when every row was added, 1 when rows were refused (each told with\n"
-      << "its line and column) and skipped, and 2 when it could not begin (a file that cannot be\n"
-      << "read or made, a header that names no Title column, a video file with faults) or\n"
-      << "stopped on the way, keeping what it had added.\n";
+      << "find exits with 0 when it found entries, 1 when it found none and 2 when the video\n"
+      << "file cannot be read.\n"
+      << "import takes the columns of its own export and those of a film site's ratings export\n"
+      << "and a diary site's diary.csv; --column \"THEIR NAME=Title\" takes another column as one\n"
+      << "of ours. Text longer than its field is cut and a character code page 437 lacks written\n"
+      << "as the nearest, each told; --strict refuses such rows instead. --new-only adds only the\n"
+      << "rows whose Title and Year no entry has. It exits with 0 when no row was refused, 1 when\n"
+      << "rows were refused (each told with its line and column) and skipped, and 2 when it could\n"
+      << "not begin (a file that cannot be read or made, a header that names no Title column, a\n"
+      << "video file with faults or open in another ZORNIX) or stopped on the way, keeping what\n"
+      << "it had added. --skip N leaves out the first N rows. Stopped by a signal, import links\n"
+      << "what it wrote, names the command that imports the rest and exits with 128 + the\n"
+      << "signal.\n"
+      << "The manual page zornix(1) tells more.\n";
   return 0;
 }
 
 }  // namespace
+
+bool full_screen_start(const std::vector<std::string>& args, StartRequest& start) {
+  start = StartRequest{};
+  for (const std::string& a : args) {
+    if (a == "--colour" || a == "--mono") {
+      if (start.colour != 0) return false;
+      start.colour = a == "--colour" ? 'Y' : 'N';
+      continue;
+    }
+    if (a.empty() || a[0] == '-' || !start.path.empty()) return false;
+    for (const Command& c : kCommands)
+      if (a == c.name) return false;
+    start.path = a;
+  }
+  return true;
+}
 
 int run_command(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   for (const Command& c : kCommands) {

@@ -11,6 +11,7 @@
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
 #include "shell/choose_file.h"
+#include "shell/writer_claim.h"
 #include "store/drive_question.h"
 #include "store/empty_indexes.h"
 #include "store/file_access.h"
@@ -19,6 +20,7 @@
 #include "store/index_selection.h"
 #include "store/name_file.h"
 #include "store/new_file_name.h"
+#include "store/own_files.h"
 #include "store/selected_file.h"
 #include "text/text.h"
 
@@ -147,6 +149,11 @@ bool create_video_file(App& app) {
 }
 
 bool make_video_file(App& app) {
+  // Made anew while another program writes a file of that name, it would be lost to both.
+  if (!claim_for_making(app)) {
+    store::deselect_file(app);
+    return false;
+  }
   print::set_defaults(app);
   print::apply(app);
   app.info.facts.clear();
@@ -162,6 +169,7 @@ bool make_video_file(App& app) {
     store::deselect_file(app);
     return false;
   }
+  store::keep_printer_off_own_files(app);
   return true;
 }
 

@@ -96,7 +96,7 @@ TEST(CreateVideoFile, AFailureIsTriedAgainOrLeavesNoFile) {
       EXPECT_EQ(store_testing::file_bytes(p, "FILMS.VAV"), std::string(200, '\0'));
       store_testing::expect_sound(p);
     } else {
-      EXPECT_EQ(p.row(1).find(c.window), 0u) << p.dump();  // the window stays
+      EXPECT_EQ(p.shown_row(1).find(c.window), 0u);  // the window told why
     }
   }
 }

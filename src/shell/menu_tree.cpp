@@ -20,6 +20,7 @@
 #include "shell/exit_path.h"
 #include "shell/menus.h"
 #include "store/selected_file.h"
+#include "store/writer_lock.h"
 
 namespace shell {
 namespace {
@@ -127,11 +128,17 @@ void print_menu(App& app) {
   }
 }
 
-const Action kMainActions[] = {
-    search_menu,               // 1 search, edit, delete
-    entries::add_entries,      // 2 add
-    print_menu,                // 3 print
-    info::supplementary_info,  // 4 supplementary information
+// A choice that writes the video file, which a file open read-only refuses.
+struct Choice {
+  Action action;
+  bool writes;
+};
+
+const Choice kMainActions[] = {
+    {search_menu, false},               // 1 search, edit, delete
+    {entries::add_entries, true},       // 2 add
+    {print_menu, false},                // 3 print
+    {info::supplementary_info, false},  // 4 supplementary information
 };
 
 void import_backslash_text(App& app) {
@@ -141,13 +148,13 @@ void import_standard_text(App& app) {
   maint::import_text_file(app, maint::TextFormat::kStandard);
 }
 
-const Action kFileMaintenanceActions[] = {
-    maint::recover_lost_data,  // 1 recover lost data
-    maint::fix_damaged_file,   // 2 fix a damaged file
-    maint::merge_video_file,   // 3 merge
-    maint::export_text_file,   // 4 create a text file
-    import_backslash_text,     // 5 import a backslash text file
-    import_standard_text,      // 6 import a standard text file
+const Choice kFileMaintenanceActions[] = {
+    {maint::recover_lost_data, true},  // 1 recover lost data
+    {maint::fix_damaged_file, true},   // 2 fix a damaged file
+    {maint::merge_video_file, true},   // 3 merge
+    {maint::export_text_file, false},  // 4 create a text file
+    {import_backslash_text, true},     // 5 import a backslash text file
+    {import_standard_text, true},      // 6 import a standard text file
 };
 
 // Choosing a video file, after the exit path's Y as after " Select a video file ".
@@ -167,6 +174,11 @@ void run(App& app, Action action) {
   if (!action) return;
   action(app);
   app.shell.screen_frame_drawn = false;
+}
+
+void run(App& app, const Choice& choice) {
+  if (choice.writes && store::refuse_writing(app)) return;
+  run(app, choice.action);
 }
 
 }  // namespace

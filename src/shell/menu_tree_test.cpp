@@ -237,4 +237,22 @@ TEST(SearchMenu, LeadsThroughTheViewMenuToTheCriteria) {
   EXPECT_NE(p.row(5).find("Year index"), std::string::npos) << p.dump();
 }
 
+// A damaged record met by a search in the List view, after lines were listed: the damaged-
+// record window, and on Esc the SEARCH menu on a screen drawn afresh.
+TEST(SearchMenu, ADamagedRecordInTheListViewGoesBackToACleanSearchMenu) {
+  TestProgram p;
+  shell::fill_upward_calls(p.app);
+  store_testing::create_video_file(p);
+  for (const char* title : {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"})
+    store_testing::add_entry(p.app, {title, "1980", "", "", "", ""});
+  store_testing::patch_file(p, "FILMS.V", store_testing::record_at(3), "X");
+  // Main menu, Search, By fields, List view; every entry; the window's Esc.
+  HeadlessRun run =
+      run_until_keys_end(p, {keys::kReturn, keys::kReturn, keys::kReturn, keys::kDown,
+                             keys::kReturn, keys::kEsc, keys::kReturn, "N", "N", keys::kEsc});
+  EXPECT_TRUE(run.showed(1, "Error 99.  Unable to read FILMS.V.", 1));
+  EXPECT_EQ(p.app.search.found.size(), 2u);
+  p.expect_golden("shell/search_menu_after_a_damaged_record");
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "shell/startup.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -8,6 +10,7 @@
 #include "info/topic_list.h"
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
+#include "shell/choose_file.h"
 #include "shell/menu_tree.h"
 #include "shell/upward_calls.h"
 
@@ -34,9 +37,8 @@ constexpr char kDoubleTopLeft = '\xC9', kDoubleTopRight = '\xBB', kDoubleBottomL
                kUpperHalf = '\xDF', kSingleTopLeft = '\xDA', kSingleTopRight = '\xBF',
                kSingleBottomLeft = '\xC0', kSingleBottomRight = '\xD9';
 
-constexpr int kStepWaitMs = 60;    // pace of the animation; keys typed meanwhile are dropped
-constexpr double kLoadAfter = 2;   // seconds of animation before the lists are loaded
-constexpr double kTitleLasts = 5;  // seconds the title screen stays at the least
+constexpr int kStepWaitMs = 60;   // pace of the animation; keys typed meanwhile are dropped
+constexpr double kLoadAfter = 2;  // seconds of animation before the lists are loaded
 
 std::string times(char c, int n) {
   return std::string(n, c);
@@ -150,6 +152,16 @@ void animation_step(App& app, int& phase, bool tape_rolls) {
   app.io.keyboard.read_key(kStepWaitMs);  // the pace; a key typed now is dropped
 }
 
+// "N" switches the whole run to the monochrome attributes.
+void answer_colour_question(App& app, char answer) {
+  screen::Screen& s = app.screen;
+  s.colour_flag = answer;
+  if (answer == 'N') {
+    s.fg = 7;
+    s.bg = 0;
+  }
+}
+
 }  // namespace
 
 void choose_display(App& app) {
@@ -172,8 +184,9 @@ void show_title_screen(App& app) {
   draw_title_screen(app);
   screen::show_cursor(app.screen, false);
   double start = time_of_day(app);
+  double lasts = app.shell.title_lasts;
   int phase = 0;
-  while (seconds_since(app, start) < kLoadAfter) animation_step(app, phase, true);
+  while (seconds_since(app, start) < std::min(kLoadAfter, lasts)) animation_step(app, phase, true);
 
   screen::Screen& s = app.screen;
   for (int r = 8; r <= 13; ++r) screen::direct_write(s, times(kFullBlock, 16), 0, r, 53);
@@ -182,7 +195,17 @@ void show_title_screen(App& app) {
   screen::present(app);
   info::load_start_up_lists(app);
 
-  while (seconds_since(app, start) < kTitleLasts) animation_step(app, phase, false);
+  while (seconds_since(app, start) < lasts) animation_step(app, phase, false);
+}
+
+double title_seconds(const char* setting) {
+  if (setting == nullptr) return kTitleLasts;
+  std::string_view text = setting;
+  double seconds = kTitleLasts;
+  auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), seconds, std::chars_format::fixed);
+  bool whole = error == std::errc() && end == text.data() + text.size();
+  return whole && seconds >= 0 && seconds <= kTitleLasts ? seconds : kTitleLasts;
 }
 
 void show_publisher_screen(App& app) {
@@ -204,33 +227,36 @@ void ask_colour_question(App& app) {
   screen::discard_typed_keys(app);
   screen::show_cursor(s, true);
   for (;;) {
-    std::string key = screen::read_key(app);
-    if (!colour) break;
-    if (key == "Y" || key == "N") {
-      s.colour_flag = key[0];
-      break;
-    }
+    const std::string key = screen::read_key(app);
+    if (!colour) return;
+    if (key == "Y" || key == "N") return answer_colour_question(app, key[0]);
     screen::beep(app);
-  }
-  if (s.colour_flag == 'N') {
-    s.fg = 7;
-    s.bg = 0;
   }
 }
 
-void start_up(App& app) {
+void start_up(App& app, char colour_answer) {
   choose_display(app);
   show_title_screen(app);
   show_publisher_screen(app);
-  ask_colour_question(app);
+  if (colour_answer == 0) {
+    ask_colour_question(app);
+  } else if (app.screen.colour_flag == 'Y' && colour_answer == 'N') {
+    answer_colour_question(app, 'N');
+  }
   screen::set_colour_role(app.screen, screen::Role::kOrdinary);
   screen::clear_screen(app.screen);
   app.shell.screen_frame_drawn = false;
 }
 
 void run_program(App& app) {
+  run_program_as_asked(app, StartRequest{});
+}
+
+void run_program_as_asked(App& app, const StartRequest& asked) {
   fill_upward_calls(app);
-  start_up(app);
+  start_up(app, asked.colour);
+  if (!asked.entry_file_name.empty() && open_chosen_file(app, asked.prefix, asked.entry_file_name))
+    main_menu_loop(app);
   access_menu_loop(app);
 }
 

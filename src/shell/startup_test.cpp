@@ -126,6 +126,45 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleClock{{1992, 12, 31, 23, 59, 58, 0}, {1993, 1, 1, 0, 0, 3, 0}}),
     [](const auto& info) { return info.param.start.hour == 23 ? "BeforeMidnight" : "Morning"; });
 
+// A shortened title screen (the end-to-end scripts') still loads the lists and ends on the
+// notice to wait; none at all is drawn once and left at once.
+TEST(TitleScreen, LastsTheShorterTimeItIsGiven) {
+  for (double lasts : {0.0, 0.5, 3.0}) {
+    TestProgram p;
+    p.app.shell.title_lasts = lasts;
+    store_testing::put_file(p, "TU1.V0", "1\r\nGetting started\r\n");
+    double start = seconds_of(p.app.io.clock.now());
+    run_title_screen(p);
+    double took = seconds_of(p.app.io.clock.now()) - start;
+    EXPECT_GE(took, lasts) << lasts;
+    EXPECT_LT(took, lasts + 0.5) << lasts;
+    EXPECT_EQ(p.app.info.topics, std::vector<std::string>{"Getting started"}) << lasts;
+    EXPECT_EQ(p.text(10, 53, 68), rep("█", 5) + "Please" + rep("█", 5)) << lasts;
+  }
+}
+
+TEST(TitleSeconds, ShortensTheTitleScreenOnlyForATimeFromZeroToFive) {
+  struct Case {
+    const char* setting;
+    double seconds;
+  };
+  for (Case c : {Case{nullptr, 5},
+                 {"0", 0},
+                 {"0.25", 0.25},
+                 {"2", 2},
+                 {"5", 5},
+                 {"", 5},
+                 {"7", 5},
+                 {"-1", 5},
+                 {"1e1", 5},
+                 {"1.5s", 5},
+                 {" 1", 5},
+                 {"nan", 5},
+                 {"inf", 5},
+                 {"abc", 5}})
+    EXPECT_EQ(shell::title_seconds(c.setting), c.seconds) << (c.setting ? c.setting : "unset");
+}
+
 TEST(TitleScreen, LoadsTheStartUpListsOrLeavesThemEmpty) {
   TestProgram missing;
   run_title_screen(missing);

@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "platform/disk_files.h"
+#include "platform/status.h"
+#include "store/writer_lock.h"
+#include "text/text.h"
 
 namespace shell {
 namespace {
@@ -33,7 +36,21 @@ bool read_video_file_at(const std::string& path, store::VideoFileBytes& bytes, s
   if (!split_video_file_path(path, named, err)) return false;
   platform::DiskFiles disk(named.folder);
   store::ReadFailure failed = store::read_video_file_bytes(disk, named.stem + ".V", bytes);
-  if (failed.status == 0) return true;
+  if (failed.status == 0) {
+    // Read without the lock: what was read may have been changing.
+    if (int holder = store::lock_holder(disk, text::upper_cased(named.stem) + ".VLK"))
+      err << "zornix: " << store::held_elsewhere(path, holder)
+          << ", which may have been writing it while it was read\n";
+    return true;
+  }
+  // The name file marks a video file: without it (or its folder) there is none.
+  const bool none = failed.name == named.stem + ".VNA" &&
+                    (failed.status == status::kFileNotFound ||
+                     failed.status == status::kPathNotFound || failed.status == status::kNotReady);
+  if (none) {
+    err << "zornix: there is no video file " << path << "\n";
+    return false;
+  }
   err << "zornix: cannot read " << (std::filesystem::path(named.folder) / failed.name).string()
       << " (error " << failed.status << ")\n";
   return false;

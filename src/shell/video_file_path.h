@@ -19,8 +19,10 @@ struct VideoFilePath {
 // a drive or backslash that the disk layer would take for its own).
 bool split_video_file_path(const std::string& path, VideoFilePath& out, std::ostream& err);
 
-// Reads the files of the video file the path names for a look at them, changing nothing;
-// false, told on err, when the path names none or a file cannot be read.
+// Reads the files of the video file the path names for a look at them, changing nothing and
+// without its lock; false, told on err, when the path names none, there is no such video file
+// (no name file) or a file cannot be read. Another program writing the file meanwhile is told
+// on err.
 bool read_video_file_at(const std::string& path, store::VideoFileBytes& bytes, std::ostream& err);
 
 }  // namespace shell

@@ -150,7 +150,7 @@ TEST(ChainOrders, DamageBehindTheCacheIsFoundWhenTheRecordIsReadOrUnknown) {
     write_new(q, 4, "Bad");
     const std::string before = file_bytes(q, "FILMS.V");
     EXPECT_EQ(link_new(q, 4), status::kDamagedRecord);
-    EXPECT_EQ(q.row(1).substr(0, 34), "Error 99.  Unable to read FILMS.V.");
+    EXPECT_EQ(q.shown_row(1).substr(0, 34), "Error 99.  Unable to read FILMS.V.");
     EXPECT_EQ(q.keyboard.pending(), 0u);
     EXPECT_EQ(file_bytes(q, "FILMS.V"), before);
   }

@@ -24,6 +24,9 @@ struct CheckedRecord {
   // stopped between its writes. The chain walks go through it, Recover mends it.
   bool half_linked = false;
   ChainRecord keys;  // status digit, links and keys as linking sees them
+  // Indexes 1..6: the key as files linked before the accented small letters were capitals
+  // ordered it (store/index_slots.h), where it differs; none at all for most records.
+  std::vector<std::string> former_key;
 };
 
 struct CheckedFiles {

@@ -29,6 +29,13 @@ TEST(DriveQuestion, RefusesKeysThatAreNoDriveAndTakesLowerCase) {
   EXPECT_NE(p.row(3).find("Enter the disk drive for the video file"), std::string::npos);
 }
 
+// After the drive, the subdirectory question with its help text.
+TEST(DriveQuestion, TheSubdirectoryQuestion) {
+  TestProgram p;
+  EXPECT_TRUE(p.run([](App& app) { store::ask_for_drive(app); }, {"b"}).script_ended);
+  p.expect_golden("store/subdirectory_question");
+}
+
 TEST(DriveQuestion, EscCancels) {
   TestProgram p;
   p.keys({keys::kEsc});

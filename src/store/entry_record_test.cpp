@@ -197,7 +197,7 @@ TEST_F(EntryRecord, DeletedRecordsReadButDamagedOnesFailWith99) {
     }
     p.keys({keys::kReturn, keys::kEsc});  // read again once, then give up
     EXPECT_EQ(store::read_entry(app, c.n, r), status::kDamagedRecord) << c.what;
-    EXPECT_EQ(trimmed(p.row(1)), "Error 99.  Unable to read FILMS.V.") << c.what;
+    EXPECT_EQ(trimmed(p.shown_row(1)), "Error 99.  Unable to read FILMS.V.") << c.what;
     EXPECT_EQ(p.keyboard.pending(), 0u) << c.what;
     // The instant scan reads without the check.
     if (c.n == 2) {
@@ -211,7 +211,7 @@ TEST_F(EntryRecord, WriteFailureShowsTheWindowAndRetries) {
   p.faults.fail(platform::FaultyFiles::kWrite, 1, 2);
   p.keys({keys::kReturn});
   ASSERT_EQ(store::write_new_entry(app, 1, app.current), 0);
-  EXPECT_EQ(trimmed(p.row(1)), "Error 2.  Unable to write FILMS.V.");
+  EXPECT_EQ(trimmed(p.shown_row(1)), "Error 2.  Unable to write FILMS.V.");
   EXPECT_EQ(entries().substr(61, 6), "Brazil");
 
   p.faults.fail(platform::FaultyFiles::kWrite, 1, 255);

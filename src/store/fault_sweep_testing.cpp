@@ -104,6 +104,13 @@ bool error_window_asks(const screen::Screen& s) {
   return true;
 }
 
+// What an error window leaves when nobody draws over it: its lines at rows 1, 3 and 5.
+bool error_window_stays(const TestProgram& p) {
+  return p.row(5).starts_with(kWindowPrompt) ||
+         p.row(3).starts_with("Check the disk and disk drive.") ||
+         p.row(1).starts_with("The printer is not responding.");
+}
+
 // Notes every new entry written: a whole record with the empty header and a title (a record
 // blanked by a repair holds no entry).
 void watch_new_entries(TestProgram& p, Written& written) {
@@ -259,8 +266,12 @@ void sweep_run(const SweptOperation& operation, const Clean& clean, Files::Opera
   Written written;
   watch_new_entries(p, written);
   int windows = 0;
+  std::string stale;  // the first screen after an answer that still shows the window
   p.keyboard.set_answerer([&]() -> std::string {
-    if (!error_window_asks(p.app.screen)) return {};
+    if (!error_window_asks(p.app.screen)) {
+      if (windows > 0 && stale.empty() && error_window_stays(p)) stale = p.dump();
+      return {};
+    }
     if (++windows > kMostWindows) throw std::runtime_error("the error window comes back for ever");
     return answer == Answer::kReturn ? keys::kReturn : keys::kEsc;
   });
@@ -294,6 +305,8 @@ void sweep_run(const SweptOperation& operation, const Clean& clean, Files::Opera
   if (answer == Answer::kEsc) {
     EXPECT_GE(windows, 1) << "the failure never reached the user";
   }
+  // Whatever the answer, the next screen that waits for the user is drawn over the window.
+  EXPECT_TRUE(stale.empty()) << "the error window stays on the screen that waits next:\n" << stale;
   if (operation.also) operation.also(p, SweepRun{op, nth, answer, killed, report});
 }
 

@@ -44,6 +44,12 @@ int close_file(App& app, int& handle) {
   return keep(app, status);
 }
 
+int discard_file(App& app, int& handle) {
+  int status = app.io.files.discard(handle);
+  if (status == 0) handle = kClosed;
+  return keep(app, status);
+}
+
 int read_at(App& app, int handle, std::int64_t offset, std::size_t count, std::string& out) {
   out.assign(count, '\0');
   std::size_t got = 0;
@@ -104,6 +110,10 @@ int write_whole_file(App& app, std::string_view name, std::string_view bytes) {
 
 std::string error_window(App& app, int status, std::string_view action, std::string_view name) {
   screen::Screen& s = app.screen;
+  // What the window covers comes back once the user has answered: the operation goes on, or
+  // takes its way back, from the screen it was on.
+  const screen::Screen covered = s;
+  const bool frame_drawn = app.shell.screen_frame_drawn;
   screen::beep(app);
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
@@ -126,7 +136,8 @@ std::string error_window(App& app, int status, std::string_view action, std::str
     if (key == keys::kReturn || key == keys::kEsc) break;
     screen::beep(app);
   }
-  screen::show_cursor(s, false);
+  s = covered;
+  app.shell.screen_frame_drawn = frame_drawn;
   return key;
 }
 
@@ -145,11 +156,13 @@ int retry(App& app, std::string_view action, const Name& name, DiskOp op) {
 }  // namespace
 
 int with_retry(App& app, std::string_view action, std::string_view name, DiskOp op) {
-  return retry(app, action, [&] { return name; }, op);
+  return retry(
+      app, action, [&] { return name; }, op);
 }
 
 int with_entry_file_retry(App& app, std::string_view action, DiskOp op) {
-  return retry(app, action, [&] { return entry_file_path(app.file); }, op);
+  return retry(
+      app, action, [&] { return entry_file_path(app.file); }, op);
 }
 
 int open_set(App& app) {
@@ -161,9 +174,10 @@ int open_set(App& app) {
         {&f.available_file_name, &f.available_handle},
     }};
     int status = 0;
+    // A file open read-only cannot be written even by mistake.
+    const int access = f.read_only ? platform::kAccessRead : platform::kAccessReadWrite;
     for (const auto& [name, handle] : files) {
-      status = open_file(app, f.prefix + *name, platform::kModeOpen, platform::kAccessReadWrite,
-                         *handle);
+      status = open_file(app, f.prefix + *name, platform::kModeOpen, access, *handle);
       if (status != 0) break;
     }
     if (status == 0) return 0;

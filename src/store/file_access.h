@@ -15,6 +15,8 @@ namespace store {
 // Layer operations (they show nothing).
 int open_file(App& app, std::string_view name, int mode, int access, int& handle);
 int close_file(App& app, int& handle);  // a closed handle becomes 0
+// A file for other programs given up half written: it never takes its name.
+int discard_file(App& app, int& handle);
 // Reads up to count bytes at offset into out (resized to what was read).
 int read_at(App& app, int handle, std::int64_t offset, std::size_t count, std::string& out);
 // The same into memory the caller holds; got is what was read (0 after a failure).
@@ -33,7 +35,9 @@ int write_whole_file(App& app, std::string_view name, std::string_view bytes);
 int find_next(App& app, std::string& name);
 
 // Shows the error window for a disk operation (action "open", "read", "write", "close",
-// "create") or the printer ("PRINTER") and returns the key that ended it: Return or Esc.
+// "create") or the printer ("PRINTER") and returns the key that ended it: Return or Esc. Then
+// the screen is again what the window covered, cursor included, for the operation to go on or
+// to take its way back from.
 std::string error_window(App& app, int status, std::string_view action, std::string_view name);
 
 // An operation on the disk as the retry loop runs it: a call of the caller's own lambda, made
@@ -41,8 +45,8 @@ std::string error_window(App& app, int status, std::string_view action, std::str
 class DiskOp {
  public:
   template <typename F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, DiskOp>)
-  DiskOp(const F& f)  // NOLINT: made from a lambda at every call
+  requires(!std::is_same_v<std::remove_cvref_t<F>, DiskOp>)
+      DiskOp(const F& f)  // NOLINT: made from a lambda at every call
       : op_(&f), call_([](const void* op) { return (*static_cast<const F*>(op))(); }) {}
   int operator()() const { return call_(op_); }
 

@@ -40,20 +40,25 @@ TEST(ErrorWindow, TextsForDiskAndPrinter) {
     TestProgram p;
     p.app.shell.screen_frame_drawn = true;
     screen::direct_write(p.app.screen, "old screen", 0, 3, 40);
+    const screen::Screen before = p.app.screen;
     p.keys({"X", "1", keys::kEsc});
     EXPECT_EQ(store::error_window(p.app, c.status, c.action, c.name), keys::kEsc);
-    EXPECT_EQ(trimmed(p.row(1)), c.row1) << p.dump();
-    EXPECT_EQ(trimmed(p.row(3)), c.row3) << p.dump();
-    EXPECT_EQ(p.row(5), kRetryQuestion + std::string(80 - kRetryQuestion.size(), ' '));
+    // The window as it waited for its key, on a cleared screen in colour role 6.
+    const platform::ShownFrame& shown = p.terminal.last;
+    EXPECT_EQ(trimmed(p.shown_row(1)), c.row1) << screen_testing::dump(shown.frame());
+    EXPECT_EQ(trimmed(p.shown_row(3)), c.row3);
+    EXPECT_EQ(p.shown_row(5), kRetryQuestion + std::string(80 - kRetryQuestion.size(), ' '));
     EXPECT_EQ(p.terminal.beeps, 3);  // the window's own beep and one for each other key
-    EXPECT_TRUE(p.terminal.last.cursor_visible);
-    EXPECT_EQ(p.terminal.last.cursor_row, 5);
-    EXPECT_EQ(p.terminal.last.cursor_col, static_cast<int>(kRetryQuestion.size()) + 1);
-    EXPECT_FALSE(p.app.screen.cursor_visible);
-    EXPECT_FALSE(p.app.shell.screen_frame_drawn);
+    EXPECT_TRUE(shown.cursor_visible);
+    EXPECT_EQ(shown.cursor_row, 5);
+    EXPECT_EQ(shown.cursor_col, static_cast<int>(kRetryQuestion.size()) + 1);
     const std::uint8_t role6 = screen_testing::role(6);
-    EXPECT_EQ(p.attr(1, 1), role6);
-    EXPECT_EQ(p.attr(20, 40), role6);
+    EXPECT_EQ(shown.cells[1], role6);
+    EXPECT_EQ(shown.cells[19 * 160 + 39 * 2 + 1], role6);
+    // Then the screen it covered, as it was.
+    EXPECT_TRUE(p.app.screen.memory == before.memory) << p.dump();
+    EXPECT_TRUE(p.app.screen.cursor_visible);
+    EXPECT_TRUE(p.app.shell.screen_frame_drawn);
   }
 }
 
@@ -89,18 +94,32 @@ TEST(WithRetry, ReturnRepeatsUntilDoneAndEscGivesTheStatusBack) {
   }
 }
 
+// Return does it again on the screen the window covered, cursor and all; Esc gives up on that
+// screen too.
 TEST(WithRetry, AFailedWriteIsDoneOnReturn) {
   TestProgram p;
   int handle = 0;
   ASSERT_EQ(
       store::open_file(p.app, "A:OUT.V", platform::kModeCreate, platform::kAccessReadWrite, handle),
       0);
-  p.faults.fail(FaultyFiles::kWrite, 1, 255);
-  p.keys({keys::kReturn});
-  EXPECT_EQ(store::with_retry(p.app, "write", "A:OUT.V",
-                              [&] { return store::write_at(p.app, handle, 0, "entry"); }),
-            0);
-  EXPECT_EQ(trimmed(p.row(1)), "Error 255.  Unable to write A:OUT.V.");
+  screen::Screen& s = p.app.screen;
+  screen::direct_write(s, "Linking entry 7", 0, 5, 3);
+  screen::locate(s, 12, 40);
+  screen::show_cursor(s, false);
+  p.app.shell.screen_frame_drawn = true;
+  const screen::Screen before = s;
+  for (const auto& [key, result] : {std::pair{keys::kReturn, 0}, {keys::kEsc, 255}}) {
+    p.faults.fail(FaultyFiles::kWrite, 1, 255);
+    p.keys({key});
+    EXPECT_EQ(store::with_retry(p.app, "write", "A:OUT.V",
+                                [&] { return store::write_at(p.app, handle, 0, "entry"); }),
+              result);
+    EXPECT_EQ(trimmed(p.shown_row(1)), "Error 255.  Unable to write A:OUT.V.");
+    EXPECT_TRUE(s.memory == before.memory && s.cursor_row == 12 && s.cursor_col == 40 &&
+                !s.cursor_visible)
+        << p.dump();
+    EXPECT_TRUE(p.app.shell.screen_frame_drawn);
+  }
   std::string back;
   EXPECT_EQ(store::read_at(p.app, handle, 0, 1024, back), 0);
   EXPECT_EQ(back, "entry");
@@ -153,7 +172,7 @@ TEST_F(SetFixture, MissingAvailableEntriesFileNamesTheEntryFileAndEscLeavesAllCl
   p.keys({keys::kEsc});
   EXPECT_EQ(store::open_set(p.app), 258);
   EXPECT_EQ(p.app.file.status, 258);
-  EXPECT_EQ(trimmed(p.row(1)), "Error 258.  Unable to open A:FILMS.V.") << p.dump();
+  EXPECT_EQ(trimmed(p.shown_row(1)), "Error 258.  Unable to open A:FILMS.V.");
   EXPECT_EQ(handles(), kAllClosed);
   // Everything that was opened on the way was closed again.
   EXPECT_EQ(p.faults.count(FaultyFiles::kClose), 2);
@@ -163,7 +182,7 @@ TEST_F(SetFixture, ReturnInTheOpenWindowTriesAllThreeAgain) {
   p.faults.fail(FaultyFiles::kOpen, 2, 2);
   p.keys({keys::kReturn});
   EXPECT_EQ(store::open_set(p.app), 0);
-  EXPECT_EQ(trimmed(p.row(1)), "Error 2.  Unable to open A:FILMS.V.");
+  EXPECT_EQ(trimmed(p.shown_row(1)), "Error 2.  Unable to open A:FILMS.V.");
   for (int handle : handles()) EXPECT_GT(handle, 4);
   EXPECT_EQ(p.faults.count(FaultyFiles::kOpen), 5);  // one, fails, then all three
 }
@@ -195,7 +214,7 @@ TEST_F(SetFixture, AFailedCloseIsShownAndRetriedOrGivenUp) {
     p.faults.fail(FaultyFiles::kClose, 2, 10);
     p.keys({c.key});
     EXPECT_EQ(store::close_set(p.app), c.result);
-    EXPECT_EQ(trimmed(p.row(1)), "Error 10.  Unable to close A:FILMS.V.");
+    EXPECT_EQ(trimmed(p.shown_row(1)), "Error 10.  Unable to close A:FILMS.V.");
     auto h = handles();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(h[i] == 0, c.closed[i]) << c.key << i;
     p.faults.clear();

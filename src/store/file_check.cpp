@@ -122,6 +122,12 @@ void read_record(CheckedFiles& f, int n, std::string_view bytes, CheckedRecord& 
     name = name.substr(0, name.find(':'));
     f.odd_values.push_back({n, name + " \"" + text::trim_right(b.field[odd]) + "\""});
   }
+  std::string former;
+  for (int i = 1; i <= kIndexes; ++i) {
+    if (!former_index_key(b, i, former)) continue;
+    r.former_key.resize(kIndexes + 1);
+    r.former_key[i] = former;
+  }
 }
 
 void check_records(CheckedFiles& f, std::string_view bytes) {

@@ -34,7 +34,8 @@
 // entries in use, each once in the whole index, each with the previous link naming the entry
 // before it, each whose key lies in that slot (slot_of, or the former_slot that files of earlier
 // versions gave it) and that the index holds (index_holds), in the order linking keeps: no entry
-// sorts after the one that follows it (sorts_after, the comparison linking uses). Every entry
+// sorts after the one that follows it (sorts_after, the comparison linking uses), or by the keys
+// of files linked before the accented small letters were capitals (former_index_key). Every entry
 // in use that the index holds is reached; one it does not hold has both of its links for the
 // index 0. The slots of an index that is OFF are all 0; the links of entries for such an index
 // are not looked at.

@@ -307,7 +307,7 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
       q.keys({key});
       const int st = store::link_entry(q.app, 3, q.app.current, true);
       const std::string name = k == pointer_write ? "FILMS.VPO" : "FILMS.V";
-      EXPECT_EQ(trimmed(q.row(1)), "Error 2.  Unable to write " + name + ".") << k;
+      EXPECT_EQ(trimmed(q.shown_row(1)), "Error 2.  Unable to write " + name + ".") << k;
       if (key == keys::kReturn) {
         EXPECT_EQ(st, 0) << k;
         EXPECT_EQ(file_bytes(q, "FILMS.V"), want_entries) << k;
@@ -360,7 +360,7 @@ TEST(ChainFaults, EveryWriteOfAnUnlinkFailsInTurn) {
       q.faults.fail(platform::FaultyFiles::kWrite, k, 2);
       q.keys({key});
       const int st = store::unlink_entry(q.app, 2, q.app.current);
-      EXPECT_EQ(trimmed(q.row(1)), "Error 2.  Unable to write FILMS.V.") << k;
+      EXPECT_EQ(trimmed(q.shown_row(1)), "Error 2.  Unable to write FILMS.V.") << k;
       EXPECT_EQ(st, key == keys::kReturn ? 0 : 2) << k;
       if (key == keys::kReturn) {
         EXPECT_EQ(file_bytes(q, "FILMS.V"), want) << k;
@@ -402,7 +402,7 @@ TEST_F(DamagedChains, LoopsAndLinksOutOfRangeShowTheWindowInsteadOfHanging) {
     store::set_all_update_flags(q.app);
     q.keys({keys::kReturn, keys::kEsc});  // the walk is tried again once, then given up
     EXPECT_EQ(store::link_entry(q.app, 3, q.app.current, false), status::kDamagedRecord) << c.what;
-    EXPECT_EQ(trimmed(q.row(1)), "Error 99.  Unable to read FILMS.V.") << c.what;
+    EXPECT_EQ(trimmed(q.shown_row(1)), "Error 99.  Unable to read FILMS.V.") << c.what;
     EXPECT_EQ(q.keyboard.pending(), 0u) << c.what;
     EXPECT_EQ(file_bytes(q, "FILMS.V"), before) << c.what;
     EXPECT_TRUE(store_testing::check_files(q.disk()).has(c.seen)) << c.what;
@@ -427,7 +427,7 @@ TEST_F(DamagedChains, SlotsOutsideTheFileAndNeighboursThatAreNoRecords) {
   p.keys({keys::kEsc});
   EXPECT_EQ(store::unlink_entry(app, 2, app.current), status::kDamagedRecord);
   EXPECT_EQ(entries().size(), size);
-  EXPECT_EQ(trimmed(p.row(1)), "Error 99.  Unable to read FILMS.V.");
+  EXPECT_EQ(trimmed(p.shown_row(1)), "Error 99.  Unable to read FILMS.V.");
 }
 
 TEST_F(DamagedChains, ShortFilesReadAsEmpty) {

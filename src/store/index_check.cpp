@@ -16,6 +16,19 @@ std::string entry(int n) {
   return "entry " + std::to_string(n);
 }
 
+// Whether entry a before entry b is the order of a file linked before the accented small
+// letters were capitals, whose chains keep the order their keys had then.
+bool formerly_in_order(int index, const CheckedRecord& a, const CheckedRecord& b) {
+  if (a.former_key.empty() && b.former_key.empty()) return false;
+  auto former = [index](const CheckedRecord& r) {
+    ChainRecord k = r.keys;
+    for (int i : {1, index})
+      if (!r.former_key.empty() && !r.former_key[i].empty()) k.key[i] = r.former_key[i];
+    return k;
+  };
+  return !sorts_after(index, former(a), former(b));
+}
+
 // One index's walk: which slot's chain reached each entry (0: none).
 struct Walk {
   CheckedFiles& f;
@@ -113,7 +126,8 @@ struct Walk {
                 (before == 0 ? "it heads " + slot_name(s) : entry(before) + " comes before it"));
     }
     check_place(s, before, k);
-    if (before != 0 && sorts_after(index, f.records[before].keys, keys)) {
+    if (before != 0 && sorts_after(index, f.records[before].keys, keys) &&
+        !formerly_in_order(index, f.records[before], f.records[k])) {
       f.add(FaultKind::kOutOfOrder, mend_near({before, k}),
             "in " + slot_name(s) + ", " + entry(before) + " comes before " + entry(k) +
                 " but sorts after it");

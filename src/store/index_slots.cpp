@@ -74,6 +74,18 @@ int category_slot(std::string_view code) {
   return std::clamp(slot, first, index_region(6).last);
 }
 
+// The field of index 1..6 as its key is made from it, before the upper-casing.
+void key_field(const RecordBuffer& b, int index, std::string& key) {
+  const int field = kIndexField[index];
+  const auto length = static_cast<std::size_t>(field_length(field));
+  // Keys compare as the fields are stored, padded to their length, whether the buffer was read
+  // from the disk or holds values just typed.
+  const std::string& value = b.field[field];
+  key.assign(value, 0, length);
+  key.resize(length, ' ');
+  if (index == 1) key.erase(0, article_length(key));
+}
+
 }  // namespace
 
 SlotRange index_region(int index) {
@@ -102,15 +114,15 @@ std::string index_key(const RecordBuffer& b, int index) {
 }
 
 void make_index_key(const RecordBuffer& b, int index, std::string& key) {
-  const int field = kIndexField[index];
-  const auto length = static_cast<std::size_t>(field_length(field));
-  // Keys compare as the fields are stored, padded to their length, whether the buffer was read
-  // from the disk or holds values just typed.
-  const std::string& value = b.field[field];
-  key.assign(value, 0, length);
-  key.resize(length, ' ');
-  if (index == 1) key.erase(0, article_length(key));
+  key_field(b, index, key);
+  text::key_upper_case(key);
+}
+
+bool former_index_key(const RecordBuffer& b, int index, std::string& key) {
+  key_field(b, index, key);
+  const std::string today = text::key_upper_cased(key);
   text::upper_case(key);
+  return key != today;
 }
 
 SlotRange slot_range(int index, std::string_view value, std::string_view second_year) {

@@ -25,6 +25,11 @@ std::string index_key(const RecordBuffer& b, int index);
 // learns.
 void make_index_key(const RecordBuffer& b, int index, std::string& key);
 
+// The key an entry had in index 1..6 in files linked before the accented small letters were
+// taken as capitals (only "a".."z" were): their chains are in the order of such keys. False
+// when it is the key of today.
+bool former_index_key(const RecordBuffer& b, int index, std::string& key);
+
 struct SlotRange {
   int first = 0;
   int last = 0;

@@ -9,10 +9,13 @@
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "store/name_file.h"
+#include "store/writer_lock.h"
 
 namespace store {
 
 void deselect_file(App& app) {
+  unlock_video_file(app);
+  app.file.read_only = false;
   app.file.entry_file_name.clear();
   app.file.entry_count = 0;
   app.entries.number_of_marks = 0;

@@ -6,8 +6,8 @@ struct App;
 
 namespace store {
 
-// No file selected any more: no entry file name, no entries counted, no marks. Its files stay
-// open until the next open or close of a set.
+// No file selected any more: no entry file name, no entries counted, no marks, its lock given
+// up. Its files stay open until the next open or close of a set.
 void deselect_file(App& app);
 
 // Closes the set and deselects the file.

@@ -19,7 +19,7 @@ TEST(VerifyDataDisk, WrongDiskIsAnErrorWithStatusZero) {
   store_testing::put_file(p, "FILMS.VNA", "OTHER\r\n");
   p.keys({keys::kEsc});
   EXPECT_FALSE(store::verify_data_disk(p.app));
-  EXPECT_NE(p.row(1).find("Error 0.  Unable to read A:FILMS.VNA."), std::string::npos) << p.dump();
+  EXPECT_NE(p.shown_row(1).find("Error 0.  Unable to read A:FILMS.VNA."), std::string::npos);
   EXPECT_FALSE(p.app.file.selected());
 }
 

@@ -26,7 +26,7 @@ std::size_t article_length(std::string_view title) {
 
 std::string title_key(std::string_view title) {
   std::string key(title.substr(article_length(title)));
-  text::upper_case(key);
+  text::key_upper_case(key);
   return key;
 }
 

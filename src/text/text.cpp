@@ -85,6 +85,50 @@ std::string upper_cased(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// The small accented letters of code page 437 that it also has as capitals, beside them.
+constexpr unsigned char kAccentedPairs[][2] = {
+    {0x87, 0x80},  // ç Ç
+    {0x81, 0x9A},  // ü Ü
+    {0x82, 0x90},  // é É
+    {0x84, 0x8E},  // ä Ä
+    {0x86, 0x8F},  // å Å
+    {0x91, 0x92},  // æ Æ
+    {0x94, 0x99},  // ö Ö
+    {0xA4, 0xA5},  // ñ Ñ
+};
+
+unsigned char accented_capital(unsigned char c) {
+  for (const auto& pair : kAccentedPairs)
+    if (pair[0] == c) return pair[1];
+  return c;
+}
+
+}  // namespace
+
+char key_letter(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (u >= 'a' && u <= 'z') return static_cast<char>(u - ('a' - 'A'));
+  return static_cast<char>(u < 0x80 ? u : accented_capital(u));
+}
+
+void key_upper_case(std::string& t) {
+  // Keys are nearly always plain letters: the pass of upper_case, and one more over the bytes
+  // above 127 only when there are any.
+  upper_case(t);
+  unsigned char high = 0;
+  for (char c : t) high |= static_cast<unsigned char>(c);
+  if (high < 0x80) return;
+  for (char& c : t) c = key_letter(c);
+}
+
+std::string key_upper_cased(std::string_view text) {
+  std::string out(text);
+  key_upper_case(out);
+  return out;
+}
+
 char32_t cp437_glyph(unsigned char b) {
   static const char16_t kLow[32] = {0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
                                     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,

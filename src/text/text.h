@@ -29,10 +29,23 @@ std::string fit(std::string_view text, std::size_t n);
 // (it refuses the double quote, which ends a value of a quoted text file); returns how many.
 int quotes_to_apostrophes(std::string& text);
 
-// "a".."z" become "A".."Z"; every other byte stays.
+// "a".."z" become "A".."Z"; every other byte stays. For names on the disk (file names,
+// folders), which are not code page 437.
 void upper_case(std::string& text);
 // The same, on a copy.
 std::string upper_cased(std::string_view text);
+
+// A code page 437 byte as keys and comparisons take it: "a".."z" and the accented small letters
+// that code page 437 also has as capitals (ç ü é ä å æ ö ñ) become those capitals (Ç Ü É Ä Å Æ Ö
+// Ñ); every other byte stays, accented letters without a capital (à è ì ò ù á í ó ú ...) too.
+// Keys then compare byte by byte: "Amélie" and "AMÉLIE" are one key, "AMELIE" another, and since
+// É is byte 144 "AMÉLIE" sorts after every "AMA".."AMZ" of plain capitals.
+char key_letter(char c);
+// Every byte of the text so: the one upper-casing of title keys, names, search values and the
+// free-form text, which linking, the searches and the checker all compare.
+void key_upper_case(std::string& text);
+// The same, on a copy.
+std::string key_upper_cased(std::string_view text);
 
 // Code page 437 bytes shown as UTF-8 (for test messages and the terminal).
 std::string cp437_to_utf8(std::string_view bytes);

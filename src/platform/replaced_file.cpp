@@ -1,0 +1,153 @@
+#include "platform/replaced_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <utility>
+
+namespace platform {
+namespace {
+
+int write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+// Copies what the old file holds into the new one.
+int copy_from(const std::string& path, int to) {
+  int from = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0) return errno == ENOENT ? 0 : errno;
+  char buffer[1 << 16];
+  int error = 0;
+  for (;;) {
+    ssize_t n = ::read(from, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    if ((error = write_all(to, {buffer, static_cast<std::size_t>(n)})) != 0) break;
+  }
+  ::close(from);
+  return error;
+}
+
+std::string folder_of(const std::string& path) {
+  std::filesystem::path p(path);
+  return p.has_parent_path() ? p.parent_path().string() : std::string(".");
+}
+
+int sync_folder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+  ::close(fd);
+  return error;
+}
+
+// A new file beside the target, under a name no listing of the program shows.
+int make_temporary(const std::string& target, std::string& made) {
+  const std::filesystem::path t(target);
+  for (int n = 0; n < 100; ++n) {
+    std::filesystem::path candidate =
+        t.parent_path() / ("." + t.filename().string() + ".new-" + std::to_string(::getpid()) +
+                           "-" + std::to_string(n));
+    int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      made = candidate.string();
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+}  // namespace
+
+ReplacedFile::~ReplacedFile() {
+  abandon();
+}
+
+ReplacedFile::ReplacedFile(ReplacedFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      straight_(other.straight_),
+      target_(std::move(other.target_)),
+      temporary_(std::move(other.temporary_)) {}
+
+ReplacedFile& ReplacedFile::operator=(ReplacedFile&& other) noexcept {
+  if (this != &other) {
+    abandon();
+    fd_ = std::exchange(other.fd_, -1);
+    straight_ = other.straight_;
+    target_ = std::move(other.target_);
+    temporary_ = std::move(other.temporary_);
+  }
+  return *this;
+}
+
+int ReplacedFile::begin(const std::string& path, bool keep) {
+  abandon();
+  target_ = path;
+  struct stat st {};
+  // A device or a pipe, whether named by a link or not, cannot be one of the video file's
+  // files and holds nothing to keep: it is written into.
+  const bool there = ::stat(path.c_str(), &st) == 0;
+  if (there && S_ISDIR(st.st_mode)) return EISDIR;
+  if (there && !S_ISREG(st.st_mode)) {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    straight_ = fd_ >= 0;
+    return fd_ >= 0 ? 0 : errno;
+  }
+  straight_ = false;
+  int fd = make_temporary(path, temporary_);
+  if (fd < 0) return errno;
+  fd_ = fd;
+  struct stat own {};
+  // The file itself (not a link to one) keeps its permissions.
+  if (::lstat(path.c_str(), &own) == 0 && S_ISREG(own.st_mode)) {
+    [[maybe_unused]] int kept = ::fchmod(fd_, own.st_mode & 07777);
+  }
+  if (int error = keep ? copy_from(path, fd_) : 0; error != 0) {
+    abandon();
+    return error;
+  }
+  return 0;
+}
+
+int ReplacedFile::write(std::string_view bytes) {
+  if (fd_ < 0) return EBADF;
+  return write_all(fd_, bytes);
+}
+
+int ReplacedFile::finish() {
+  if (fd_ < 0) return EBADF;
+  if (straight_) {
+    int error = ::close(fd_) == 0 ? 0 : errno;
+    fd_ = -1;
+    return error == EINTR ? 0 : error;
+  }
+  if (::fsync(fd_) != 0 && errno != EINVAL) return errno;
+  if (::rename(temporary_.c_str(), target_.c_str()) != 0) return errno;
+  ::close(fd_);
+  fd_ = -1;
+  temporary_.clear();
+  return sync_folder(folder_of(target_));
+}
+
+void ReplacedFile::abandon() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  if (!straight_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+}
+
+}  // namespace platform

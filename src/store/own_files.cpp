@@ -1,0 +1,34 @@
+#include "store/own_files.h"
+
+#include "app/app.h"
+#include "platform/same_file.h"
+#include "store/file_set.h"
+
+namespace store {
+
+std::vector<std::string> own_file_paths(App& app) {
+  const VideoFile& f = app.file;
+  std::vector<std::string> paths;
+  if (!f.selected()) return paths;
+  for (const std::string& name :
+       {entry_file_path(f), name_file_path(f), pointer_file_path(f), available_file_path(f),
+        facts_file_path(f), printer_file_path(f)}) {
+    std::string path;
+    if (app.io.files.real_path(name, path) == 0) paths.push_back(path);
+  }
+  return paths;
+}
+
+bool is_own_file(App& app, std::string_view dos_name) {
+  std::string path;
+  if (app.io.files.real_path(dos_name, path) != 0) return false;
+  for (const std::string& own : own_file_paths(app))
+    if (platform::same_file(path, own)) return true;
+  return false;
+}
+
+void keep_printer_off_own_files(App& app) {
+  app.io.printer.keep_off(own_file_paths(app));
+}
+
+}  // namespace store

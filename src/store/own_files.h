@@ -1,0 +1,22 @@
+#pragma once
+// The six files of the selected video file, which nothing written for other programs (a text
+// file, the printer's file) may ever go into, whatever link or name leads there.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct App;
+
+namespace store {
+
+// Their paths on the disk.
+std::vector<std::string> own_file_paths(App& app);
+
+// True when the DOS name stands for one of them (platform/same_file.h).
+bool is_own_file(App& app, std::string_view dos_name);
+
+// Tells the printer to keep off them: called once a file is selected.
+void keep_printer_off_own_files(App& app);
+
+}  // namespace store

@@ -1,0 +1,72 @@
+#include "store/writer_lock.h"
+
+#include "app/app.h"
+#include "platform/files.h"
+#include "platform/status.h"
+#include "screen/message_box.h"
+#include "store/file_set.h"
+#include "text/text.h"
+
+namespace store {
+
+std::string lock_file_path(const VideoFile& file) {
+  const std::string& entry = file.entry_file_name;
+  return file.prefix + text::upper_cased(entry.substr(0, entry.rfind(".V"))) + ".VLK";
+}
+
+int lock_video_file(App& app, int& holder) {
+  holder = 0;
+  VideoFile& f = app.file;
+  if (f.locked) return 0;
+  int handle = 0;
+  const int status = app.io.files.lock(lock_file_path(f), handle, holder);
+  if (status == 0) {
+    f.locked = true;
+    f.lock_handle = handle;
+  }
+  return status;
+}
+
+bool unlocked_disk(int status) {
+  switch (status) {
+    case 0:
+    case status::kLockViolation:
+    case status::kNotReady:
+    case status::kPathNotFound:
+    case status::kFileNotFound:
+    case status::kWriteProtected:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void unlock_video_file(App& app) {
+  VideoFile& f = app.file;
+  if (!f.locked) return;
+  app.io.files.unlock(f.lock_handle);
+  f.locked = false;
+  f.lock_handle = 0;
+}
+
+int lock_holder(platform::Files& files, std::string_view lock_file) {
+  int holder = 0;
+  if (files.lock_holder(lock_file, holder) != 0) return 0;
+  return holder;
+}
+
+std::string held_elsewhere(std::string_view name, int holder) {
+  std::string line = std::string(name) + " is open in another ZORNIX";
+  if (holder > 0) line += " (process " + std::to_string(holder) + ")";
+  return line;
+}
+
+bool refuse_writing(App& app) {
+  if (!app.file.read_only) return false;
+  const std::string& entry = app.file.entry_file_name;
+  screen::message_and_key(app, {entry.substr(0, entry.rfind(".V")) + " is open read-only:",
+                                "another ZORNIX writes it.", "Press any key: "});
+  return true;
+}
+
+}  // namespace store

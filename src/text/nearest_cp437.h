@@ -1,0 +1,27 @@
+#pragma once
+// Text from other programs made to fit code page 437: a character the code page does not hold
+// is written as the nearest one it does, so that "Tōkyō" is kept as "Tokyo" rather than lost.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace text {
+
+// What stands for a character that code page 437 cannot show: the letter without its accent,
+// a straight quote for a curly one, "-" for a dash, a blank for a blank of another width,
+// nothing for a mark that only changes the letter before it or takes no room, "?" for anything
+// else. Only for characters that cp437_byte gives no byte.
+std::string_view nearest_cp437(char32_t c);
+
+// UTF-8 text as code page 437 bytes, every character the code page lacks written as its
+// nearest. `malformed` when the text is not UTF-8: the bytes then stop before the first
+// character that is not.
+struct NearestCp437Text {
+  std::string bytes;
+  bool malformed = false;
+  std::vector<char32_t> replaced;  // the characters written as their nearest, in order
+};
+NearestCp437Text utf8_to_nearest_cp437(std::string_view utf8);
+
+}  // namespace text
