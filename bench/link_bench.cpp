@@ -227,8 +227,8 @@ bool sound(const std::string& folder) {
   platform::DiskFiles disk(folder);
   store::VideoFileBytes bytes;
   if (store::read_video_file_bytes(disk, "BENCH.V", bytes).status != 0) return false;
-  app::Tables tables;
-  store::CheckReport report = store::check_video_file(tables, bytes);
+  // The value lists too: the checker holds the coded fields to them.
+  store::CheckReport report = store::check_video_file(app::build_tables(), bytes);
   for (const store::Fault& f : report.faults) std::printf("  %s\n", f.text.c_str());
   return report.sound();
 }

@@ -151,7 +151,12 @@ void carry_out(App& app, Recovery& r) {
     }
   }
   store::reopen_set(app);
-  std::vector<std::string> lines = {"All entries have been properly entered."};
+  // What was done: entries taken in, else a deletion finished, else the count put right.
+  std::vector<std::string> lines = {
+      !r.take_in.empty()    ? "All entries have been properly entered."
+      : !r.deleting.empty() ? "The deletion that was stopped has been finished."
+                            : "The entry count has been put right:" + text::number(r.in_use) +
+                                  (r.in_use == 1 ? " entry is" : " entries are") + " in use."};
   for (std::string& line : faults_left(app)) lines.push_back(std::move(line));
   closing_message(app, lines);
 }

@@ -182,6 +182,8 @@ TEST(Recover, PutsTheCountRightWhenAClaimedNumberWasNeverWritten) {
         HeadlessRun run = next.run(maint::offer_recovery, {"X", "Y", "X"});
         EXPECT_TRUE(run.showed_anywhere("This file counts 3"));
         EXPECT_TRUE(run.showed_anywhere("entries but 2 are in use."));
+        EXPECT_EQ(next.text(1, 1, 57),
+                  "The entry count has been put right: 2 entries are in use.");
       },
       [](TestProgram& next) {
         EXPECT_EQ(titles_in_use(next), (Titles{"ALIEN", "CHINATOWN"}));
