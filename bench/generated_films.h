@@ -13,6 +13,8 @@
 #include "app/record_buffer.h"
 #include "app/tables.h"
 #include "bench_folder.h"
+#include "store/chain_cache.h"
+#include "store/chain_order.h"
 #include "store/entry_record.h"
 #include "store/file_check.h"
 #include "store/file_set.h"

@@ -36,13 +36,13 @@
 #include "platform/fake_terminal.h"
 #include "platform/script_keyboard.h"
 #include "store/empty_indexes.h"
-#include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_check.h"
 #include "store/file_set.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
 #include "store/name_file.h"
+#include "store/records.h"
 #include "store/video_file_bytes.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
-// The selected video file as held in memory while it is open.
+// The selected video file as held in memory while it is open. What the record layer keeps of
+// its entry and pointer files (the known records and orders, the pieces read ahead, the image
+// of the pointer file) is that layer's alone (store/records.h).
 
 #include <array>
 #include <cstdint>
@@ -58,11 +60,9 @@ struct ChainCache {
   std::vector<int> held;   // slots whose orders a link in progress keeps up itself
   bool use_orders = true;  // off: linking walks every chain record by record
   // Kept for their memory only, which every link uses again instead of allocating its own: a
-  // record written, as it reads back; the keys made of a record the cache learns; the keys of
-  // the entry being linked.
+  // record written, as it reads back, or a neighbour read; the keys made of a record learnt.
   RecordBuffer written_back;
   ChainRecord learnt;
-  ChainRecord linking;
 };
 
 // Pieces of the entry file kept in memory while a walk reads many entries; see

@@ -4,13 +4,13 @@
 
 #include "entries/adding_testing.h"
 #include "platform/keys.h"
-#include "store/chain_cache.h"
 #include "store/entry_record.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/free_entries.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/store_testing.h"
 #include "store/words.h"
 #include "text/text.h"
@@ -341,7 +341,7 @@ TEST(AddEntriesFaults, EveryCallOfTwoAddLoopsWithTheirBatchLinks) {
       ASSERT_NE(store_testing::add_entry(p.app, f), 0);
     store_testing::delete_entry(p.app, 2);
     // As after opening the file: the chains are read from the disk.
-    store::forget_chain_cache(p.app);
+    store::forget_known_file(p.app);
     p.app.shell.mode_letter = mode::kAdd;
   };
   loops.operate = [&](TestProgram& p) {

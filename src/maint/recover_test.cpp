@@ -4,13 +4,13 @@
 
 #include "maint/maint_testing.h"
 #include "platform/keys.h"
-#include "store/entry_record.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/store_testing.h"
 #include "text/text.h"
 
@@ -182,8 +182,7 @@ TEST(Recover, PutsTheCountRightWhenAClaimedNumberWasNeverWritten) {
         HeadlessRun run = next.run(maint::offer_recovery, {"X", "Y", "X"});
         EXPECT_TRUE(run.showed_anywhere("This file counts 3"));
         EXPECT_TRUE(run.showed_anywhere("entries but 2 are in use."));
-        EXPECT_EQ(next.text(1, 1, 57),
-                  "The entry count has been put right: 2 entries are in use.");
+        EXPECT_EQ(next.text(1, 1, 57), "The entry count has been put right: 2 entries are in use.");
       },
       [](TestProgram& next) {
         EXPECT_EQ(titles_in_use(next), (Titles{"ALIEN", "CHINATOWN"}));

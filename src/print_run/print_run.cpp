@@ -12,8 +12,8 @@
 #include "screen/prompts.h"
 #include "search/found_list.h"
 #include "search/walk.h"
-#include "store/entry_record.h"
 #include "store/read_ahead.h"
+#include "store/records.h"
 #include "text/text.h"
 
 namespace print_run {

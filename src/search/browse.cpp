@@ -6,7 +6,7 @@
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
 #include "search/found_list.h"
-#include "store/entry_record.h"
+#include "store/records.h"
 
 namespace search {
 namespace {

@@ -11,7 +11,7 @@
 #include "search/browse.h"
 #include "search/found_list.h"
 #include "search/walk.h"
-#include "store/entry_record.h"
+#include "store/records.h"
 #include "store/writer_lock.h"
 #include "text/text.h"
 

@@ -7,7 +7,7 @@
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
 #include "search/walk.h"
-#include "store/entry_record.h"
+#include "store/records.h"
 #include "text/text.h"
 
 namespace search {

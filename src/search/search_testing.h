@@ -14,7 +14,7 @@
 #include "platform/script_keyboard.h"
 #include "screen/keyboard_input.h"
 #include "search/search_run.h"
-#include "store/entry_record.h"
+#include "store/records.h"
 #include "store/store_testing.h"
 
 namespace search_testing {

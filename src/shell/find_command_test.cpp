@@ -10,10 +10,10 @@
 #include "search/walk.h"
 #include "search/walk_start.h"
 #include "shell/command_line.h"
-#include "store/entry_record.h"
 #include "store/file_check_testing.h"
 #include "store/read_ahead.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/store_testing.h"
 #include "text/text.h"
 

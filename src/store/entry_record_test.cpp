@@ -8,7 +8,9 @@
 #include "store/chain_cache.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
+#include "store/index_chain.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/store_testing.h"
 
 namespace {
@@ -151,19 +153,22 @@ TEST_F(EntryRecord, NewEntriesAndHeadersTouchOnlyTheirBytes) {
   EXPECT_EQ(r.prev[6], 12345);
 }
 
-// A header written again is made from the one the cache knows, with only the changed links
-// encoded anew; on the disk it must be the whole encoding of the links it was given.
+// A header written again is made from the one the known record holds (a link writes it), with
+// only the changed links encoded anew; on the disk it must be the whole encoding of the links it
+// was given.
 TEST_F(EntryRecord, HeadersWrittenAgainHoldEveryLinkAsGiven) {
   app.current.field[store::kTitle] = "Alien";
-  ASSERT_EQ(store::write_entry_with_keys(app, 3, app.current, store::chain_record(app.current)),
-            0);
+  ASSERT_EQ(store::write_new_entry(app, 3, app.current), 0);
+  store::set_all_update_flags(app);
+  ASSERT_EQ(store::link_entry(app, 3, app.current, true), 0);
+  ASSERT_TRUE(app.file.chain_cache.records.at(3)->header_known);
   struct Change {
     int status, index, next, prev;
   };
   const Change changes[] = {
-      {1, 1, 7, 0},       {1, 1, 7, 12345},  // the same link again, then one more
-      {1, 6, 32767, 9},   {2, 6, 32767, 9},  // a status other than 1 is written as 0
-      {1, 3, 5, 100008},  {1, 3, -4, 100008},  // out of range as five digits keep them
+      {1, 1, 7, 0},      {1, 1, 7, 12345},    // the same link again, then one more
+      {1, 6, 32767, 9},  {2, 6, 32767, 9},    // a status other than 1 is written as 0
+      {1, 3, 5, 100008}, {1, 3, -4, 100008},  // out of range as five digits keep them
       {0, 3, 0, 0},
   };
   store::RecordBuffer h = app.current;

@@ -7,6 +7,7 @@
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "store/pointer_file.h"
+#include "store/records.h"
 #include "store/words.h"
 
 namespace store {

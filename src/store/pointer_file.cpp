@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "app/app.h"
-#include "store/chain_cache.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
+#include "store/records.h"
 #include "store/words.h"
 
 namespace store {
@@ -50,7 +50,8 @@ std::pair<int, int> changed_words(const VideoFile& f, const Words& image) {
   int last = differs(kHighestWord) ? kHighestWord : differs(kCountWord) ? kCountWord : 0;
   if (last == 0) {
     last = kSlots;
-    while (last >= 1 && slots_agree(f, image, std::max(last - kBlock + 1, 1), std::min(kBlock, last)))
+    while (last >= 1 &&
+           slots_agree(f, image, std::max(last - kBlock + 1, 1), std::min(kBlock, last)))
       last -= kBlock;
     while (!differs(last)) --last;
   }
@@ -106,8 +107,8 @@ int save_counters(App& app) {
   // A write that failed may have changed part of the stretch: the disk is no longer known.
   Words image = known ? std::move(f.pointer_image.words) : Words(kPointerWords);
   forget_pointer_image(f);
-  int st = with_retry(app, "write", path,
-                      [&] { return write_at(app, f.pointer_handle, at, stretch); });
+  int st =
+      with_retry(app, "write", path, [&] { return write_at(app, f.pointer_handle, at, stretch); });
   if (st == 0) {
     if (first <= last_slot)
       std::copy(&f.slots[first], &f.slots[last_slot] + 1, image.begin() + (first - 1));
@@ -117,8 +118,21 @@ int save_counters(App& app) {
   return st;
 }
 
+int write_whole_pointer_file(App& app) {
+  VideoFile& f = app.file;
+  forget_known_file(app);
+  const std::string bytes = pointer_bytes(f);
+  const int st = write_at(app, f.pointer_handle, 0, bytes);
+  if (st == 0) {
+    Words words(kPointerWords);
+    for (int w = 1; w <= kPointerWords; ++w) words[w - 1] = table_word(f, w);
+    know_image(f, std::move(words));
+  }
+  return st;
+}
+
 int read_pointer_file(App& app) {
-  forget_chain_cache(app);
+  forget_known_file(app);
   return with_retry(app, "read", entry_file_path(app.file), [&] {
     std::string bytes;
     int st = read_at(app, app.file.pointer_handle, 0, kPointerBytes, bytes);
@@ -127,8 +141,7 @@ int read_pointer_file(App& app) {
     load_pointer_bytes(app.file, bytes);
     if (bytes.size() == static_cast<std::size_t>(kPointerBytes)) {
       Words words(kPointerWords);
-      for (int w = 1; w <= kPointerWords; ++w)
-        words[w - 1] = get_word(bytes, w);
+      for (int w = 1; w <= kPointerWords; ++w) words[w - 1] = get_word(bytes, w);
       know_image(app.file, std::move(words));
     }
     return st;

@@ -5,9 +5,9 @@
 #include "app/test_program.h"
 #include "platform/keys.h"
 #include "platform/status.h"
-#include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/store_testing.h"
 
 namespace {
