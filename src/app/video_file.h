@@ -53,6 +53,9 @@ struct ChainOrder {
 
 struct ChainCache {
   std::string file;  // the entry file (prefix included) the records belong to
+  // Its length in bytes as the writes of this program left it; -1 unknown. Only this program
+  // writes the file while it holds its lock.
+  std::int64_t length = -1;
   std::vector<std::unique_ptr<ChainRecord>> records;  // by entry number; empty when unknown
   std::vector<ChainOrder> orders;                     // by slot; empty when none is known
   // By entry number, per index: the slot whose known order holds the entry, 0 none.
@@ -60,9 +63,12 @@ struct ChainCache {
   std::vector<int> held;   // slots whose orders a link in progress keeps up itself
   bool use_orders = true;  // off: linking walks every chain record by record
   // Kept for their memory only, which every link uses again instead of allocating its own: a
-  // record written, as it reads back, or a neighbour read; the keys made of a record learnt.
+  // record written, as it reads back, or a neighbour read; the keys made of a record learnt;
+  // the keys of an entry being linked; the bytes of a record to be written.
   RecordBuffer written_back;
   ChainRecord learnt;
+  ChainRecord linking;
+  std::string record_text;
 };
 
 // Pieces of the entry file kept in memory while a walk reads many entries; see

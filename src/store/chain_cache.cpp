@@ -60,6 +60,11 @@ void learn_record(ChainCache& c, int n, const ChainRecord& r) {
 
 void learn_record(ChainCache& c, int n, const ChainRecord& keys, const RecordLinks& links,
                   std::string_view header) {
+  // The keys of the known record itself: only its links change.
+  if (ChainRecord* known = known_record(c, n); known == &keys) {
+    learn_links(c, n, *known, links, header);
+    return;
+  }
   c.learnt = keys;
   static_cast<RecordLinks&>(c.learnt) = links;
   know_header(c.learnt, header);
@@ -81,6 +86,7 @@ void forget_record(ChainCache& c, int n) {
 }
 
 void forget_records(ChainCache& c, std::string file) {
+  c.length = -1;
   c.records.clear();
   forget_orders(c);
   c.file = std::move(file);

@@ -68,7 +68,9 @@ bool held(const ChainCache& c, int s) {
 
 // The place at position `at` of block b, with its neighbours.
 KnownPlace place_at(const ChainOrder& o, int b, int at) {
-  KnownPlace p{b, at, 0, 0};
+  KnownPlace p;
+  p.block = b;
+  p.at = at;
   const std::vector<int>& entries = o.blocks[b].entries;
   const int size = static_cast<int>(entries.size());
   if (at > 0) {
@@ -92,7 +94,7 @@ const OrderKey& key_at(const ChainOrder& o, int b, int at) {
 // Whether the place is still one of the order, and the order stays in order with the entry
 // there, by the keys the cache learnt when the entry was written (xk in brief).
 bool fits_in(const ChainCache& c, const ChainOrder& o, const OrderInsert& x, const OrderKey& xk) {
-  if (!o.known || !c.records[x.entry]) return false;
+  if (!o.known || !known_record(c, x.entry)) return false;
   if (o.blocks.empty()) return x.place.block == 0 && x.place.at == 0;
   const int b = x.place.block, at = x.place.at;
   if (b >= static_cast<int>(o.blocks.size()) || at > static_cast<int>(o.blocks[b].entries.size()))
@@ -186,10 +188,14 @@ int known_chain_of(const ChainCache& c, int n, int i) {
 }
 
 KnownPlace known_place(const ChainCache& c, const ChainOrder& order, const ChainRecord& nk) {
-  if (order.blocks.empty()) return KnownPlace{};
-  const auto& known = c.records;
   const int i = order.index;
   const OrderKey n_key = order_key(i, nk);
+  auto found = [&](KnownPlace place) {
+    place.key = n_key;
+    return place;
+  };
+  if (order.blocks.empty()) return found(KnownPlace{});
+  const auto& known = c.records;
   auto after = [&](const OrderBlock& b, int at) {
     return sorts_after_in_brief(i, n_key, b.keys[at], nk, *known[b.entries[at]]);
   };
@@ -206,7 +212,7 @@ KnownPlace known_place(const ChainCache& c, const ChainOrder& order, const Chain
     }
   }
   if (low == static_cast<int>(order.blocks.size()))
-    return place_at(order, low - 1, static_cast<int>(order.blocks[low - 1].entries.size()));
+    return found(place_at(order, low - 1, static_cast<int>(order.blocks[low - 1].entries.size())));
   const OrderBlock& b = order.blocks[low];
   int from = 0, to = static_cast<int>(b.entries.size()) - 1;
   while (from < to) {
@@ -217,7 +223,7 @@ KnownPlace known_place(const ChainCache& c, const ChainOrder& order, const Chain
       to = mid;
     }
   }
-  return place_at(order, low, from);
+  return found(place_at(order, low, from));
 }
 
 void hold_orders(ChainCache& c, std::span<const OrderInsert> inserts) {
@@ -229,14 +235,11 @@ void release_orders(ChainCache& c, std::span<const OrderInsert> inserts, bool li
   for (const OrderInsert& x : inserts) {
     if (c.orders.empty()) return;
     ChainOrder& o = c.orders[x.slot];
-    const ChainRecord* r =
-        c.records.size() > static_cast<std::size_t>(x.entry) ? c.records[x.entry].get() : nullptr;
-    const OrderKey xk = r ? order_key(o.index, *r) : OrderKey{};
-    if (!linked || !fits_in(c, o, x, xk)) {
+    if (!linked || !fits_in(c, o, x, x.place.key)) {
       drop_order(c, x.slot);
       continue;
     }
-    put_in(c, o, x, xk);
+    put_in(c, o, x, x.place.key);
   }
 }
 

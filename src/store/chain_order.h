@@ -30,12 +30,14 @@ const ChainOrder* known_chain(ChainCache& c, int i, int s, int head);
 int known_chain_of(const ChainCache& c, int n, int i);
 
 // A place in a known order: position `at` of block `block`, between entry `before` (0 when
-// the place is the first) and entry `after` (0 when it is the last).
+// the place is the first) and entry `after` (0 when it is the last), for an entry whose key in
+// brief is `key`.
 struct KnownPlace {
   int block = 0;
   int at = 0;
   int before = 0;
   int after = 0;
+  OrderKey key;
 };
 // Where an entry with the keys nk goes in a known order: before the first entry it does not
 // sort after, as a walk from the chain's start finds it.

@@ -72,6 +72,11 @@ std::string encode_header(const RecordLinks& b) {
 }
 
 RecordLinks as_encoded(const RecordLinks& b) {
+  // As a link is written almost always: every link fits its five digits.
+  auto fits = [](int link) { return link >= 0 && link < 100000; };
+  bool all_fit = b.status == 0 || b.status == 1;
+  for (int i = 1; i <= kIndexes && all_fit; ++i) all_fit = fits(b.next[i]) && fits(b.prev[i]);
+  if (all_fit) return b;
   RecordLinks r;
   r.status = b.status == 1 ? 1 : 0;
   for (int i = 1; i <= kIndexes; ++i) {
@@ -90,22 +95,36 @@ void decode_header(RecordBuffer& b) {
   }
 }
 
-std::string record_with_header(const RecordBuffer& b, std::string_view header) {
-  std::string out(kRecordLength, ' ');
+namespace {
+
+// b's fields 1..23 with this header into out.
+void put_record(const RecordBuffer& b, std::string_view header, std::string& out) {
+  out.assign(kRecordLength, ' ');
   // Each field cut to its length over the blanks; what it does not fill stays blank.
   auto put = [&](int f, std::string_view text) {
     text.copy(out.data() + field_offset(f), static_cast<std::size_t>(field_length(f)));
   };
   put(kHeader, header);
   for (int f = 1; f < kFields; ++f) put(f, b.field[f]);
+}
+
+}  // namespace
+
+std::string record_with_header(const RecordBuffer& b, std::string_view header) {
+  std::string out;
+  put_record(b, header, out);
   return out;
 }
 
 std::string record_text(const RecordBuffer& b, bool encode) {
-  if (!encode) return record_with_header(b, b.field[kHeader]);
-  std::string out = record_with_header(b, {});
-  put_header(out.data(), b);
+  std::string out;
+  make_record_text(b, encode, out);
   return out;
+}
+
+void make_record_text(const RecordBuffer& b, bool encode, std::string& out) {
+  put_record(b, encode ? std::string_view() : std::string_view(b.field[kHeader]), out);
+  if (encode) put_header(out.data(), b);
 }
 
 void split_record(std::string_view bytes, RecordBuffer& b) {

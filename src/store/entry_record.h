@@ -12,7 +12,6 @@
 namespace store {
 
 inline constexpr int kHighestEntryNumber = 32767;  // links have five digits, words 16 bits
-inline constexpr int kRecordReadSize = 1024;       // the record length rounded up to 1 KB
 
 // Whether n can number an entry at all; a number read from a file is checked with this before
 // it is used as one.
@@ -38,6 +37,8 @@ void put_changed_header(char* out, std::string_view known_header, const RecordLi
 
 // The 778 bytes of b: field 0 encoded from the links or as it stands, then fields 1..23.
 std::string record_text(const RecordBuffer& b, bool encode);
+// The same into `out`, whose memory is used again.
+void make_record_text(const RecordBuffer& b, bool encode, std::string& out);
 // The 778 bytes of b's fields 1..23 with this header.
 std::string record_with_header(const RecordBuffer& b, std::string_view header);
 // Splits record bytes (blanks where they run short) into b's fields and decodes the header.

@@ -154,6 +154,10 @@ void expect_known_as_on_disk(const TestProgram& p, const OnDisk& d) {
   const store::VideoFile& f = p.app.file;
   const store::ChainCache& c = f.chain_cache;
   if (c.file == store::entry_file_path(f)) {
+    if (c.length >= 0) {
+      EXPECT_EQ(c.length, std::ssize(d.entries))
+          << "the entry file's length as known and on the disk";
+    }
     for (std::size_t n = 1; n < c.records.size(); ++n) {
       const auto& known = c.records[n];
       if (!known) continue;

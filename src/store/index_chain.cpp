@@ -48,22 +48,17 @@ int with_damage_window(App& app, const Step& step) {
 // first entry that n does not sort after, found by halving the order. False when the order is
 // not known (or already holds n), for the walk to go by the records.
 bool place_in_known_chain(App& app, int i, int n, RecordBuffer& nb, int s, LinkPlan& plan) {
-  KnownPlace place;
-  if (!known_place_of(app, i, s, n, plan.keys, place)) return false;
-  const ChainRecord* kr = nullptr;
-  const ChainRecord* pr = nullptr;
-  // Both are known records of the order: nothing is read.
-  if (place.after != 0 && linked_record(app, place.after, kr) != 0) return false;
-  if (place.before != 0 && linked_record(app, place.before, pr) != 0) return false;
-  nb.next[i] = place.after;
-  nb.prev[i] = place.before;
-  if (kr) plan.neighbour(place.after, *kr).prev[i] = n;
-  if (pr) {
-    plan.neighbour(place.before, *pr).next[i] = n;
+  OrderedPlace known;
+  if (!known_place_of(app, i, s, n, *plan.keys, known)) return false;
+  nb.next[i] = known.place.after;
+  nb.prev[i] = known.place.before;
+  if (known.after) plan.neighbour(known.place.after, *known.after).prev[i] = n;
+  if (known.before) {
+    plan.neighbour(known.place.before, *known.before).next[i] = n;
   } else {
     plan.slots.add({s, n});
   }
-  plan.orders.add(OrderInsert{s, place, n});
+  plan.orders.add(OrderInsert{s, known.place, n});
   return true;
 }
 
@@ -81,7 +76,7 @@ int place(App& app, int i, int n, RecordBuffer& nb, int s, LinkPlan& plan) {
     if (steps > kHighestEntryNumber || k == n || !is_entry_number(k)) return kDamagedChain;
     const ChainRecord* kr = nullptr;
     if (int st = linked_record(app, k, kr); st != 0) return st;
-    if (sorts_after(i, plan.keys, *kr)) {
+    if (sorts_after(i, *plan.keys, *kr)) {
       if (kr->next[i] != 0) {
         k = kr->next[i];
         continue;
@@ -183,15 +178,14 @@ int link_entry(App& app, int n, RecordBuffer& nb, bool read_first) {
     if (int st = read_entry(app, n, nb, true); st != 0) return st;
   }
   LinkPlan plan;
-  // Its keys as its record will hold them (index_key pads the fields as they are stored).
-  make_chain_record(nb, plan.keys);
+  plan.keys = &link_keys(app, n, nb, read_first);
   for (int i = 1; i <= kIndexes; ++i) {
     if (!index_in_use(app, i)) continue;
     if (!index_holds(i, nb.field[index_field(i)])) {
       nb.next[i] = nb.prev[i] = 0;
       continue;
     }
-    const int s = slot_of(i, plan.keys.key[i]);
+    const int s = slot_of(i, plan.keys->key[i]);
     int st = with_damage_window(app, [&] { return place(app, i, n, nb, s, plan); });
     if (st != 0) return st;
   }

@@ -1,5 +1,6 @@
 #include "store/records.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -21,47 +22,58 @@ namespace {
 ChainCache& chains(App& app) {
   ChainCache& c = app.file.chain_cache;
   const VideoFile& f = app.file;
-  const bool belongs = c.file.size() == f.prefix.size() + f.entry_file_name.size() &&
-                       c.file.compare(0, f.prefix.size(), f.prefix) == 0 &&
-                       c.file.compare(f.prefix.size(), std::string::npos, f.entry_file_name) == 0;
-  if (!belongs) forget_records(c, entry_file_path(f));
+  const std::string_view known = c.file, prefix = f.prefix, name = f.entry_file_name;
+  if (known.size() != prefix.size() + name.size() || known.substr(0, prefix.size()) != prefix ||
+      known.substr(prefix.size()) != name)
+    forget_records(c, entry_file_path(f));
   return c;
 }
 
 // The bytes of one record as read, in memory of their own: fewer at the end of the file.
 struct RecordBytes {
-  std::array<char, kRecordReadSize> buffer;
+  std::array<char, kRecordLength> buffer;
   std::size_t got = 0;
 
   std::string_view bytes() const { return {buffer.data(), got}; }
 };
 
 // The one read of a record: its bytes at entry n (short at the end of the file: padded later).
+// The record alone is read: the bytes after it in the 1 KB that a DOS read took are not used.
 int read_record_bytes(App& app, int n, RecordBytes& read) {
   read.got = 0;
   if (!is_entry_number(n)) return status::kDamagedRecord;
-  return read_into(app, app.file.entry_handle, record_offset(n), kRecordReadSize,
-                   read.buffer.data(), read.got);
+  return read_into(app, app.file.entry_handle, record_offset(n), kRecordLength, read.buffer.data(),
+                   read.got);
 }
 
 // The one write of a record: bytes at the start of record n (the whole record, or its header),
 // through the retry loop; numbers outside the layout are never written. What was read ahead no
 // longer says what the disk says, whatever comes of the write; after a failure the record is
 // no longer known either. After a success the caller tells the known records what it wrote.
-int write_record_bytes(App& app, int n, std::string_view bytes) {
+int write_record_bytes(App& app, ChainCache& c, int n, std::string_view bytes) {
   drop_read_ahead(app.file.read_ahead);
   const int st = with_entry_file_retry(app, "write", [&] {
     if (!is_entry_number(n)) return status::kDamagedRecord;
     return write_at(app, app.file.entry_handle, record_offset(n), bytes);
   });
-  if (st != 0) forget_record(chains(app), n);
+  if (st != 0) {
+    forget_record(c, n);
+    c.length = -1;
+  } else if (c.length >= 0) {
+    c.length = std::max<std::int64_t>(c.length, record_offset(n) + std::ssize(bytes));
+  }
   return st;
+}
+
+// The length of the entry file, asked of the file when it is not known; -1 when that fails.
+std::int64_t entry_file_length(App& app, ChainCache& c) {
+  if (c.length < 0 && file_size(app, app.file.entry_handle, c.length) != 0) c.length = -1;
+  return c.length;
 }
 
 // Record n, written whole, is known as a read would give it back (no key is made of the fields
 // after Female Lead).
-void learn_written(App& app, int n, std::string_view bytes) {
-  ChainCache& c = chains(app);
+void learn_written(ChainCache& c, int n, std::string_view bytes) {
   RecordBuffer& written = c.written_back;
   split_fields(bytes, written, kFemaleLead + 1);
   if (!is_entry_record(written)) {
@@ -84,15 +96,26 @@ void make_header(char* out, const ChainRecord* known, const RecordLinks& b) {
 
 static_assert(std::tuple_size_v<decltype(ChainRecord::header)> == kHeaderLength);
 
+// Writes b's links as the header of entry n.
+int write_links(App& app, ChainCache& c, int n, const RecordLinks& b) {
+  ChainRecord* known = known_record(c, n);
+  char header[kHeaderLength];
+  make_header(header, known, b);
+  const std::string_view written(header, kHeaderLength);
+  const int st = write_record_bytes(app, c, n, written);
+  if (st == 0 && known) learn_links(c, n, *known, as_encoded(b), written);
+  return st;
+}
+
 // The writes of a planned link (see write_link), in their order.
-int write_planned_link(App& app, int n, RecordBuffer& b, const LinkPlan& plan) {
+int write_planned_link(App& app, ChainCache& c, int n, RecordBuffer& b, const LinkPlan& plan) {
   const bool in_use = b.status == 1;
-  const std::string bytes = record_text(b, true);
-  if (int st = write_record_bytes(app, n, bytes); st != 0) return st;
-  learn_record(chains(app), n, plan.keys, as_encoded(b),
-               std::string_view(bytes).substr(0, kHeaderLength));
+  make_record_text(b, true, c.record_text);
+  const std::string_view bytes = c.record_text;
+  if (int st = write_record_bytes(app, c, n, bytes); st != 0) return st;
+  learn_record(c, n, *plan.keys, as_encoded(b), bytes.substr(0, kHeaderLength));
   for (const auto& [m, header] : plan.neighbours)
-    if (int st = write_header(app, m, header); st != 0) return st;
+    if (int st = write_links(app, c, m, header); st != 0) return st;
   FixedList<std::pair<int, int>, kIndexes> before;
   for (const auto& [s, first] : plan.slots) {
     before.add({s, app.file.slots[s]});
@@ -104,7 +127,7 @@ int write_planned_link(App& app, int n, RecordBuffer& b, const LinkPlan& plan) {
   }
   if (in_use) return 0;
   b.status = 1;
-  return write_header(app, n, b);
+  return write_links(app, c, n, b);
 }
 
 }  // namespace
@@ -141,34 +164,28 @@ int read_header(App& app, int n, RecordBuffer& b) {
 }
 
 int write_entry(App& app, int n, const RecordBuffer& b, bool encode) {
-  const std::string bytes = record_text(b, encode);
-  const int st = write_record_bytes(app, n, bytes);
-  if (st == 0) learn_written(app, n, bytes);
+  ChainCache& c = chains(app);
+  make_record_text(b, encode, c.record_text);
+  const int st = write_record_bytes(app, c, n, c.record_text);
+  if (st == 0) learn_written(c, n, c.record_text);
   return st;
 }
 
 int write_header(App& app, int n, const RecordLinks& b) {
-  ChainCache& c = chains(app);
-  ChainRecord* known = known_record(c, n);
-  char header[kHeaderLength];
-  make_header(header, known, b);
-  const std::string_view written(header, kHeaderLength);
-  const int st = write_record_bytes(app, n, written);
-  if (st == 0 && known) learn_links(c, n, *known, as_encoded(b), written);
-  return st;
+  return write_links(app, chains(app), n, b);
 }
 
 int write_new_entry(App& app, int n, const RecordBuffer& b) {
   // A record that could not be written whole is no entry: one that was to make the file longer
   // (a full disk stops it part-way) is cut away again, the file as long as it was.
-  std::int64_t length = -1;
-  if (file_size(app, app.file.entry_handle, length) != 0) length = -1;
-  const int st = write_record_bytes(app, n, record_with_header(b, empty_header()));
+  ChainCache& c = chains(app);
+  const std::int64_t length = entry_file_length(app, c);
+  const int st = write_record_bytes(app, c, n, record_with_header(b, empty_header()));
   // A new entry is read back before it is linked; it is known from then.
-  forget_record(chains(app), n);
+  forget_record(c, n);
   if (st != 0 && length >= 0 && record_offset(n) + kRecordLength > length) {
-    resize_file(app, app.file.entry_handle, length);
     drop_read_ahead(app.file.read_ahead);
+    if (resize_file(app, app.file.entry_handle, length) == 0) c.length = length;
   }
   return st;
 }
@@ -189,35 +206,48 @@ int read_held_record(App& app, int n, HeldRecord& held) {
   });
 }
 
+const ChainRecord& link_keys(App& app, int n, const RecordBuffer& b, bool just_read) {
+  ChainCache& c = chains(app);
+  if (just_read) {
+    if (const ChainRecord* known = known_record(c, n)) return *known;
+  }
+  make_chain_record(b, c.linking);
+  return c.linking;
+}
+
 int linked_record(App& app, int n, const ChainRecord*& out) {
-  out = known_record(chains(app), n);
+  ChainCache& c = chains(app);
+  out = known_record(c, n);
   if (out) return 0;
-  RecordBuffer& read = app.file.chain_cache.written_back;
-  int st = read_entry(app, n, read, true);
+  int st = read_entry(app, n, c.written_back, true);
   if (st != 0) return st;
-  out = known_record(chains(app), n);
+  out = known_record(c, n);
   return out ? 0 : status::kDamagedRecord;
 }
 
 int linked_header(App& app, int n, RecordLinks& links, bool& entry) {
+  ChainCache& c = chains(app);
   entry = true;
-  if (const ChainRecord* known = known_record(chains(app), n)) {
+  if (const ChainRecord* known = known_record(c, n)) {
     links = *known;
     return 0;
   }
-  RecordBuffer& read = app.file.chain_cache.written_back;
+  RecordBuffer& read = c.written_back;
   if (int st = read_header(app, n, read); st != 0) return st;
   entry = is_entry_record(read);
   links = read;
   return 0;
 }
 
-bool known_place_of(App& app, int i, int s, int n, const ChainRecord& nk, KnownPlace& place) {
+bool known_place_of(App& app, int i, int s, int n, const ChainRecord& nk, OrderedPlace& out) {
   ChainCache& c = chains(app);
   if (known_chain_of(c, n, i) != 0) return false;
   const ChainOrder* order = known_chain(c, i, s, app.file.slots[s]);
   if (!order) return false;
-  place = known_place(c, *order, nk);
+  out.place = known_place(c, *order, nk);
+  // Entries of a known order are known records.
+  out.before = known_record(c, out.place.before);
+  out.after = known_record(c, out.place.after);
   return true;
 }
 
@@ -227,7 +257,7 @@ bool known_place_of(App& app, int i, int s, int n, const ChainRecord& nk, KnownP
 int write_link(App& app, int n, RecordBuffer& b, const LinkPlan& plan) {
   ChainCache& c = chains(app);
   hold_orders(c, plan.orders.all());
-  const int st = write_planned_link(app, n, b, plan);
+  const int st = write_planned_link(app, c, n, b, plan);
   release_orders(c, plan.orders.all(), st == 0);
   return st;
 }

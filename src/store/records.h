@@ -49,6 +49,10 @@ int read_held_record(App& app, int n, HeldRecord& held);
 
 // What linking (store/index_chain.h) asks of the layer.
 
+// The keys of entry n as b holds it (index_key pads the fields as they are stored): those of
+// its known record when b holds the record just read, else made of b. They hold until the next
+// call.
+const ChainRecord& link_keys(App& app, int n, const RecordBuffer& b, bool just_read);
 // Entry n as linking sees it: the known record, else read with a validating read.
 int linked_record(App& app, int n, const ChainRecord*& out);
 // The status digit and links of entry n, known or read from its header; `entry` false when the
@@ -56,9 +60,15 @@ int linked_record(App& app, int n, const ChainRecord*& out);
 int linked_header(App& app, int n, RecordLinks& links, bool& entry);
 // The place of entry n, whose keys are nk, in the chain of slot s of index i, found in the
 // known order of the chain (store/chain_order.h): the place a walk from the chain's start
-// finds. False when the order cannot be known, or when a known order of index i holds n
-// already: the chain is then walked record by record.
-bool known_place_of(App& app, int i, int s, int n, const ChainRecord& nk, KnownPlace& place);
+// finds, with the known records of the entries before and after it (null for none). False
+// when the order cannot be known, or when a known order of index i holds n already: the chain
+// is then walked record by record.
+struct OrderedPlace {
+  KnownPlace place;
+  const ChainRecord* before = nullptr;
+  const ChainRecord* after = nullptr;
+};
+bool known_place_of(App& app, int i, int s, int n, const ChainRecord& nk, OrderedPlace& out);
 
 // A list of at most N items held in place: a link knows how many it can need, and allocates
 // nothing for them.
@@ -81,7 +91,7 @@ class FixedList {
 // once, with all its links that change) and the slots it comes to head; each index adds at
 // most two neighbours, one slot and one place in a known order.
 struct LinkPlan {
-  ChainRecord keys;  // the entry's keys, as its record holds them
+  const ChainRecord* keys = nullptr;                                // the entry's keys (link_keys)
   FixedList<std::pair<int, RecordLinks>, 2 * kIndexes> neighbours;  // entry number, its header
   FixedList<std::pair<int, int>, kIndexes> slots;                   // slot, the entry it is to name
   FixedList<OrderInsert, kIndexes> orders;  // where the entry goes in known orders
