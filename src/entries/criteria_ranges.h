@@ -1,7 +1,8 @@
 #pragma once
-// The five range lines of the form in criteria mode: a low value, "to" and a high value for
-// Year, Rated, Star Rating, Minutes and Last Seen. Each sets its range in app.entries (0 and 0
-// when the line gives none) and the field's text in app.current.
+// The range lines of the form in criteria mode: a low value, "to" and a high value for Year,
+// Rated, Star Rating, Minutes and Last Seen, read by one reader from a table of the five. A
+// line sets its range in app.entries (0 and 0 when it gives none) and the field's text in
+// app.current.
 
 #include <string>
 
@@ -9,10 +10,10 @@ struct App;
 
 namespace entries {
 
-std::string year_range(App& app);
-std::string rated_range(App& app);
-std::string star_rating_range(App& app);
-std::string minutes_range(App& app);
-std::string last_seen_range(App& app);
+// True for the fields that take a range in criteria mode.
+bool ranged_field(int field);
+
+// Reads the range line of a ranged field; returns the key that ended it.
+std::string range_line(App& app, int field);
 
 }  // namespace entries

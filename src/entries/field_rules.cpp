@@ -120,7 +120,7 @@ std::string plain_field(App& app, int line) {
 }
 
 std::string year(App& app, int line) {
-  if (criteria_mode(app)) return year_range(app);
+  if (criteria_mode(app)) return range_line(app, line);
   return typed_line(app, line, store::field_length(line), year_check);
 }
 
@@ -130,7 +130,7 @@ std::string stored_choice(App& app, int line) {
 }
 
 std::string pick(App& app, int line) {
-  if (line == store::kRated && criteria_mode(app)) return rated_range(app);
+  if (line == store::kRated && criteria_mode(app)) return range_line(app, line);
   const app::FieldInfo& f = place(app, line);
   Choice c = pick_list(app, line, f.row, f.value_col, 12, stored_choice(app, line));
   if (c.changed || !editing_stored(app))
@@ -139,12 +139,12 @@ std::string pick(App& app, int line) {
 }
 
 std::string star_rating(App& app, int line) {
-  if (criteria_mode(app)) return star_rating_range(app);
+  if (criteria_mode(app)) return range_line(app, line);
   return typed_line(app, line, 1, star_rating_check, true);
 }
 
 std::string minutes(App& app, int line) {
-  if (criteria_mode(app)) return minutes_range(app);
+  if (criteria_mode(app)) return range_line(app, line);
   return typed_line(app, line, store::field_length(line), minutes_check, true);
 }
 
@@ -184,7 +184,7 @@ std::string video(App& app, int line) {
 }
 
 std::string last_seen(App& app, int line) {
-  if (criteria_mode(app)) return last_seen_range(app);
+  if (criteria_mode(app)) return range_line(app, line);
   const app::FieldInfo& f = place(app, line);
   const std::string kept = editing_stored(app) ? text::trim_right(stored(app, line)) : "";
   DateEntry d = last_seen_date(app, f.row, f.value_col, kept);
