@@ -12,9 +12,11 @@ struct App;
 
 namespace print {
 
-// The label shown on the printer setup screen for setting n (1..12).
+// The label shown on the printer setup screen for setting n (1..12), its default text and the
+// most characters its text may have.
 const char* setting_label(int n);
 const char* setting_default(int n);
+int setting_most(int n);
 
 // Whether text may become setting n, given the working values of the others (the margins and
 // the lines per page are checked against each other).

@@ -21,7 +21,7 @@ std::string setup_line_edit(App& app, int n) {
   screen::LineInput in;
   in.row = n + 4;
   in.start_col = kTextColumn;
-  in.max_length = app.tables.setting_max[n];
+  in.max_length = setting_most(n);
   in.upper = true;
   in.text = s.text[n];
   in.start_mode = 2;
