@@ -205,7 +205,7 @@ void add_loop(App& app, bool& written) {
 void add_entries(App& app) {
   State& st = app.entries;
   app.shell.screen_frame_drawn = false;
-  app.shell.menu_drawn[shell::kMainMenu] = false;
+  app.shell.menu_drawn[shell::MenuId::kMain] = false;
   st.batch.clear();
   st.free_position = app.file.free_list[1];
   bool written = false;

@@ -64,7 +64,7 @@ TEST(AddEntries, CtrlCOnTheThirdLinksTheFirstTwoShowingEachOnRowFive) {
   EXPECT_EQ(a.count_on_disk(), 2);
   EXPECT_EQ(a.highest_on_disk(), 2);
   EXPECT_TRUE(a.p.app.entries.batch.empty());
-  EXPECT_FALSE(a.p.app.shell.menu_drawn[shell::kMainMenu]);
+  EXPECT_FALSE(a.p.app.shell.menu_drawn[shell::MenuId::kMain]);
   store_testing::expect_sound(a.p);
 }
 

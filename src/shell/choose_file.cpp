@@ -117,7 +117,7 @@ void choose_file(App& app, bool create) {
       return;
     }
     store::deselect_file(app);
-    app.shell.menu_drawn[shell::kAccessMenu] = false;
+    app.shell.menu_drawn[MenuId::kAccess] = false;
     app.shell.screen_frame_drawn = false;
 
     store::DriveAnswer drive = store::ask_for_drive(app);

@@ -124,7 +124,7 @@ bool create_video_file(App& app) {
   if (store::close_set(app) != 0) return false;
   store::deselect_file(app);
   app.shell.mode_letter = mode::kCreate;
-  app.shell.menu_drawn[shell::kAccessMenu] = false;
+  app.shell.menu_drawn[MenuId::kAccess] = false;
   app.shell.screen_frame_drawn = false;
 
   store::DriveAnswer drive = store::ask_for_drive(app);

@@ -189,8 +189,8 @@ void must_select_message(App& app) {
 
 void access_menu_loop(App& app) {
   for (;;) {
-    app.shell.menu_drawn[kFileMaintMenu] = false;
-    app.shell.menu_drawn[kAccessMenu] = false;
+    app.shell.menu_drawn[MenuId::kFileMaintenance] = false;
+    app.shell.menu_drawn[MenuId::kAccess] = false;
     app.shell.file_kind_word = "video";
     if (!app.file.selected()) {
       app.file.entry_count = 0;
@@ -225,7 +225,8 @@ void access_menu_loop(App& app) {
 
 void main_menu_loop(App& app) {
   while (app.file.selected()) {
-    for (Menu m : {kPrintMenu, kMainMenu, kIndexMenu, kSearchMenu}) app.shell.menu_drawn[m] = false;
+    for (MenuId m : {MenuId::kPrint, MenuId::kMain, MenuId::kIndex, MenuId::kSearch})
+      app.shell.menu_drawn[m] = false;
     int choice = run_menu(app, MenuId::kMain);
     app.shell.mode_letter = kMainModes[choice - 1];
     if (choice > 4) return;
