@@ -24,7 +24,7 @@
 #include "platform/fake_terminal.h"
 #include "platform/script_keyboard.h"
 #include "platform/system_clock.h"
-#include "search/field_rules.h"
+#include "search/criteria_match.h"
 #include "search/keyword_rules.h"
 #include "search/walk.h"
 #include "search/walk_start.h"

@@ -5,7 +5,7 @@
 
 #include "app/app.h"
 #include "entries/entry_form.h"
-#include "entries/field_rules.h"
+#include "entries/line_rules.h"
 #include "entries/mark_entry.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "entries/entry_form.h"
-#include "entries/field_rules.h"
 #include "entries/form_testing.h"
+#include "entries/line_rules.h"
 #include "platform/script_keyboard.h"
 
 namespace {

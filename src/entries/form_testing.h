@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/test_program.h"
-#include "entries/field_rules.h"
+#include "entries/line_rules.h"
 #include "platform/keys.h"
 
 namespace entries_testing {

@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "app/mode_letters.h"
 #include "entries/change_entry.h"
-#include "entries/field_rules.h"
+#include "entries/line_rules.h"
 #include "entries/list_line.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"

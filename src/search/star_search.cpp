@@ -10,7 +10,7 @@
 #include "screen/prompts.h"
 #include "screen/saved_region.h"
 #include "search/by_fields.h"
-#include "search/field_rules.h"
+#include "search/criteria_match.h"
 #include "search/keyword_rules.h"
 #include "search/list_view.h"
 #include "search/walk.h"

@@ -7,7 +7,7 @@
 #include "platform/status.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
-#include "search/field_rules.h"
+#include "search/criteria_match.h"
 #include "search/found_list.h"
 #include "search/keyword_rules.h"
 #include "search/star_search.h"

@@ -1,4 +1,4 @@
-#include "entries/field_rules.h"
+#include "entries/line_rules.h"
 
 #include "app/app.h"
 #include "app/mode_letters.h"
