@@ -7,10 +7,10 @@
 #include "app/app.h"
 #include "info/program_disk_trouble.h"
 #include "info/program_files.h"
+#include "info/text_viewer.h"
 #include "info/topic_list.h"
 #include "info/topic_text.h"
 #include "platform/files.h"
-#include "search/text_viewer.h"
 #include "store/file_access.h"
 #include "text/text.h"
 
@@ -128,10 +128,10 @@ bool compose(App& app, const std::vector<Person>& people, std::vector<std::strin
 void show_biographies(App& app, const store::RecordBuffer& record) {
   const std::string title = "Bios for " + text::trim_right(record.field[store::kTitle]);
   if (app.info.biographies.count == 0) {
-    search::view_text(app,
-                      {"The file with the biographies in it is named ZNX.BIO.",
-                       "It must be in the default drive when you start the program."},
-                      title, kReturnTarget);
+    view_text(app,
+              {"The file with the biographies in it is named ZNX.BIO.",
+               "It must be in the default drive when you start the program."},
+              title, kReturnTarget);
     return;
   }
   std::vector<Person> people;
@@ -139,7 +139,7 @@ void show_biographies(App& app, const store::RecordBuffer& record) {
   for (;;) {
     std::vector<std::string> lines;
     if (compose(app, people, lines)) {
-      search::view_text(app, lines, title, kReturnTarget);
+      view_text(app, lines, title, kReturnTarget);
       return;
     }
     if (!program_disk_trouble(app, kBiographyTrouble)) return;

@@ -8,12 +8,12 @@
 #include "app/app.h"
 #include "info/program_disk_trouble.h"
 #include "info/program_files.h"
+#include "info/text_viewer.h"
 #include "info/topic_list.h"
 #include "info/topic_text.h"
 #include "screen/heading.h"
 #include "screen/menu.h"
 #include "screen/message_box.h"
-#include "search/text_viewer.h"
 
 namespace info {
 namespace {
@@ -85,7 +85,7 @@ void run_topic_screen(App& app, const TopicScreen& t) {
       if (t.unreadable_text(app)) continue;
       return;
     }
-    search::view_text(app, topic_display_lines(bytes), items[position], kReturnTarget);
+    view_text(app, topic_display_lines(bytes), items[position], kReturnTarget);
   }
 }
 

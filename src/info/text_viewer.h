@@ -9,7 +9,7 @@
 
 struct App;
 
-namespace search {
+namespace info {
 
 inline constexpr int kViewerLinesPerPage = 19;
 
@@ -19,4 +19,4 @@ inline constexpr int kViewerLinesPerPage = 19;
 void view_text(App& app, const std::vector<std::string>& lines, std::string_view title,
                std::string_view return_target);
 
-}  // namespace search
+}  // namespace info

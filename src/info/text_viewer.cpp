@@ -1,15 +1,15 @@
-#include "search/text_viewer.h"
+#include "info/text_viewer.h"
 
 #include <algorithm>
 
 #include "app/app.h"
 #include "platform/keys.h"
+#include "print/print_job.h"
 #include "screen/centre.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
-#include "print/print_job.h"
 
-namespace search {
+namespace info {
 namespace {
 
 constexpr int kFirstTextRow = 4;
@@ -246,4 +246,4 @@ void view_text(App& app, const std::vector<std::string>& lines, std::string_view
   Viewer(app, lines, title, return_target).run();
 }
 
-}  // namespace search
+}  // namespace info
