@@ -39,9 +39,8 @@ void instructions(App& app) {
   if (app.file.selected()) store::verify_data_disk(app);
 }
 
-// What each choice runs. An empty action is a choice whose work is not there yet: it does
-// nothing and its menu comes back.
-// Items 3, 5 and 7 of the Access menu are the loops and the exit path below.
+// What each choice of the Access menu runs. Items 3, 5 and 7 have none here: they are the loops
+// and the exit path below, which the Access menu loop runs itself.
 const Action kAccessActions[] = {
     instructions,          // 1 instructions and product information, then the disk check
     select_file,           // 2 select a video file
@@ -171,7 +170,6 @@ constexpr int kExitItem = 7;
 // Runs an operation; the screen it leaves is not the menu screen any more, so the menu it
 // returns to draws its whole screen again.
 void run(App& app, Action action) {
-  if (!action) return;
   action(app);
   app.shell.screen_frame_drawn = false;
 }
