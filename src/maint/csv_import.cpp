@@ -206,7 +206,12 @@ ImportReport import_csv(App& app, std::string_view csv, std::ostream& err,
     csv.remove_prefix(kByteOrderMark.size());
   CsvReader reader(csv);
   CsvRecord record;
-  if (!reader.next(record)) return report;
+  if (!reader.next(record)) {
+    // Nothing to import is not an import that went well: the input was likely not the table.
+    err << "the file is empty: it has no header row naming the columns\n";
+    report.stopped = true;
+    return report;
+  }
   const std::vector<const Column*> columns = header_columns(record, options, err);
   if (columns.empty() || !select(app)) {
     report.stopped = true;

@@ -201,6 +201,8 @@ TEST(CsvImport, AHeaderThatCannotBeUsedStopsBeforeTheFileIsTouched) {
        "line 1, column 3: the header names Title a second time\n"},
       {"Title,\"Year\nAlien\n", "line 3, column 2: the quoted value that starts on line 1 does "
                                 "not end: the header cannot be read\n"},
+      {"", "the file is empty: it has no header row naming the columns\n"},
+      {"\xEF\xBB\xBF", "the file is empty: it has no header row naming the columns\n"},
   };
   for (const Case& c : cases) {
     Importing im;
@@ -230,11 +232,6 @@ TEST(CsvImport, OtherColumnsAByteOrderMarkAndBlankLinesArePassedOver) {
   EXPECT_EQ(im.field(2, store::kTitle), "Brazil");
   EXPECT_EQ(im.field(2, store::kYear), "1985");
   store_testing::expect_sound(im.p);
-
-  Importing empty;
-  EXPECT_EQ(empty.import("").imported, 0);
-  EXPECT_FALSE(empty.selected);
-  EXPECT_EQ(empty.told, "");
 }
 
 // Rows go after the entries there, into the numbers of deleted entries first, as additions do.

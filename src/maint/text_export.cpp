@@ -47,20 +47,22 @@ std::string choose_text_file(App& app) {
   }
 }
 
-void write_entries(App& app, const std::string& name, int handle) {
+// False when a read or a write was given up.
+bool write_entries(App& app, const std::string& name, int handle) {
   const int highest = app.file.highest_entry;
   std::int64_t at = 0;
   for (int n = 1; n <= highest; ++n) {
     store::RecordBuffer b;
-    if (store::read_entry(app, n, b, false) != 0) return;
+    if (store::read_entry(app, n, b, false) != 0) return false;
     if (!store::is_entry_record(b) || b.status != 1) continue;
     show_transfer_progress(app, n, highest);
     const std::string line = export_line(b);
     if (store::with_retry(app, "write", name,
                           [&] { return store::write_at(app, handle, at, line); }) != 0)
-      return;
+      return false;
     at += static_cast<std::int64_t>(line.size());
   }
+  return true;
 }
 
 }  // namespace
@@ -82,7 +84,11 @@ void export_text_file(App& app) {
                                 handle);
       }) != 0)
     return;
-  write_entries(app, name, handle);
+  // A text file cut short never takes the place of the one that was there.
+  if (!write_entries(app, name, handle)) {
+    store::with_retry(app, "close", name, [&] { return store::discard_file(app, handle); });
+    return;
+  }
   store::with_retry(app, "close", name, [&] { return store::close_file(app, handle); });
 }
 

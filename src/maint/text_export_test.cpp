@@ -102,6 +102,24 @@ TEST(Export, NeverWritesThroughALink) {
   EXPECT_EQ(file_bytes(p, "OTHER.TXT"), "other");
 }
 
+// An export given up on the way (a write that failed, answered with Esc) leaves the text file
+// that was there as it was, and nothing half written beside it.
+TEST(Export, GivenUpLeavesTheOldTextFileAsItWas) {
+  namespace fs = std::filesystem;
+  TestProgram p;
+  maint_testing::films(p, {"ALIEN", "BRAZIL", "CHINATOWN"});
+  p.map_drive('B', p.folder);
+  store_testing::put_file(p, "OUT.TXT", "the export of last year");
+  const auto files_before = std::distance(fs::directory_iterator(p.folder), {});
+  p.faults.fail(platform::FaultyFiles::kWrite, 2, 10);
+  std::vector<std::string> keys = export_keys("OUT");
+  keys.push_back(keys::kEsc);
+  HeadlessRun run = p.run(maint::export_text_file, keys);
+  EXPECT_TRUE(run.showed_anywhere("Error 10")) << p.dump();
+  EXPECT_EQ(file_bytes(p, "OUT.TXT"), "the export of last year");
+  EXPECT_EQ(std::distance(fs::directory_iterator(p.folder), {}), files_before);
+}
+
 // The export only reads the video file: the sweep checks it stays sound and whole.
 TEST(ExportFaults, EveryCallOfAnExport) {
   store_testing::SweptOperation exporting;

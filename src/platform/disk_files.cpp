@@ -361,6 +361,15 @@ int DiskFiles::open_replacement(const std::string& path, OpenFile& file) {
   return 0;
 }
 
+int DiskFiles::discard(int handle) {
+  OpenFile* f = find(handle);
+  if (!f) return status::kInvalidHandle;
+  if (!f->replacement.begun()) return close(handle);
+  f->replacement.abandon();
+  *f = OpenFile{};
+  return 0;
+}
+
 int DiskFiles::close(int handle) {
   OpenFile* f = find(handle);
   if (!f) return status::kInvalidHandle;

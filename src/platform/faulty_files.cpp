@@ -93,6 +93,14 @@ int FaultyFiles::close(int handle) {
   return status;
 }
 
+// Counted and failed as a close is: to the program it is one.
+int FaultyFiles::discard(int handle) {
+  if (int status = strike(kClose, drive_of(handle), handle)) return status;
+  int status = inner_.discard(handle);
+  if (status == 0) std::erase_if(drives_, [&](const auto& d) { return d.first == handle; });
+  return status;
+}
+
 int FaultyFiles::read(int handle, std::int64_t offset, std::size_t count, char* buffer,
                       std::size_t& got) {
   got = 0;

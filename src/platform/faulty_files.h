@@ -58,6 +58,7 @@ class FaultyFiles : public Files {
 
   int open(std::string_view dos_name, int mode, int access, int& handle) override;
   int close(int handle) override;
+  int discard(int handle) override;
   int read(int handle, std::int64_t offset, std::size_t count, char* buffer,
            std::size_t& got) override;
   int write(int handle, std::int64_t offset, std::string_view bytes, std::size_t& written) override;

@@ -26,6 +26,9 @@ class Files {
   virtual int open(std::string_view dos_name, int mode, int access, int& handle) = 0;
   // Closes the file and makes what was written durable.
   virtual int close(int handle) = 0;
+  // Closes a file given up half written: a file for other programs (kModeReplace) never takes
+  // its name, so that what stood there stays as it was; any other file is closed as by close.
+  virtual int discard(int handle) { return close(handle); }
   // Reads up to count bytes at offset; reading past the end is not an error, got is smaller.
   virtual int read(int handle, std::int64_t offset, std::size_t count, char* buffer,
                    std::size_t& got) = 0;

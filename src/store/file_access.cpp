@@ -44,6 +44,12 @@ int close_file(App& app, int& handle) {
   return keep(app, status);
 }
 
+int discard_file(App& app, int& handle) {
+  int status = app.io.files.discard(handle);
+  if (status == 0) handle = kClosed;
+  return keep(app, status);
+}
+
 int read_at(App& app, int handle, std::int64_t offset, std::size_t count, std::string& out) {
   out.assign(count, '\0');
   std::size_t got = 0;

@@ -15,6 +15,8 @@ namespace store {
 // Layer operations (they show nothing).
 int open_file(App& app, std::string_view name, int mode, int access, int& handle);
 int close_file(App& app, int& handle);  // a closed handle becomes 0
+// A file for other programs given up half written: it never takes its name.
+int discard_file(App& app, int& handle);
 // Reads up to count bytes at offset into out (resized to what was read).
 int read_at(App& app, int handle, std::int64_t offset, std::size_t count, std::string& out);
 // The same into memory the caller holds; got is what was read (0 after a failure).
