@@ -60,7 +60,7 @@ Outcome run_search(App& app, const search::Criteria& c, const std::string& selec
     app.search.keywords.lines[1] = select;
     search::prepare_keywords(app.search.keywords, search::PlusBlanks::kDropped);
   }
-  while (search::walk_on(app) == search::WalkEnd::kMatch) ++o.found;
+  while (search::walk_on(app).end == search::WalkEnd::kMatch) ++o.found;
   o.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
   o.candidates = app.search.walk.candidates;
   store::stop_read_ahead(app);

@@ -1,5 +1,6 @@
 #pragma once
-// Entries' part of the shared state: marks, the addition batch and the form's criteria ranges.
+// Entries' part of the shared state: marks, the addition batch and the entry being worked on;
+// and the ranges the form takes in criteria mode.
 
 #include <array>
 #include <string>
@@ -15,6 +16,12 @@ struct Range {
   double high = 0;
 };
 
+// The ranges of Year, Rated, Star Rating, Minutes and Last Seen as the form's criteria give them;
+// 0 and 0 where a line gives none.
+struct CriteriaRanges {
+  Range year, rated, star_rating, minutes, last_seen;
+};
+
 struct State {
   std::vector<int> marks;  // the marked-entries list, in marking order
   int number_of_marks = 0;
@@ -23,8 +30,6 @@ struct State {
   int number_being_added = 0;
   int current_entry = 0;
   std::array<std::string, 7> kept_key_fields;  // fields 1..6 as they were when editing began
-  // Criteria ranges of Year, Rated, Star Rating, Minutes and Last Seen.
-  Range year, rated, star_rating, minutes, last_seen;
 };
 
 }  // namespace entries

@@ -32,7 +32,6 @@ struct State {
   std::string product_title = "ZORNIX";
   std::string file_kind_word = "video";
   std::string file_list_extension = ".VNA";
-  std::string mode_letter;  // see app/mode_letters.h
   bool screen_frame_drawn = false;
   MenusDrawn menu_drawn;
   int file_maint_choice = 1;         // the File maintenance item chosen last

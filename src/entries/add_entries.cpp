@@ -168,11 +168,11 @@ void add_loop(App& app, bool& written) {
     st.number_being_added = n;
 
     for (int field = 1; field <= store::kHotList; ++field) app.current.field[field].clear();
-    form_screen(app);
+    form_screen(app, FormMode::kAdd);
     screen::editing_help_line(app, screen::EditingHelp::kCancelOnly);
-    if (screen::numbered_line_editor(app, screen::EditorStart::kWalkAllLines, store::kTitle,
-                                     store::kLastDescription,
-                                     entry_form_lines(app)) == keys::kCtrlC) {
+    if (screen::numbered_line_editor(
+            app, screen::EditorStart::kWalkAllLines, store::kTitle, store::kLastDescription,
+            entry_form_lines(app, {FormMode::kAdd, app.current})) == keys::kCtrlC) {
       screen::set_colour_role(app.screen, screen::Role::kOrdinary);
       screen::clear_screen(app.screen);
       drop_last_and_link(app);

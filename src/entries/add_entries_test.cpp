@@ -342,7 +342,6 @@ TEST(AddEntriesFaults, EveryCallOfTwoAddLoopsWithTheirBatchLinks) {
     store_testing::delete_entry(p.app, 2);
     // As after opening the file: the chains are read from the disk.
     store::forget_chain_cache(p.app);
-    p.app.shell.mode_letter = mode::kAdd;
   };
   loops.operate = [&](TestProgram& p) {
     for (const auto& loop : added) {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/mode_letters.h"
 #include "app/test_program.h"
 #include "entries/add_entries.h"
 #include "platform/keys.h"
@@ -22,7 +21,6 @@ struct Adding {
   Adding() {
     // A new FILMS on drive A (the working folder), all indexes on, as a creation leaves it.
     store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");
-    p.app.shell.mode_letter = mode::kAdd;
     // Linking and deleting move on without waiting for a key: every frame is kept to be seen.
     p.terminal.keep_frames = true;
   }

@@ -47,7 +47,7 @@ bool minutes_high(const End&, const End& high) {
 
 struct RangedField {
   int field;
-  Range State::*range;
+  Range CriteriaRanges::*range;
   Typing typing;
   int low_places = 0, high_places = 0;  // typed: places of each value; picked: places blanked
   bool (*low_taken)(const End& low) = nullptr;  // nullptr: any low value; one refused beeps
@@ -67,7 +67,7 @@ struct RangedField {
 
 const RangedField kRanged[] = {
     {.field = store::kYear,
-     .range = &State::year,
+     .range = &CriteriaRanges::year,
      .typing = Typing::kTyped,
      .low_places = kYearPlaces,
      .high_places = kYearPlaces,
@@ -79,14 +79,14 @@ const RangedField kRanged[] = {
      .both = Kept::kLowToHigh},
     // Four places hold the longest rating and keep the high value inside the frame.
     {.field = store::kRated,
-     .range = &State::rated,
+     .range = &CriteriaRanges::rated,
      .typing = Typing::kPicked,
      .low_places = 12,
      .high_places = 4,
      .one_width = 8,
      .line_width = 12},
     {.field = store::kStarRating,
-     .range = &State::star_rating,
+     .range = &CriteriaRanges::star_rating,
      .typing = Typing::kTyped,
      .low_places = 1,
      .high_places = 1,
@@ -97,7 +97,7 @@ const RangedField kRanged[] = {
      .line_width = 6,
      .order_beeps = true},
     {.field = store::kMinutes,
-     .range = &State::minutes,
+     .range = &CriteriaRanges::minutes,
      .typing = Typing::kTyped,
      .low_places = kMinutesPlaces,
      .high_places = kMinutesPlaces,
@@ -111,7 +111,7 @@ const RangedField kRanged[] = {
      .one = Kept::kLow,
      .both = Kept::kLow},
     {.field = store::kLastSeen,
-     .range = &State::last_seen,
+     .range = &CriteriaRanges::last_seen,
      .typing = Typing::kDate,
      .one_width = 12,
      .line_width = 20},
@@ -185,11 +185,11 @@ bool ranged_field(int field) {
   return ranged(field) != nullptr;
 }
 
-std::string range_line(App& app, int field) {
+std::string range_line(App& app, int field, store::RecordBuffer& typed, CriteriaRanges& ranges) {
   const RangedField& r = *ranged(field);
   const app::FieldInfo& f = app.tables.fields[field];
-  std::string& text = app.current.field[field];
-  Range& range = app.entries.*r.range;
+  std::string& text = typed.field[field];
+  Range& range = ranges.*r.range;
   auto blank_one_value = [&](int high_col) {
     blank_places(app, f.row, high_col + r.one_from, r.one_width);
   };

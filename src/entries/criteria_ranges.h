@@ -1,10 +1,11 @@
 #pragma once
 // The range lines of the form in criteria mode: a low value, "to" and a high value for Year,
-// Rated, Star Rating, Minutes and Last Seen, read by one reader from a table of the five. A
-// line sets its range in app.entries (0 and 0 when it gives none) and the field's text in
-// app.current.
+// Rated, Star Rating, Minutes and Last Seen, read by one reader from a table of the five.
 
 #include <string>
+
+#include "app/entries_state.h"
+#include "app/record_buffer.h"
 
 struct App;
 
@@ -13,7 +14,8 @@ namespace entries {
 // True for the fields that take a range in criteria mode.
 bool ranged_field(int field);
 
-// Reads the range line of a ranged field; returns the key that ended it.
-std::string range_line(App& app, int field);
+// Reads the range line of a ranged field: sets its range (0 and 0 when the line gives none) and
+// the field's text in the criteria as typed; returns the key that ended the line.
+std::string range_line(App& app, int field, store::RecordBuffer& typed, CriteriaRanges& ranges);
 
 }  // namespace entries

@@ -8,7 +8,6 @@
 
 #include <sstream>
 
-#include "app/mode_letters.h"
 #include "entries/add_entries.h"
 #include "maint/csv_import.h"
 #include "maint/text_import.h"
@@ -66,7 +65,6 @@ std::string cp437(const std::string& utf8) {
 }
 
 void typed_on_the_form(Searching& s) {
-  s.p.app.shell.mode_letter = mode::kAdd;
   Keys k;
   for (const OddTitle& t : kTitles) k = k + typed_utf8(t.utf8) + Keys{R, Esc, R, "N", "A"};
   k.back() = "M";

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/mode_letters.h"
 #include "platform/keys.h"
 #include "print/print_job.h"
 #include "print_run/print_request.h"
@@ -43,11 +42,8 @@ int asked_number(App& app, int row, const std::string& question, int low, int hi
 }  // namespace
 
 void start_choice(App& app) {
-  app.shell.mode_letter = mode::kPrint;
   app.current = store::RecordBuffer{};
   app.search = search::State{};
-  entries::State& e = app.entries;
-  e.year = e.rated = e.star_rating = e.minutes = e.last_seen = {};
 }
 
 bool can_print_by_index(App& app, int order) {
@@ -69,7 +65,6 @@ void print_by_index(App& app, int order, int search_item) {
     return;
   }
   if (!kind->criteria(app)) return;
-  app.shell.mode_letter = mode::kPrint;
   start_print_walk(app, order);
   print::PrintJob job(app);
   Request request;

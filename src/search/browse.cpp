@@ -1,7 +1,6 @@
 #include "search/browse.h"
 
 #include "app/app.h"
-#include "app/mode_letters.h"
 #include "entries/entry_form.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
@@ -20,10 +19,9 @@ int read_item(App& app) {
 
 void show_entry(App& app) {
   State& st = app.search;
-  app.shell.mode_letter = mode::kCurrentEntry;
   app.entries.current_entry = item_at_cursor(st).entry;
-  entries::form_screen(app);
-  entries::entry_display(app);
+  entries::form_screen(app, entries::FormMode::kCurrentEntry);
+  entries::entry_display(app, app.current);
   st.entry_on_screen = true;
 }
 

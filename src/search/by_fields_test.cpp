@@ -200,9 +200,12 @@ TEST(SearchByFields, TheMostSelectiveIndexThatIsOnAndItsSlots) {
     SCOPED_TRACE(s.what);
     TestProgram p;
     p.app.file.index_on = s.index_on;
-    for (const auto& [field, text] : s.texts) p.app.current.field[field] = text;
-    p.app.entries.year = s.year;
-    search::WalkStart start = search::fields_walk_start(p.app, search::take_criteria(p.app));
+    store::RecordBuffer typed;
+    for (const auto& [field, text] : s.texts) typed.field[field] = text;
+    entries::CriteriaRanges ranges;
+    ranges.year = s.year;
+    search::WalkStart start =
+        search::fields_walk_start(p.app, search::take_criteria(typed, ranges));
     EXPECT_EQ(start.order, s.order);
     EXPECT_EQ(start.slots.first, s.first);
     EXPECT_EQ(start.slots.last, s.last);

@@ -1,7 +1,6 @@
 #include "search/entry_changes.h"
 
 #include "app/app.h"
-#include "app/mode_letters.h"
 #include "entries/change_entry.h"
 #include "entries/line_rules.h"
 #include "entries/list_line.h"
@@ -66,12 +65,12 @@ Go edit_entry(App& app, screen::EditorStart start) {
   screen::clear_prompt_rows(app);
   for (int f = 1; f <= kKeyFields; ++f)
     app.entries.kept_key_fields[f] = text::trim_right(before.field[f]);
-  app.shell.mode_letter = mode::kCurrentEntry;
-  std::string key = screen::numbered_line_editor(app, start, store::kTitle, store::kLastDescription,
-                                                 entries::entry_form_lines(app));
+  std::string key = screen::numbered_line_editor(
+      app, start, store::kTitle, store::kLastDescription,
+      entries::entry_form_lines(app, {entries::FormMode::kCurrentEntry, app.current}));
   if (key == keys::kCtrlC || !save_asked(app)) return show_again(app);
 
-  entries::save_changed_entry(app);
+  entries::save_changed_entry(app, app.current);
   FoundItem& item = item_at_cursor(app.search);
   entry_left_its_place(app, item.entry, before.next);
   take_values(app.tables, app.search, item, app.current);
@@ -83,7 +82,7 @@ Go delete_entry(App& app) {
   if (read_only(app)) return Go::kCommands;
   if (!read_shown_again(app)) return Go::kAfterDelete;
   const store::RecordBuffer before = app.current;
-  entries::DeleteAnswer answer = entries::delete_question(app);
+  entries::DeleteAnswer answer = entries::delete_question(app, app.current);
   if (!answer.deleted) {
     // A record that could not be written left the error window on the screen.
     if (answer.key.empty()) show_entry(app);
@@ -115,7 +114,7 @@ Go toggle_hot_list(App& app) {
     s.fg = fg;
     s.bg = bg;
   }
-  entries::write_back(app);
+  entries::write_back(app, app.current);
   return Go::kCommands;
 }
 

@@ -178,8 +178,10 @@ Go end_of_search(App& app) {
 }
 
 Go walk_step(App& app) {
-  switch (walk_on(app)) {
+  WalkStop stop = walk_on(app);
+  switch (stop.end) {
     case WalkEnd::kMatch:
+      app.current = std::move(stop.entry);
       show_entry(app);
       return Go::kCommands;
     case WalkEnd::kEscape:

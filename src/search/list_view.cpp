@@ -132,7 +132,7 @@ class ListView {
 
   Step walk_step() {
     const int first_before = st_.first_line;
-    switch (walk_on(app_)) {
+    switch (walk_on(app_).end) {
       case WalkEnd::kMatch:
         return add_line(first_before);
       case WalkEnd::kEscape:

@@ -54,11 +54,12 @@ bool start_number_search(App& app) {
       continue;
     }
     const int entry = static_cast<int>(n);
-    if (store::read_entry(app, entry, app.current) != 0) return false;
+    store::RecordBuffer read;
+    if (store::read_entry(app, entry, read) != 0) return false;
     start_number_walk(app, entry);
     // An entry not in use: the walk has nothing to find, and the view asks whether to type
     // another number.
-    if (app.current.status != 1) app.search.walk.at_end = true;
+    if (read.status != 1) app.search.walk.at_end = true;
     return true;
   }
 }

@@ -218,7 +218,7 @@ TEST(StarSearch, TheSecondPassFindsNoLeadAgainWhenTheListDroppedIt) {
   int matches = 0;
   s.p.run(
       [&](App& app) {
-        while (search::walk_on(app) == search::WalkEnd::kMatch) ++matches;
+        while (search::walk_on(app).end == search::WalkEnd::kMatch) ++matches;
       },
       Keys{"Y"});
   EXPECT_EQ(matches, 503);

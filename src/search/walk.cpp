@@ -173,11 +173,17 @@ bool ended(App& app) {
   return true;
 }
 
-void take_match(App& app, const RecordView& r) {
+WalkStop take_match(App& app, const RecordView& r) {
   Walk& w = app.search.walk;
-  store::split_record(r.bytes, app.current);
+  WalkStop match{WalkEnd::kMatch, {}};
+  store::split_record(r.bytes, match.entry);
   add_found_item(app.tables, app.search, w.candidate, index_walk(w) ? w.current_slot : 0,
-                 app.current);
+                 match.entry);
+  return match;
+}
+
+WalkStop stop(WalkEnd end) {
+  return {end, {}};
 }
 
 void start(App& app, int order) {
@@ -221,44 +227,43 @@ void entry_left_its_place(App& app, int n,
   }
 }
 
-WalkEnd walk_on(App& app) {
+WalkStop walk_on(App& app) {
   State& st = app.search;
   Walk& w = st.walk;
   if (!w.quiet) searching_lines(app);
   Pace pace(app);
   for (;;) {
-    if (w.at_end) return WalkEnd::kEnd;
+    if (w.at_end) return stop(WalkEnd::kEnd);
     if (w.candidate_read) {
       Step step = next_candidate(app);
-      if (step == Step::kDamaged) return damaged(app);
+      if (step == Step::kDamaged) return stop(damaged(app));
       if (step == Step::kEnd) {
-        if (ended(app)) return WalkEnd::kEnd;
+        if (ended(app)) return stop(WalkEnd::kEnd);
         continue;
       }
     }
     pace.step();
     if (app.keyboard.read_key(0) == keys::kEsc) {
       screen::clear_prompt_rows(app);
-      return WalkEnd::kEscape;
+      return stop(WalkEnd::kEscape);
     }
     std::string_view bytes;
-    if (store::entry_bytes(app, w.candidate, bytes) != 0) return WalkEnd::kReadError;
+    if (store::entry_bytes(app, w.candidate, bytes) != 0) return stop(WalkEnd::kReadError);
     ++w.candidates;
     const RecordView r{bytes};
-    if (!r.is_entry()) return damaged(app);
+    if (!r.is_entry()) return stop(damaged(app));
     bool again = false;
-    if (index_walk(w) && pass(w, w.candidate, again) == Step::kDamaged) return damaged(app);
+    if (index_walk(w) && pass(w, w.candidate, again) == Step::kDamaged) return stop(damaged(app));
     if (index_walk(w)) w.next = r.next(w.order);
     w.candidate_read = true;
     if (index_walk(w)) look_ahead(app, w);
     if (r.deleted() || again || (second_look(st) && found_before(st, w.candidate))) continue;
     if (index_walk(w) && !keyword_tag(st.kind_tag) && passed_criterion(st.criteria, w.order, r)) {
-      if (ended(app)) return WalkEnd::kEnd;
+      if (ended(app)) return stop(WalkEnd::kEnd);
       continue;
     }
     if (!candidate_matches(app, r)) continue;
-    take_match(app, r);
-    return WalkEnd::kMatch;
+    return take_match(app, r);
   }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/app.h"
-#include "app/mode_letters.h"
 #include "platform/keys.h"
 #include "print/printer_settings.h"
 #include "screen/centre.h"
@@ -123,7 +122,6 @@ int create_file_set(App& app) {
 bool create_video_file(App& app) {
   if (store::close_set(app) != 0) return false;
   store::deselect_file(app);
-  app.shell.mode_letter = mode::kCreate;
   app.shell.menu_drawn[MenuId::kAccess] = false;
   app.shell.screen_frame_drawn = false;
 

@@ -131,7 +131,6 @@ TEST(CreateVideoFile, OtherKeyThanCAtTheContinueQuestionEndsIt) {
   p.keys({"A", keys::kReturn, "X"});
   shell::choose_file(p.app, true);
   EXPECT_FALSE(p.app.file.selected());
-  EXPECT_EQ(p.app.shell.mode_letter, "C");
   EXPECT_TRUE(std::filesystem::is_empty(p.folder));
 }
 

@@ -70,7 +70,7 @@ std::vector<int> free_form_found(App& app, const std::string& select) {
   app.search.kind_tag = "KEYWORD";
   app.search.keywords.lines[1] = select;
   search::prepare_keywords(app.search.keywords, search::PlusBlanks::kDropped);
-  while (search::walk_on(app) == search::WalkEnd::kMatch) {
+  while (search::walk_on(app).end == search::WalkEnd::kMatch) {
   }
   store::stop_read_ahead(app);
   std::vector<int> found;

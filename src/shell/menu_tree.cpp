@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/mode_letters.h"
 #include "entries/add_entries.h"
 #include "info/topic_screen.h"
 #include "maint/fix.h"
@@ -159,10 +158,6 @@ const Choice kFileMaintenanceActions[] = {
 // Choosing a video file, after the exit path's Y as after " Select a video file ".
 const Action kSelectFile = select_file;
 
-// The mode letter of each Main menu choice, Esc last.
-constexpr std::string_view kMainModes[] = {mode::kSearch, mode::kAdd, mode::kPrint,
-                                           mode::kSupplementary, mode::kBackToAccess};
-
 constexpr int kMainMenuItem = 3;
 constexpr int kFileMaintenanceItem = 5;
 constexpr int kExitItem = 7;
@@ -226,7 +221,6 @@ void main_menu_loop(App& app) {
     for (MenuId m : {MenuId::kPrint, MenuId::kMain, MenuId::kIndex, MenuId::kSearch})
       app.shell.menu_drawn[m] = false;
     int choice = run_menu(app, MenuId::kMain);
-    app.shell.mode_letter = kMainModes[choice - 1];
     if (choice > 4) return;
     run(app, kMainActions[choice - 1]);
   }
