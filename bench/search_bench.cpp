@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "bench_folder.h"
 #include "command_seconds.h"
 #include "generated_films.h"
@@ -28,6 +27,7 @@
 #include "search/keyword_rules.h"
 #include "search/walk.h"
 #include "search/walk_start.h"
+#include "shell/app.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"

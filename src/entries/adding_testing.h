@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/test_program.h"
 #include "entries/add_entries.h"
+#include "entries/program.h"
 #include "platform/keys.h"
 #include "store/pointer_file.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "store/words.h"
 
 namespace adding_testing {
@@ -57,7 +58,7 @@ struct Adding {
     return screen_testing::shown_in(p.terminal.kept, r, text, col);
   }
 
-  TestProgram p;
+  TestProgramOf<entries::Program> p;
 };
 
 }  // namespace adding_testing

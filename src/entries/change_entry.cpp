@@ -1,6 +1,6 @@
 #include "entries/change_entry.h"
 
-#include "app/app.h"
+#include "entries/program.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
 #include "store/entry_record.h"
@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kKeyFields = 6;
 
-void updating_notice(App& app, int row, int col) {
+void updating_notice(Program& app, int row, int col) {
   screen::Screen& s = app.screen;
   screen::show_cursor(s, false);
   screen::locate(s, row, col);
@@ -27,7 +27,7 @@ void updating_notice(App& app, int row, int col) {
 
 }  // namespace
 
-DeleteAnswer delete_question(App& app, store::RecordBuffer& b) {
+DeleteAnswer delete_question(Program& app, store::RecordBuffer& b) {
   screen::Screen& s = app.screen;
   State& st = app.entries;
   screen::clear_prompt_rows(app);
@@ -80,12 +80,12 @@ DeleteAnswer delete_question(App& app, store::RecordBuffer& b) {
   return DeleteAnswer{true, key};
 }
 
-void write_back(App& app, const store::RecordBuffer& entry) {
+void write_back(Program& app, const store::RecordBuffer& entry) {
   store::write_entry(app, app.entries.current_entry, entry, false);
   store::reopen_set(app);
 }
 
-void save_changed_entry(App& app, store::RecordBuffer& b) {
+void save_changed_entry(Program& app, store::RecordBuffer& b) {
   State& st = app.entries;
   std::array<std::string, 7> now{};
   for (int f = 1; f <= kKeyFields; ++f) now[f] = b.field[f] = text::trim_right(b.field[f]);

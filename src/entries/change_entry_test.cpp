@@ -6,6 +6,7 @@
 #include <set>
 
 #include "entries/adding_testing.h"
+#include "entries/program.h"
 #include "platform/keys.h"
 #include "store/chain_cache.h"
 #include "store/entry_record.h"
@@ -15,15 +16,18 @@
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "store/words.h"
 #include "text/text.h"
+
+using TestProgram = TestProgramOf<entries::Program>;
 
 namespace {
 
 using adding_testing::Adding;
 
 // Puts entry n on view as the Entry view does: read into buffer 1, its key fields kept.
-void view(App& app, int n) {
+void view(entries::Program& app, int n) {
   ASSERT_EQ(store::read_entry(app, n, app.current), 0);
   app.entries.current_entry = n;
   for (int f = 1; f <= 6; ++f)
@@ -208,29 +212,30 @@ TEST(WriteBack, WritesTheRecordWithItsHeaderAsItStands) {
 // fault_sweep_testing.h for what every run must leave.
 struct SweptChange {
   const char* what;
-  std::function<void(App&)> change;  // on the entry on view
-  std::function<void(App&)> operation;
+  std::function<void(entries::Program&)> change;  // on the entry on view
+  std::function<void(entries::Program&)> operation;
 };
 
 TEST(ChangeFaults, EveryCallOfADeletionAndOfSavingAChangedEntry) {
   const SweptChange swept[] = {
-      {"deleting", [](App&) {},
-       [](App& app) {
+      {"deleting", [](entries::Program&) {},
+       [](entries::Program& app) {
          app.keyboard.read_key(0);  // nothing typed ahead
          entries::delete_question(app, app.current);
        }},
       {"a new title and director",
-       [](App& app) {
+       [](entries::Program& app) {
          app.current.field[store::kTitle] = "BUGSY";
          app.current.field[store::kDirector] = "LEVINSON, BARRY";
        },
-       [](App& app) { entries::save_changed_entry(app, app.current); }},
-      {"new minutes only", [](App& app) { app.current.field[store::kMinutes] = "117"; },
-       [](App& app) { entries::save_changed_entry(app, app.current); }},
+       [](entries::Program& app) { entries::save_changed_entry(app, app.current); }},
+      {"new minutes only",
+       [](entries::Program& app) { app.current.field[store::kMinutes] = "117"; },
+       [](entries::Program& app) { entries::save_changed_entry(app, app.current); }},
   };
   for (const SweptChange& c : swept) {
     SCOPED_TRACE(c.what);
-    store_testing::SweptOperation op;
+    store_testing::SweptOperation<TestProgram> op;
     op.prepare = [&c](TestProgram& p) {
       using F = store_testing::Fields;
       store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");

@@ -1,10 +1,10 @@
 #include "entries/criteria_ranges.h"
 
-#include "app/app.h"
 #include "entries/date_number.h"
 #include "entries/field_input.h"
 #include "entries/last_seen_date.h"
 #include "entries/pick_list.h"
+#include "entries/program.h"
 #include "screen/keyboard_input.h"
 #include "store/record_layout.h"
 #include "text/text.h"
@@ -123,7 +123,7 @@ const RangedField* ranged(int field) {
   return nullptr;
 }
 
-End read_end(App& app, const RangedField& r, int row, int col, int places) {
+End read_end(Program& app, const RangedField& r, int row, int col, int places) {
   switch (r.typing) {
     case Typing::kTyped: {
       screen::LineInput in = type_value(app, row, col, places);
@@ -150,7 +150,7 @@ struct ToPlace {
   int high_col;
 };
 
-ToPlace to_place(const App& app, const RangedField& r, int value_col, const End& low) {
+ToPlace to_place(const Program& app, const RangedField& r, int value_col, const End& low) {
   switch (r.typing) {
     case Typing::kTyped:
       return {value_col + r.low_places + 1, "to ", value_col + r.low_places + 4};
@@ -185,7 +185,8 @@ bool ranged_field(int field) {
   return ranged(field) != nullptr;
 }
 
-std::string range_line(App& app, int field, store::RecordBuffer& typed, CriteriaRanges& ranges) {
+std::string range_line(Program& app, int field, store::RecordBuffer& typed,
+                       CriteriaRanges& ranges) {
   const RangedField& r = *ranged(field);
   const app::FieldInfo& f = app.tables.fields[field];
   std::string& text = typed.field[field];

@@ -4,18 +4,18 @@
 
 #include <string>
 
-#include "app/entries_state.h"
 #include "app/record_buffer.h"
-
-struct App;
+#include "entries/entries_state.h"
 
 namespace entries {
+
+struct Program;
 
 // True for the fields that take a range in criteria mode.
 bool ranged_field(int field);
 
 // Reads the range line of a ranged field: sets its range (0 and 0 when the line gives none) and
 // the field's text in the criteria as typed; returns the key that ended the line.
-std::string range_line(App& app, int field, store::RecordBuffer& typed, CriteriaRanges& ranges);
+std::string range_line(Program& app, int field, store::RecordBuffer& typed, CriteriaRanges& ranges);
 
 }  // namespace entries

@@ -1,6 +1,6 @@
 #include "entries/entry_form.h"
 
-#include "app/app.h"
+#include "entries/program.h"
 #include "screen/centre.h"
 #include "store/record_layout.h"
 #include "text/text.h"
@@ -22,7 +22,7 @@ std::string label_text(const app::FieldInfo& f, int field) {
 
 }  // namespace
 
-std::string form_top_line(const App& app, FormMode mode) {
+std::string form_top_line(const Program& app, FormMode mode) {
   const std::string& name = app.file.entry_file_name;
   switch (mode) {
     case FormMode::kAdd:
@@ -38,7 +38,7 @@ std::string form_top_line(const App& app, FormMode mode) {
   return "Search for entries in " + name;
 }
 
-void form_screen(App& app, FormMode mode) {
+void form_screen(Program& app, FormMode mode) {
   screen::Screen& s = app.screen;
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
@@ -57,7 +57,7 @@ void form_screen(App& app, FormMode mode) {
   screen::set_colour_role(s, screen::Role::kOrdinary);
 }
 
-std::string code_names(const App& app, int field, const std::string& codes) {
+std::string code_names(const Program& app, int field, const std::string& codes) {
   std::string names;
   for (char c : codes) {
     std::string_view name = app.tables.code_name(field, c);
@@ -68,7 +68,7 @@ std::string code_names(const App& app, int field, const std::string& codes) {
   return names;
 }
 
-void entry_display(App& app, const store::RecordBuffer& b) {
+void entry_display(Program& app, const store::RecordBuffer& b) {
   screen::Screen& s = app.screen;
   screen::show_cursor(s, false);
   screen::set_colour_role(s, screen::Role::kValue);

@@ -7,20 +7,20 @@
 #include "app/record_buffer.h"
 #include "entries/form_mode.h"
 
-struct App;
-
 namespace entries {
 
+struct Program;
+
 // The top line of the form in a mode.
-std::string form_top_line(const App& app, FormMode mode);
+std::string form_top_line(const Program& app, FormMode mode);
 
 // Draws the empty form with the top line of the mode; colour role 6 is selected afterwards.
-void form_screen(App& app, FormMode mode);
+void form_screen(Program& app, FormMode mode);
 
 // Writes the values of an entry onto the form.
-void entry_display(App& app, const store::RecordBuffer& entry);
+void entry_display(Program& app, const store::RecordBuffer& entry);
 
 // The names of the codes in a Category, Awards or Rated field, joined with ", ".
-std::string code_names(const App& app, int field, const std::string& codes);
+std::string code_names(const Program& app, int field, const std::string& codes);
 
 }  // namespace entries

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/test_program.h"
 #include "entries/line_rules.h"
+#include "entries/program.h"
 #include "platform/keys.h"
+#include "store/test_program.h"
 
 namespace entries_testing {
 
@@ -43,7 +44,7 @@ struct Form {
   entries::FormMode mode;
   store::RecordBuffer entry;
   entries::CriteriaRanges ranges;
-  TestProgram t;
+  TestProgramOf<entries::Program> t;
   std::size_t left = 0;
 };
 

@@ -1,11 +1,11 @@
 #include "entries/line_rules.h"
 
-#include "app/app.h"
 #include "entries/criteria_ranges.h"
 #include "entries/entry_form.h"
 #include "entries/field_input.h"
 #include "entries/last_seen_date.h"
 #include "entries/pick_list.h"
+#include "entries/program.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
 #include "store/record_layout.h"
@@ -14,9 +14,9 @@
 namespace entries {
 namespace {
 
-using Edit = std::string (*)(App&, const FormEdit&, int line);
+using Edit = std::string (*)(Program&, const FormEdit&, int line);
 
-const app::FieldInfo& place(const App& app, int line) {
+const app::FieldInfo& place(const Program& app, int line) {
   return app.tables.fields[line];
 }
 std::string& stored(const FormEdit& form, int line) {
@@ -30,7 +30,7 @@ bool criteria(const FormEdit& form) {
   return criteria_mode(form.mode);
 }
 // In criteria mode the ranged lines take a range.
-std::string range(App& app, const FormEdit& form, int line) {
+std::string range(Program& app, const FormEdit& form, int line) {
   return range_line(app, line, form.entry, *form.ranges);
 }
 
@@ -83,7 +83,7 @@ std::string minutes_check(int, std::string_view t) {
 // A line typed with the line input and checked. A changed entry's line starts from its stored
 // text, and one left as it was keeps the stored value as it is, whatever it holds. A refused
 // text says why on the hint row (with a beep where `beeps`) and is offered again as typed.
-std::string typed_line(App& app, const FormEdit& form, int line, int length, Check check,
+std::string typed_line(Program& app, const FormEdit& form, int line, int length, Check check,
                        bool beeps = false) {
   const app::FieldInfo& f = place(app, line);
   const bool from_stored = editing_stored(form);
@@ -117,26 +117,26 @@ std::string typed_line(App& app, const FormEdit& form, int line, int length, Che
   }
 }
 
-std::string text_field(App& app, const FormEdit& form, int line) {
+std::string text_field(Program& app, const FormEdit& form, int line) {
   return typed_line(app, form, line, store::field_length(line), name_check);
 }
 
 // A line typed with the line input and taken as it is.
-std::string plain_field(App& app, const FormEdit& form, int line) {
+std::string plain_field(Program& app, const FormEdit& form, int line) {
   return typed_line(app, form, line, store::field_length(line), no_check);
 }
 
-std::string year(App& app, const FormEdit& form, int line) {
+std::string year(Program& app, const FormEdit& form, int line) {
   if (criteria(form)) return range(app, form, line);
   return typed_line(app, form, line, store::field_length(line), year_check);
 }
 
 // The item a stored code names, shown at the start of a changed entry's pick list.
-std::string stored_choice(App& app, const FormEdit& form, int line) {
+std::string stored_choice(Program& app, const FormEdit& form, int line) {
   return editing_stored(form) ? code_names(app, line, text::trim_right(stored(form, line))) : "";
 }
 
-std::string pick(App& app, const FormEdit& form, int line) {
+std::string pick(Program& app, const FormEdit& form, int line) {
   if (line == store::kRated && criteria(form)) return range(app, form, line);
   const app::FieldInfo& f = place(app, line);
   Choice c = pick_list(app, line, f.row, f.value_col, 12, stored_choice(app, form, line));
@@ -145,19 +145,19 @@ std::string pick(App& app, const FormEdit& form, int line) {
   return c.key;
 }
 
-std::string star_rating(App& app, const FormEdit& form, int line) {
+std::string star_rating(Program& app, const FormEdit& form, int line) {
   if (criteria(form)) return range(app, form, line);
   return typed_line(app, form, line, 1, star_rating_check, true);
 }
 
-std::string minutes(App& app, const FormEdit& form, int line) {
+std::string minutes(Program& app, const FormEdit& form, int line) {
   if (criteria(form)) return range(app, form, line);
   return typed_line(app, form, line, store::field_length(line), minutes_check, true);
 }
 
 // One key: Y or N. Return, Esc and Ctrl-C leave the field empty, or on a changed entry as it
 // is stored, which Backspace empties.
-std::string video(App& app, const FormEdit& form, int line) {
+std::string video(Program& app, const FormEdit& form, int line) {
   const app::FieldInfo& f = place(app, line);
   const bool from_stored = editing_stored(form);
   if (from_stored) {
@@ -190,7 +190,7 @@ std::string video(App& app, const FormEdit& form, int line) {
   }
 }
 
-std::string last_seen(App& app, const FormEdit& form, int line) {
+std::string last_seen(Program& app, const FormEdit& form, int line) {
   if (criteria(form)) return range(app, form, line);
   const app::FieldInfo& f = place(app, line);
   const std::string kept = editing_stored(form) ? text::trim_right(stored(form, line)) : "";
@@ -250,7 +250,7 @@ std::string refusal(int line, std::string_view value) {
   return {};
 }
 
-std::string entry_line_edit(App& app, const FormEdit& form, int line) {
+std::string entry_line_edit(Program& app, const FormEdit& form, int line) {
   if (line < store::kTitle || line > store::kLastDescription) return keys::kReturn;
   if (line >= store::kFirstDescription) return plain_field(app, form, line);
   const LineRule& rule = kLines[line - 1];
@@ -261,7 +261,7 @@ std::string entry_line_edit(App& app, const FormEdit& form, int line) {
   return key;
 }
 
-screen::FormLines entry_form_lines(App& app, const FormEdit& form) {
+screen::FormLines entry_form_lines(Program& app, const FormEdit& form) {
   return {[&app, form](int line) { return entry_line_edit(app, form, line); },
           [form](int line) {
             return form.mode == FormMode::kAdd && line == store::kTitle

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/app.h"
+#include "info/program.h"
 #include "platform/keys.h"
 #include "print/print_job.h"
 #include "screen/centre.h"
@@ -39,7 +39,7 @@ void print_line(print::PrintJob& job, std::string_view line) {
 
 class Viewer {
  public:
-  Viewer(App& app, const std::vector<std::string>& lines, std::string_view title,
+  Viewer(Program& app, const std::vector<std::string>& lines, std::string_view title,
          std::string_view return_target)
       : app_(app),
         lines_(lines),
@@ -77,7 +77,7 @@ class Viewer {
   bool print_marks();
   bool print_all();
 
-  App& app_;
+  Program& app_;
   const std::vector<std::string>& lines_;
   std::string title_;
   std::string return_target_;
@@ -241,7 +241,7 @@ bool Viewer::print_all() {
 
 }  // namespace
 
-void view_text(App& app, const std::vector<std::string>& lines, std::string_view title,
+void view_text(Program& app, const std::vector<std::string>& lines, std::string_view title,
                std::string_view return_target) {
   Viewer(app, lines, title, return_target).run();
 }

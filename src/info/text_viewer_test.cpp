@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/test_program.h"
+#include "info/program.h"
 #include "platform/keys.h"
+#include "store/test_program.h"
 #include "text/text.h"
+
+using TestProgram = TestProgramOf<info::Program>;
 
 namespace {
 
@@ -20,8 +23,9 @@ Lines numbered(int count) {
 // Runs the viewer on the lines with the keys; the keys end before Esc, so the screen is the
 // viewer's own.
 HeadlessRun view(TestProgram& p, const Lines& lines, const std::vector<std::string>& k) {
-  HeadlessRun run =
-      p.run([&](App& app) { info::view_text(app, lines, " How to start ", "Instruct. menu"); }, k);
+  HeadlessRun run = p.run(
+      [&](info::Program& app) { info::view_text(app, lines, " How to start ", "Instruct. menu"); },
+      k);
   EXPECT_TRUE(run.script_ended);
   return run;
 }
@@ -134,7 +138,8 @@ TEST(TextViewer, EmptyTextOnlyPrintsAll) {
   for (int i = 1; i <= 19; ++i) EXPECT_EQ(page_row(p, i), std::string(78, ' ')) << i;
   EXPECT_EQ(p.printer.bytes(), "\r\n\r\n\r\n\r\n\r\n   How to start \r\n\r\n\r\n");
   EXPECT_EQ(p.printer.jobs, 1);
-  EXPECT_FALSE(p.run([](App& app) { info::view_text(app, {}, "t", "Entry display"); }, {keys::kEsc})
+  EXPECT_FALSE(p.run([](info::Program& app) { info::view_text(app, {}, "t", "Entry display"); },
+                     {keys::kEsc})
                    .script_ended);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/app.h"
+#include "search/program.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
@@ -29,7 +29,7 @@ bool is_plain(const store::RecordBuffer& b) {
 
 }  // namespace
 
-bool count_records(App& app, int& records, bool* cut_short) {
+bool count_records(search::Program& app, int& records, bool* cut_short) {
   std::int64_t length = 0;
   const int status = store::with_retry(app, "read", store::entry_file_path(app.file), [&] {
     return store::file_size(app, app.file.entry_handle, length);
@@ -42,7 +42,7 @@ bool count_records(App& app, int& records, bool* cut_short) {
   return true;
 }
 
-bool survey_records(App& app, int from, Survey& survey) {
+bool survey_records(search::Program& app, int from, Survey& survey) {
   bool cut_short = false;
   if (!count_records(app, survey.records, &cut_short)) return false;
   const std::size_t size = static_cast<std::size_t>(survey.records) + 1;
@@ -60,13 +60,13 @@ bool survey_records(App& app, int from, Survey& survey) {
   return true;
 }
 
-bool is_waiting(const App& app, int n, int in_use) {
+bool is_waiting(const search::Program& app, int n, int in_use) {
   const store::VideoFile& f = app.file;
   if (store::on_free_list(f, n)) return false;
   return n > f.highest_entry || f.entry_count > in_use;
 }
 
-bool waiting_past_highest(App& app, std::vector<int>& waiting) {
+bool waiting_past_highest(search::Program& app, std::vector<int>& waiting) {
   waiting.clear();
   Survey survey;
   const int first = app.file.highest_entry + 1;

@@ -7,7 +7,9 @@
 
 #include "app/record_buffer.h"
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace maint {
 
@@ -29,21 +31,21 @@ struct Survey {
 
 // The number of records in the entry file (a last one cut short counted), at most 32767, and
 // whether the last one is cut short; false when the user gave up a failed size.
-bool count_records(App& app, int& records, bool* cut_short = nullptr);
+bool count_records(search::Program& app, int& records, bool* cut_short = nullptr);
 
 // Reads records `from` to the last one into the survey (those before `from` stay kBlank); false
 // when the user gave up a failed read.
-bool survey_records(App& app, int from, Survey& survey);
+bool survey_records(search::Program& app, int from, Survey& survey);
 
 // Whether a status-"0" record with a title is an entry written by an addition and never linked
 // (rather than a deleted one): its number is not on the free-entry list and it lies past the
 // highest entry number, or at or below it while the entry count counts more entries than are in
 // use there (so that the counters count it). `in_use` is the number of records in use at or
 // below the highest entry number.
-bool is_waiting(const App& app, int n, int in_use);
+bool is_waiting(const search::Program& app, int n, int in_use);
 
 // The records past the highest entry number that wait to be linked, in number order; false
 // when the user gave up a failed read.
-bool waiting_past_highest(App& app, std::vector<int>& waiting);
+bool waiting_past_highest(search::Program& app, std::vector<int>& waiting);
 
 }  // namespace maint

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "maint/procedure_screen.h"
 #include "maint/record_survey.h"
 #include "maint/reload_tables.h"
@@ -11,6 +10,7 @@
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
 #include "screen/prompts.h"
+#include "search/program.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/free_entries.h"
@@ -21,7 +21,7 @@ namespace maint {
 namespace {
 
 // For a file without entries: true when the user still wants to look for some.
-bool look_anyway(App& app) {
+bool look_anyway(search::Program& app) {
   screen::Screen& s = app.screen;
   screen::message_and_key(app, {"There are no entries", "in this file.", "Press any key: "});
   std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
@@ -37,7 +37,7 @@ std::string plural(int n, const std::string& one, const std::string& many) {
   return std::to_string(n) + (n == 1 ? one : many);
 }
 
-void recover_entries(App& app, const std::vector<int>& waiting) {
+void recover_entries(search::Program& app, const std::vector<int>& waiting) {
   screen::Screen& s = app.screen;
   store::VideoFile& f = app.file;
   int recovered = 0;
@@ -63,7 +63,7 @@ void recover_entries(App& app, const std::vector<int>& waiting) {
 }
 
 // From the first question on.
-void recover(App& app) {
+void recover(search::Program& app) {
   if (!procedure_start(
           app, "PROCEDURE TO RECOVER LOST ENTRIES",
           {{3, "Use this option if a power failure occurred while entering data."},
@@ -86,12 +86,12 @@ void recover(App& app) {
 
 }  // namespace
 
-void recover_lost_data(App& app) {
+void recover_lost_data(search::Program& app) {
   if (app.file.entry_count == 0 && !look_anyway(app)) return;
   recover(app);
 }
 
-void offer_recovery(App& app) {
+void offer_recovery(search::Program& app) {
   std::vector<int> waiting;
   if (!app.file.selected() || !waiting_past_highest(app, waiting) || waiting.empty()) return;
   const int n = static_cast<int>(waiting.size());

@@ -5,14 +5,16 @@
 // list, each linked under its own number, in number order. A deleted entry keeps its text and
 // its number stays on the free-entry list: it is not lost, and stays deleted.
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace maint {
 
-void recover_lost_data(App& app);
+void recover_lost_data(search::Program& app);
 
 // Said when a file is opened: entries wait past the highest number, and Recover is offered
 // before anything can give their numbers out again. Nothing is shown when none wait.
-void offer_recovery(App& app);
+void offer_recovery(search::Program& app);
 
 }  // namespace maint

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/app.h"
 #include "platform/files.h"
 #include "print/init_code.h"
+#include "print/program.h"
 #include "store/file_access.h"
 #include "text/text.h"
 
@@ -124,19 +124,19 @@ void apply_setting(Settings& s, int n) {
   if (row.text_value) s.*row.text_value = t;
 }
 
-void set_defaults(App& app) {
+void set_defaults(Program& app) {
   for (int n = 1; n <= kSettings; ++n) app.print.settings.text[n] = setting_default(n);
 }
 
-void apply(App& app) {
+void apply(Program& app) {
   for (int n = 1; n <= kSettings; ++n) apply_setting(app.print.settings, n);
 }
 
-std::string setup_file_name(const App& app) {
+std::string setup_file_name(const Program& app) {
   return app.file.prefix + app.file.entry_file_name + "PR";
 }
 
-void load(App& app) {
+void load(Program& app) {
   std::string name = setup_file_name(app);
   std::string got;
   int handle = 0;
@@ -169,11 +169,11 @@ std::string setup_file_text(const Settings& s, bool end_of_file_mark) {
   return bytes;
 }
 
-std::string setup_file_text_at_creation(const App& app) {
+std::string setup_file_text_at_creation(const Program& app) {
   return setup_file_text(app.print.settings, false);
 }
 
-int save(App& app) {
+int save(Program& app) {
   std::string name = setup_file_name(app);
   int handle = 0;
   int status = store::with_retry(app, "open", name, [&] {

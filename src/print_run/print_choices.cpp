@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "print/print_job.h"
 #include "print_run/print_request.h"
@@ -11,6 +10,7 @@
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
 #include "screen/prompts.h"
+#include "search/program.h"
 #include "store/index_selection.h"
 #include "store/selected_file.h"
 #include "store/status_panel.h"
@@ -21,7 +21,7 @@ namespace {
 
 // One entry number between low and high, asked at row, column 21; 0 when the user left with
 // Esc or Ctrl-C.
-int asked_number(App& app, int row, const std::string& question, int low, int high) {
+int asked_number(search::Program& app, int row, const std::string& question, int low, int high) {
   screen::Screen& s = app.screen;
   const int digits = static_cast<int>(std::to_string(app.file.highest_entry).size());
   for (;;) {
@@ -41,12 +41,12 @@ int asked_number(App& app, int row, const std::string& question, int low, int hi
 
 }  // namespace
 
-void start_choice(App& app) {
+void start_choice(search::Program& app) {
   app.current = store::RecordBuffer{};
   app.search = search::State{};
 }
 
-bool can_print_by_index(App& app, int order) {
+bool can_print_by_index(search::Program& app, int order) {
   if (!app.file.index_on[order]) {
     store::index_off_message(app, order);
     return false;
@@ -58,7 +58,7 @@ bool can_print_by_index(App& app, int order) {
   return true;
 }
 
-void print_by_index(App& app, int order, int search_item) {
+void print_by_index(search::Program& app, int order, int search_item) {
   const SearchKind* kind = search_kind(search_item);
   if (!kind) {
     screen::beep(app);
@@ -73,7 +73,7 @@ void print_by_index(App& app, int order, int search_item) {
   job.end();
 }
 
-void print_marked_entries(App& app) {
+void print_marked_entries(search::Program& app) {
   if (app.entries.number_of_marks == 0) {
     screen::message_and_key(app, {"There are no marked", "entries.  Press any key: "});
     return;
@@ -84,7 +84,7 @@ void print_marked_entries(App& app) {
   job.end();
 }
 
-void print_by_number(App& app) {
+void print_by_number(search::Program& app) {
   if (app.file.entry_count == 0) {
     store::no_entries_message(app);
     return;
@@ -105,7 +105,7 @@ void print_by_number(App& app) {
   job.end();
 }
 
-void print_blank_forms(App& app) {
+void print_blank_forms(search::Program& app) {
   screen::set_colour_role(app.screen, screen::Role::kOrdinary);
   screen::clear_screen(app.screen);
   print::PrintJob job(app);
@@ -113,12 +113,12 @@ void print_blank_forms(App& app) {
   job.end();
 }
 
-void clear_marked_entries(App& app) {
+void clear_marked_entries(search::Program& app) {
   app.entries.number_of_marks = 0;
   app.entries.marks.clear();
   screen::message_and_key(app,
                           {"Entries are no longer", "marked.  Press any", "key to continue: "});
-  store::status_panel(app);
+  store::status_panel(app, app.entries.number_of_marks);
 }
 
 }  // namespace print_run

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/app.h"
 #include "entries/entry_form.h"
 #include "entries/list_line.h"
 #include "platform/keys.h"
@@ -10,6 +9,7 @@
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
 #include "search/found_list.h"
+#include "search/program.h"
 #include "search/walk.h"
 #include "store/entry_record.h"
 #include "store/read_ahead.h"
@@ -27,7 +27,7 @@ constexpr int kScreenListLines = 22;                                     // list
 const char kGoOnOrCancel[] = "Press <Return> to continue, <Esc> to cancel: ";
 
 // "Press <Return> to continue, <Esc> to cancel: " at the cursor's place; false for Esc.
-bool go_on(App& app) {
+bool go_on(search::Program& app) {
   screen::Screen& s = app.screen;
   screen::set_colour_role(s, screen::Role::kPrompt);
   screen::print(s, kGoOnOrCancel);
@@ -37,14 +37,14 @@ bool go_on(App& app) {
   return !esc;
 }
 
-bool go_on_at(App& app, int row, int col) {
+bool go_on_at(search::Program& app, int row, int col) {
   screen::locate(app.screen, row, col);
   return go_on(app);
 }
 
 class Run {
  public:
-  Run(App& app, print::PrintJob& job, const Request& request, PrintContext context)
+  Run(search::Program& app, print::PrintJob& job, const Request& request, PrintContext context)
       : app_(app), pages_(app, job, with(std::move(context), request)) {
     pages_.run_start();
   }
@@ -161,12 +161,12 @@ class Run {
     return more;
   }
 
-  App& app_;
+  search::Program& app_;
   Pages pages_;
   int copy_ = 1;
 };
 
-PrintContext context_of(const App& app, int order) {
+PrintContext context_of(const search::Program& app, int order) {
   PrintContext c;
   c.order_name = app.tables.order_names[order];
   c.list_field = app.tables.order_field[kEntryOrder];
@@ -175,7 +175,8 @@ PrintContext context_of(const App& app, int order) {
 
 }  // namespace
 
-void run_search(App& app, print::PrintJob& job, const Request& request, CriteriaBlock criteria) {
+void run_search(search::Program& app, print::PrintJob& job, const Request& request,
+                CriteriaBlock criteria) {
   search::State& st = app.search;
   PrintContext context = context_of(app, st.walk.order);
   context.search_kind = st.kind_tag;
@@ -183,7 +184,7 @@ void run_search(App& app, print::PrintJob& job, const Request& request, Criteria
   Run run(app, job, request, context);
   if (app.print.settings.print_heading == 'Y' && run.to_printer()) {
     print::page_heading(run.pages());
-    criteria(run.pages());
+    criteria(run.pages(), st);
   }
   if (run.line_listing_to_printer()) run.pages().list_heading();
   st.walk.quiet = true;
@@ -213,7 +214,7 @@ void run_search(App& app, print::PrintJob& job, const Request& request, Criteria
     if (!run.pass(printed)) return;
 }
 
-void run_marked(App& app, print::PrintJob& job, const Request& request) {
+void run_marked(search::Program& app, print::PrintJob& job, const Request& request) {
   const entries::State& e = app.entries;
   std::vector<int> marked;
   for (int i = 0; i < e.number_of_marks && i < static_cast<int>(e.marks.size()); ++i)
@@ -230,7 +231,8 @@ void run_marked(App& app, print::PrintJob& job, const Request& request) {
   } while (run.next_copy(true));
 }
 
-void run_by_number(App& app, print::PrintJob& job, const Request& request, int first, int last) {
+void run_by_number(search::Program& app, print::PrintJob& job, const Request& request, int first,
+                   int last) {
   std::vector<int> numbers;
   for (int n = first; n <= last; ++n) numbers.push_back(n);
   Run run(app, job, request, context_of(app, kEntryNumberOrder));
@@ -245,7 +247,7 @@ void run_by_number(App& app, print::PrintJob& job, const Request& request, int f
   } while (run.next_copy(true));
 }
 
-void run_blank_forms(App& app, print::PrintJob& job) {
+void run_blank_forms(search::Program& app, print::PrintJob& job) {
   Run run(app, job, {true, print::kEvaluationForm}, context_of(app, kEntryOrder));
   app.current = store::RecordBuffer{};
   for (int copy = 1; copy <= app.print.settings.copies; ++copy)

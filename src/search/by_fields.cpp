@@ -1,12 +1,12 @@
 #include "search/by_fields.h"
 
-#include "app/app.h"
 #include "entries/entry_form.h"
 #include "entries/line_rules.h"
 #include "platform/keys.h"
 #include "screen/line_editor.h"
 #include "screen/prompts.h"
 #include "search/criteria_match.h"
+#include "search/program.h"
 #include "search/walk.h"
 #include "search/walk_start.h"
 #include "store/title_key.h"
@@ -15,7 +15,7 @@
 namespace search {
 namespace {
 
-bool yes(App& app, const std::string& question) {
+bool yes(Program& app, const std::string& question) {
   screen::locate(app.screen, 24, 1);
   screen::clear_rows(app, 1);
   screen::locate(app.screen, 24, 21);
@@ -24,7 +24,7 @@ bool yes(App& app, const std::string& question) {
 
 }  // namespace
 
-void filter_questions(App& app) {
+void filter_questions(Program& app) {
   Criteria& c = app.search.criteria;
   c.never_seen = yes(app, "Search only for videos never seen");
   c.hot_list = yes(app, "Search only for videos on Hot List");
@@ -45,7 +45,7 @@ Criteria take_criteria(const store::RecordBuffer& typed, const entries::Criteria
   return c;
 }
 
-bool start_by_fields(App& app) {
+bool start_by_fields(Program& app) {
   entries::form_screen(app, entries::FormMode::kSearch);
   // Every search starts with nothing on the form and no range.
   store::RecordBuffer typed;

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "search/program.h"
 #include "search/search_testing.h"
 #include "search/walk_start.h"
 #include "store/chain_cache.h"
 #include "store/file_check_testing.h"
 #include "store/record_layout.h"
+#include "store/test_program.h"
 #include "store/words.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "search/entry_changes.h"
 
-#include "app/app.h"
 #include "entries/change_entry.h"
 #include "entries/line_rules.h"
 #include "entries/list_line.h"
@@ -9,6 +8,7 @@
 #include "screen/prompts.h"
 #include "search/browse.h"
 #include "search/found_list.h"
+#include "search/program.h"
 #include "search/walk.h"
 #include "store/entry_record.h"
 #include "store/writer_lock.h"
@@ -20,14 +20,14 @@ namespace {
 constexpr int kKeyFields = 6;
 
 // A file open read-only takes no change: the key only beeps.
-bool read_only(App& app) {
+bool read_only(Program& app) {
   if (app.file.read_only) screen::beep(app);
   return app.file.read_only;
 }
 
 // Reads the entry on view again; false, with the screen cleared, when it cannot be read or is
 // no longer in use (then nothing may be written for it).
-bool read_shown_again(App& app) {
+bool read_shown_again(Program& app) {
   int st = store::read_entry(app, item_at_cursor(app.search).entry, app.current);
   if (st == 0 && app.current.status == 1) return true;
   if (st == 0) screen::beep(app);
@@ -36,7 +36,7 @@ bool read_shown_again(App& app) {
 }
 
 // After the editor: Esc saves, Ctrl-C throws the changes away.
-bool save_asked(App& app) {
+bool save_asked(Program& app) {
   screen::Screen& s = app.screen;
   screen::clear_prompt_rows(app);
   screen::locate(s, 24, 21);
@@ -50,7 +50,7 @@ bool save_asked(App& app) {
   }
 }
 
-Go show_again(App& app) {
+Go show_again(Program& app) {
   if (!read_shown_again(app)) return Go::kAfterDelete;
   show_entry(app);
   return Go::kCommands;
@@ -58,7 +58,7 @@ Go show_again(App& app) {
 
 }  // namespace
 
-Go edit_entry(App& app, screen::EditorStart start) {
+Go edit_entry(Program& app, screen::EditorStart start) {
   if (read_only(app)) return Go::kCommands;
   if (!read_shown_again(app)) return Go::kAfterDelete;
   const store::RecordBuffer before = app.current;
@@ -78,7 +78,7 @@ Go edit_entry(App& app, screen::EditorStart start) {
   return Go::kAfterEdit;
 }
 
-Go delete_entry(App& app) {
+Go delete_entry(Program& app) {
   if (read_only(app)) return Go::kCommands;
   if (!read_shown_again(app)) return Go::kAfterDelete;
   const store::RecordBuffer before = app.current;
@@ -96,7 +96,7 @@ Go delete_entry(App& app) {
   return Go::kAfterDelete;
 }
 
-Go toggle_hot_list(App& app) {
+Go toggle_hot_list(Program& app) {
   if (read_only(app)) return Go::kCommands;
   if (!read_shown_again(app)) return Go::kAfterDelete;
   screen::Screen& s = app.screen;

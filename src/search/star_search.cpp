@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
@@ -13,6 +12,7 @@
 #include "search/criteria_match.h"
 #include "search/keyword_rules.h"
 #include "search/list_view.h"
+#include "search/program.h"
 #include "search/walk.h"
 #include "search/walk_start.h"
 #include "text/text.h"
@@ -31,7 +31,7 @@ struct Typed {
   std::string name, sex;
 };
 
-void draw_window(App& app) {
+void draw_window(Program& app) {
   screen::Screen& s = app.screen;
   const std::uint8_t current = s.attribute();
   screen::framed_panel(s, current, 2, current, 0, kTop, kLeft, kBottom, kRight);
@@ -61,7 +61,7 @@ void draw_window(App& app) {
 
 // A line of the window, in capitals. Return on an empty line, and a sex other than M or F, are
 // refused with a beep; Esc may leave a line empty (the search is then cancelled).
-std::string star_line(App& app, Typed& typed, int line) {
+std::string star_line(Program& app, Typed& typed, int line) {
   std::string& stored = line == kNameLine ? typed.name : typed.sex;
   for (;;) {
     screen::LineInput in;
@@ -93,7 +93,7 @@ std::string keyword_line(std::string name) {
   return name;
 }
 
-void take_name(App& app, const Typed& typed) {
+void take_name(Program& app, const Typed& typed) {
   State& st = app.search;
   const bool male = typed.sex == "M";
   const int lead = male ? store::kMaleLead : store::kFemaleLead;
@@ -107,7 +107,7 @@ void take_name(App& app, const Typed& typed) {
 
 }  // namespace
 
-bool start_star_search(App& app) {
+bool start_star_search(Program& app) {
   State& st = app.search;
   st.keywords = Keywords{};
   const screen::SavedRegion covered = screen::save_region(app.screen, kTop, kLeft, kBottom, kRight);
@@ -130,7 +130,7 @@ bool start_star_search(App& app) {
   return true;
 }
 
-bool second_pass(App& app) {
+bool second_pass(Program& app) {
   State& st = app.search;
   if (st.kind_tag != "STARM" && st.kind_tag != "STARF") return false;
   screen::Screen& s = app.screen;

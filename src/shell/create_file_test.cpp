@@ -5,13 +5,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
+#include "shell/app.h"
 #include "shell/choose_file.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/new_file_name.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<App>;
 
 namespace {
 
@@ -100,7 +103,7 @@ TEST(CreateVideoFile, AFailureIsTriedAgainOrLeavesNoFile) {
 // file is written there is no video file to look at (one created but never written is empty:
 // the file list shows it, and it opens as a file without a title).
 TEST(CreateVideoFileFaults, EveryCallOfACreation) {
-  store_testing::SweptOperation creation;
+  store_testing::SweptOperation<TestProgram> creation;
   creation.prepare = [](TestProgram&) {};
   creation.operate = [](TestProgram& p) {
     create_keys(p, "films");

@@ -9,13 +9,17 @@
 #include "search/keyword_rules.h"
 #include "search/walk.h"
 #include "search/walk_start.h"
+#include "shell/app.h"
 #include "shell/command_line.h"
 #include "store/entry_record.h"
 #include "store/file_check_testing.h"
 #include "store/read_ahead.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "text/text.h"
+
+using TestProgram = TestProgramOf<App>;
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/app.h"
 #include "entries/add_entries.h"
 #include "info/topic_screen.h"
 #include "maint/fix.h"
@@ -15,6 +14,7 @@
 #include "screen/message_box.h"
 #include "search/instant_scan.h"
 #include "search/search_run.h"
+#include "shell/app.h"
 #include "shell/choose_file.h"
 #include "shell/exit_path.h"
 #include "shell/menus.h"
@@ -25,6 +25,12 @@ namespace shell {
 namespace {
 
 using Action = void (*)(App&);
+
+// An operation of a floor below on the App, of which it takes the part its floor sees.
+template <auto operation>
+void on_app(App& app) {
+  operation(app);
+}
 
 void select_file(App& app) {
   shell::choose_file(app, false);
@@ -41,13 +47,13 @@ void instructions(App& app) {
 // What each choice of the Access menu runs. Items 3, 5 and 7 have none here: they are the loops
 // and the exit path below, which the Access menu loop runs itself.
 const Action kAccessActions[] = {
-    instructions,          // 1 instructions and product information, then the disk check
-    select_file,           // 2 select a video file
-    nullptr,               // 3 the Main menu loop
-    search::instant_scan,  // 4 instant scan of video files
-    nullptr,               // 5 the File maintenance loop
-    create_file,           // 6 create a new video file
-    nullptr,               // 7 the exit path
+    instructions,                  // 1 instructions and product information, then the disk check
+    select_file,                   // 2 select a video file
+    nullptr,                       // 3 the Main menu loop
+    on_app<search::instant_scan>,  // 4 instant scan of video files
+    nullptr,                       // 5 the File maintenance loop
+    create_file,                   // 6 create a new video file
+    nullptr,                       // 7 the exit path
 };
 
 // The SEARCH menu's choices: the kind of search and whether the VIEW menu comes first.
@@ -81,7 +87,10 @@ void search_menu(App& app) {
     const SearchChoice& c = kSearchChoices[choice - 1];
     search::View view = search::View::kList;
     if (c.asks_view && !choose_view(app, view)) continue;
-    if (search::run_search(app, c.kind, view) == search::SearchEnd::kMainMenu) return;
+    const search::SearchEnd end = search::run_search(app, c.kind, view);
+    // The search drew over the menu screen, which the SEARCH menu draws again.
+    app.shell.screen_frame_drawn = false;
+    if (end == search::SearchEnd::kMainMenu) return;
   }
 }
 
@@ -95,10 +104,10 @@ struct PrintChoice {
   bool leaves_menu_screen;
 };
 const PrintChoice kPrintChoices[] = {
-    {print_run::print_marked_entries, true},
-    {print_run::print_by_number, true},
-    {print_run::print_blank_forms, true},
-    {print_run::clear_marked_entries, false},
+    {on_app<print_run::print_marked_entries>, true},
+    {on_app<print_run::print_by_number>, true},
+    {on_app<print_run::print_blank_forms>, true},
+    {on_app<print_run::clear_marked_entries>, false},
 };
 
 // By index: the Search-from-Print menu chooses the search whose matches are printed.
@@ -133,10 +142,10 @@ struct Choice {
 };
 
 const Choice kMainActions[] = {
-    {search_menu, false},               // 1 search, edit, delete
-    {entries::add_entries, true},       // 2 add
-    {print_menu, false},                // 3 print
-    {info::supplementary_info, false},  // 4 supplementary information
+    {search_menu, false},                       // 1 search, edit, delete
+    {on_app<entries::add_entries>, true},       // 2 add
+    {print_menu, false},                        // 3 print
+    {on_app<info::supplementary_info>, false},  // 4 supplementary information
 };
 
 void import_backslash_text(App& app) {
@@ -147,12 +156,12 @@ void import_standard_text(App& app) {
 }
 
 const Choice kFileMaintenanceActions[] = {
-    {maint::recover_lost_data, true},  // 1 recover lost data
-    {maint::fix_damaged_file, true},   // 2 fix a damaged file
-    {maint::merge_video_file, true},   // 3 merge
-    {maint::export_text_file, false},  // 4 create a text file
-    {import_backslash_text, true},     // 5 import a backslash text file
-    {import_standard_text, true},      // 6 import a standard text file
+    {on_app<maint::recover_lost_data>, true},  // 1 recover lost data
+    {on_app<maint::fix_damaged_file>, true},   // 2 fix a damaged file
+    {on_app<maint::merge_video_file>, true},   // 3 merge
+    {on_app<maint::export_text_file>, false},  // 4 create a text file
+    {import_backslash_text, true},             // 5 import a backslash text file
+    {import_standard_text, true},              // 6 import a standard text file
 };
 
 // Choosing a video file, after the exit path's Y as after " Select a video file ".
@@ -184,7 +193,6 @@ void access_menu_loop(App& app) {
   for (;;) {
     app.shell.menu_drawn[MenuId::kFileMaintenance] = false;
     app.shell.menu_drawn[MenuId::kAccess] = false;
-    app.shell.file_kind_word = "video";
     if (!app.file.selected()) {
       app.file.entry_count = 0;
       app.entries.number_of_marks = 0;
@@ -194,7 +202,6 @@ void access_menu_loop(App& app) {
       screen::beep(app);
       choice = run_menu(app, MenuId::kAccess, kExitItem);
     }
-    app.shell.file_list_extension = ".VNA";
     if ((choice == kMainMenuItem || choice == kFileMaintenanceItem) && !app.file.selected()) {
       must_select_message(app);
       continue;

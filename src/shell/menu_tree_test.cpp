@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
 #include "platform/script_keyboard.h"
-#include "shell/upward_calls.h"
+#include "shell/app.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<App>;
 
 namespace {
 
@@ -47,7 +49,6 @@ TEST(AccessMenu, FirstScreen) {
   EXPECT_EQ(p.text(access_row(7), 4, 16), " Exit to DOS ");
   EXPECT_EQ(p.text(15, 64, 69), "STATUS");
   EXPECT_TRUE(p.app.shell.screen_frame_drawn);
-  EXPECT_EQ(p.app.shell.file_kind_word, "video");
 }
 
 TEST(AccessMenu, EscBeepsAndMovesTheBarToExit) {
@@ -211,7 +212,6 @@ TEST(SearchMenu, LeadsThroughTheViewMenuToTheCriteria) {
     EXPECT_EQ(empty.text(6, 57, 76), "There are no entries") << empty.dump();
   }
   TestProgram p;
-  shell::fill_upward_calls(p.app);
   store_testing::create_video_file(p);
   store_testing::add_entry(p.app, {"JAWS", "1975", "", "", "", ""});
   // Main menu, Search, By fields, Esc back to SEARCH, By fields, List view.
@@ -239,7 +239,6 @@ TEST(SearchMenu, LeadsThroughTheViewMenuToTheCriteria) {
 // record window, and on Esc the SEARCH menu on a screen drawn afresh.
 TEST(SearchMenu, ADamagedRecordInTheListViewGoesBackToACleanSearchMenu) {
   TestProgram p;
-  shell::fill_upward_calls(p.app);
   store_testing::create_video_file(p);
   for (const char* title : {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"})
     store_testing::add_entry(p.app, {title, "1980", "", "", "", ""});

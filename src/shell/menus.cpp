@@ -3,8 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app.h"
 #include "screen/heading.h"
+#include "shell/app.h"
+#include "store/file_kind.h"
 #include "store/status_panel.h"
 
 namespace shell {
@@ -78,7 +79,7 @@ const MenuSpec& spec_of(MenuId menu) {
   return kMenus[static_cast<int>(menu)];
 }
 
-std::string with_word(std::string_view item, const std::string& word) {
+std::string with_word(std::string_view item, std::string_view word) {
   std::string out(item);
   if (auto at = out.find('@'); at != std::string::npos) out.replace(at, 1, word);
   return out;
@@ -95,7 +96,7 @@ screen::MenuTexts menu_texts(const App& app, MenuId menu) {
       texts.push_back(" " + app.tables.order_names[order] + " ");
     return texts;
   }
-  for (std::string_view item : m.items) texts.push_back(with_word(item, app.shell.file_kind_word));
+  for (std::string_view item : m.items) texts.push_back(with_word(item, store::kVideoFiles.word));
   return texts;
 }
 
@@ -145,7 +146,7 @@ void draw_menu_screen(App& app, MenuId menu) {
   screen::clear_screen(app.screen);
   screen::screen_frame(app);
   screen::screen_heading(app, header_text(app, menu));
-  store::status_panel(app);
+  store::status_panel(app, app.entries.number_of_marks);
   app.shell.screen_frame_drawn = true;
   app.shell.menu_drawn.clear();
 }

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/shell_state.h"
 #include "screen/menu.h"
+#include "shell/shell_state.h"
 
 struct App;
 

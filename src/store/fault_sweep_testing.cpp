@@ -44,7 +44,7 @@ using Written = std::vector<std::pair<int, std::string>>;
 struct OnDisk {
   std::string entries, pointers, available;
 
-  static OnDisk of(const TestProgram& p, const std::string& entry_file) {
+  static OnDisk of(const ProgramDoubles& p, const std::string& entry_file) {
     return {file_bytes(p, entry_file), file_bytes(p, entry_file + "PO"),
             file_bytes(p, entry_file + "AV")};
   }
@@ -103,7 +103,7 @@ bool error_window_asks(const screen::Screen& s) {
 }
 
 // What an error window leaves when nobody draws over it: its lines at rows 1, 3 and 5.
-bool error_window_stays(const TestProgram& p) {
+bool error_window_stays(const ProgramDoubles& p) {
   return p.row(5).starts_with(kWindowPrompt) ||
          p.row(3).starts_with("Check the disk and disk drive.") ||
          p.row(1).starts_with("The printer is not responding.");
@@ -111,9 +111,9 @@ bool error_window_stays(const TestProgram& p) {
 
 // Notes every new entry written: a whole record with the empty header and a title (a record
 // blanked by a repair holds no entry).
-void watch_new_entries(TestProgram& p, Written& written) {
+void watch_new_entries(ProgramDoubles& p, Written& written) {
   p.faults.on_written = [&p, &written](int handle, std::int64_t offset, std::string_view bytes) {
-    if (handle != p.app.file.entry_handle || bytes.size() != store::kRecordLength ||
+    if (handle != p.store_program().file.entry_handle || bytes.size() != store::kRecordLength ||
         offset % store::kRecordLength != 0 || !bytes.starts_with(store::empty_header()))
       return;
     const std::string_view title =
@@ -131,8 +131,8 @@ std::string chain_record_text(const store::ChainRecord& r) {
   return t + " " + std::to_string(r.year);
 }
 
-void expect_memory_as_on_disk(const TestProgram& p, const OnDisk& d) {
-  const store::VideoFile& f = p.app.file;
+void expect_memory_as_on_disk(const ProgramDoubles& p, const OnDisk& d) {
+  const store::VideoFile& f = p.store_program().file;
   if (!f.selected()) return;
   store::VideoFile disk;
   store::load_pointer_bytes(disk, d.pointers);
@@ -158,16 +158,16 @@ void expect_memory_as_on_disk(const TestProgram& p, const OnDisk& d) {
 // After a kill: the next run of the program opens the file and adds an entry the way an
 // addition gives its number out; no record that held an entry may be written over (a deleted
 // entry on the free-entry list is there to be reused, but not one the killed run wrote).
-void expect_next_run_overwrites_nothing(const TestProgram& killed, const std::string& entry_file,
+void expect_next_run_overwrites_nothing(const ProgramDoubles& killed, const std::string& entry_file,
                                         const OnDisk& left, const Written& written) {
-  TestProgram next;
+  TestProgramOf<store::Program> next;
   for (const auto& file : std::filesystem::directory_iterator(killed.folder))
     if (file.is_regular_file())
       std::filesystem::copy_file(file.path(),
                                  std::filesystem::path(next.folder) / file.path().filename());
   next.keyboard.set_answerer(
       [&next] { return error_window_asks(next.app.screen) ? keys::kEsc : std::string(); });
-  App& app = next.app;
+  store::Program& app = next.app;
   if (!open_video_file(next, entry_file.substr(0, entry_file.size() - 2))) {
     ADD_FAILURE() << "the next run cannot open the file";
     return;
@@ -197,7 +197,7 @@ struct Clean {
 };
 
 // Runs the operation; returns the kill it met, if any.
-std::optional<Files::Killed> operate(const SweptOperation& operation, TestProgram& p) {
+std::optional<Files::Killed> operate(const SweptRuns& operation, ProgramDoubles& p) {
   try {
     operation.operate(p);
   } catch (const Files::Killed& killed) {
@@ -221,13 +221,14 @@ void expect_entries_kept(const OnDisk& before, const Clean& clean, const OnDisk&
         << ", written by the run, is lost";
 }
 
-void sweep_run(const SweptOperation& operation, const Clean& clean, Files::Operation op, int nth,
+void sweep_run(const SweptRuns& operation, const Clean& clean, Files::Operation op, int nth,
                Answer answer) {
   SCOPED_TRACE(std::string(kCallNames[op]) + " " + std::to_string(nth) + " " +
                (answer == Answer::kKill ? "killed before it"
                                         : std::string("fails, answered with ") +
                                               kAnswerNames[static_cast<int>(answer)]));
-  TestProgram p;
+  const std::unique_ptr<ProgramDoubles> made = operation.make();
+  ProgramDoubles& p = *made;
   operation.prepare(p);
   if (testing::Test::HasFatalFailure()) return;
   const OnDisk before = OnDisk::of(p, operation.entry_file);
@@ -236,7 +237,7 @@ void sweep_run(const SweptOperation& operation, const Clean& clean, Files::Opera
   int windows = 0;
   std::string stale;  // the first screen after an answer that still shows the window
   p.keyboard.set_answerer([&]() -> std::string {
-    if (!error_window_asks(p.app.screen)) {
+    if (!error_window_asks(p.store_program().screen)) {
       if (windows > 0 && stale.empty() && error_window_stays(p)) stale = p.dump();
       return {};
     }
@@ -284,16 +285,17 @@ int failures() {
 
 }  // namespace
 
-void stage_keys(TestProgram& p, const std::vector<std::string>& keys) {
+void stage_keys(ProgramDoubles& p, const std::vector<std::string>& keys) {
   p.keyboard.clear_script();
   p.keys(keys);
 }
 
-int sweep_faults(const SweptOperation& operation) {
+int sweep_runs(const SweptRuns& operation) {
   const int failed_before = failures();
   Clean clean;
   {
-    TestProgram p;
+    const std::unique_ptr<ProgramDoubles> made = operation.make();
+    ProgramDoubles& p = *made;
     operation.prepare(p);
     if (testing::Test::HasFatalFailure()) return 0;
     const OnDisk before = OnDisk::of(p, operation.entry_file);

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "app/app.h"
 #include "platform/files.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
+#include "store/program.h"
 #include "text/text.h"
 
 namespace store {
@@ -52,11 +52,11 @@ void load_name_file_bytes(VideoFile& file, std::string_view bytes) {
   for (int k = 1; k <= kNoticeLines && more(); ++k, ++line) file.notice[k] = lines[line];
 }
 
-int write_name_file(App& app) {
+int write_name_file(Program& app) {
   return write_whole_file(app, name_file_path(app.file), name_file_bytes(app.file));
 }
 
-int read_name_file(App& app) {
+int read_name_file(Program& app) {
   std::string name = entry_file_path(app.file);
   int handle = kClosed;
   int st = with_retry(app, "open", name, [&] {

@@ -7,9 +7,9 @@
 
 #include "app/video_file.h"
 
-struct App;
-
 namespace store {
+
+struct Program;
 
 inline constexpr int kNameFileReadSize = 1024;
 
@@ -21,9 +21,9 @@ void load_name_file_bytes(VideoFile& file, std::string_view bytes);
 
 // Creates the name file and writes it whole; the status of the first step that failed (the
 // caller's retry loop shows it).
-int write_name_file(App& app);
+int write_name_file(Program& app);
 // Opens, reads at most 1024 bytes and closes, with the error window ("open" or "read" with the
 // entry file's name); the last status.
-int read_name_file(App& app);
+int read_name_file(Program& app);
 
 }  // namespace store

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-
-#include "app/test_program.h"
 #include "platform/keys.h"
 #include "store/name_file.h"
+#include "store/program.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<store::Program>;
 
 namespace {
 

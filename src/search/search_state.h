@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/entries_state.h"
 #include "app/record_buffer.h"
+#include "entries/entries_state.h"
 
 namespace search {
 
@@ -96,6 +96,9 @@ struct State {
   bool record_changed = false;
   bool keep_searching = false;
   bool entry_on_screen = false;  // the Entry view shows the entry at the cursor
+  // The screen is no longer the menu screen the search was chosen on (the criteria were asked
+  // again, or the index search cleared it): the INDEX menu is to draw it anew.
+  bool menu_screen_gone = false;
 };
 
 }  // namespace search

@@ -1,6 +1,6 @@
 #pragma once
-// Entries' part of the shared state: marks, the addition batch and the entry being worked on;
-// and the ranges the form takes in criteria mode.
+// The entries' state: the marks, the addition batch and what the current entry was when
+// editing began; and the ranges the form takes in criteria mode.
 
 #include <array>
 #include <string>

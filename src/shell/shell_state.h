@@ -30,8 +30,6 @@ inline constexpr double kTitleLasts = 5;  // seconds the title screen stays at t
 
 struct State {
   std::string product_title = "ZORNIX";
-  std::string file_kind_word = "video";
-  std::string file_list_extension = ".VNA";
   bool screen_frame_drawn = false;
   MenusDrawn menu_drawn;
   int file_maint_choice = 1;         // the File maintenance item chosen last
