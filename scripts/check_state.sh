@@ -8,14 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-declare -A floor_of
-n=0
-while read -r place _; do
-  n=$((n + 1))
-  place=${place#src/}
-  floor_of[${place%/}]=$n
-done < <(awk '/^```floors/ { on = 1; next } /^```/ { on = 0 } on && /^src\// { print }' ARCHITECTURE.md)
-[ "$n" -gt 0 ] || { echo "check_state: no floors block in ARCHITECTURE.md" >&2; exit 1; }
+source scripts/floors.sh
+read_floors
 
 # Per floor that holds state: the extended regular expression of the names that stand for it.
 states=()
@@ -34,7 +28,7 @@ while read -r place names; do
   done
   states+=("$pattern")
   state_floor+=("${floor_of[$place]}:$place")
-done < <(awk '/^```state/ { on = 1; next } /^```/ { on = 0 } on && /^src\// { print }' ARCHITECTURE.md)
+done < <(block state)
 [ "${#states[@]}" -gt 0 ] || { echo "check_state: no state block in ARCHITECTURE.md" >&2; exit 1; }
 
 bad=0

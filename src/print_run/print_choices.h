@@ -1,7 +1,6 @@
 #pragma once
 // The Print menu's choices. The shell runs the Print menu and the Search-from-Print menu; each
-// choice starts with the print mode letter, and no entry values, criteria or ranges left from
-// before.
+// choice starts with no entry values or criteria left from before.
 
 namespace search {
 struct Program;

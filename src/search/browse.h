@@ -10,7 +10,7 @@ namespace search {
 
 struct Program;
 
-// The entry at the cursor (in app.current) on the entry form, as the current entry.
+// The entry at the cursor, read into record buffer 1, on the entry form as the current entry.
 void show_entry(Program& app);
 // Clears the screen: no entry is on view.
 void clear_view(Program& app);
