@@ -69,6 +69,8 @@ class CountingFiles : public platform::Files {
     return st;
   }
   int size(int h, std::int64_t& l) override { return inner_.size(h, l); }
+  int resize(int h, std::int64_t l) override { return inner_.resize(h, l); }
+  int rename(std::string_view f, std::string_view t) override { return inner_.rename(f, t); }
   int find_first(std::string_view p, int a, std::string& n) override {
     return inner_.find_first(p, a, n);
   }
@@ -225,8 +227,8 @@ bool sound(const std::string& folder) {
   platform::DiskFiles disk(folder);
   store::VideoFileBytes bytes;
   if (store::read_video_file_bytes(disk, "BENCH.V", bytes).status != 0) return false;
-  app::Tables tables;
-  store::CheckReport report = store::check_video_file(tables, bytes);
+  // The value lists too: the checker holds the coded fields to them.
+  store::CheckReport report = store::check_video_file(app::build_tables(), bytes);
   for (const store::Fault& f : report.faults) std::printf("  %s\n", f.text.c_str());
   return report.sound();
 }

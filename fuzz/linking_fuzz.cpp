@@ -21,6 +21,7 @@
 #include "store/name_file.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
+#include "store/stored_values.h"
 #include "text/text.h"
 
 namespace {
@@ -38,18 +39,21 @@ std::vector<std::string_view> cut(std::string_view text, char at) {
   return parts;
 }
 
-// Fields 1..6 as the entry form gives them: no longer than the field.
-std::array<std::string, 7> fields_of(std::string_view line) {
+// Fields 1..6 as the entry form gives them: no longer than the field, a category of its list
+// or none.
+std::array<std::string, 7> fields_of(const app::Tables& tables, std::string_view line) {
   std::array<std::string, 7> fields{};
   std::vector<std::string_view> parts = cut(line, '|');
   for (std::size_t f = 1; f <= 6 && f <= parts.size(); ++f)
     fields[f] = parts[f - 1].substr(0, static_cast<std::size_t>(store::field_length(f)));
+  if (!store::form_stores(tables, store::kCategory, fields[store::kCategory]))
+    fields[store::kCategory].clear();
   return fields;
 }
 
-store::RecordBuffer entry_of(std::string_view line) {
+store::RecordBuffer entry_of(const app::Tables& tables, std::string_view line) {
   store::RecordBuffer b;
-  const std::array<std::string, 7> fields = fields_of(line);
+  const std::array<std::string, 7> fields = fields_of(tables, line);
   for (int f = 1; f <= 6; ++f) b.field[f] = fields[f];
   b.field[store::kHotList] = "N";
   return b;
@@ -97,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t l = 1; l < lines.size(); ++l) {
     const std::string_view line = lines[l];
     const char op = line.empty() ? ' ' : line[0];
-    if (op == 'A') batch.push_back(entry_of(line.substr(1)));
+    if (op == 'A') batch.push_back(entry_of(app.tables, line.substr(1)));
     if (!batch.empty() &&
         (op != 'A' || batch.size() == entries::kBatchSize || l + 1 == lines.size()))
       link_batch();
@@ -105,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t bar = std::min(line.find('|'), line.size());
     const int n = pick(in_use, line.substr(1, bar - 1));
     if (op == 'C') {
-      fuzz::change_entry(app, n, fields_of(line.substr(std::min(bar + 1, line.size()))));
+      fuzz::change_entry(app, n,
+                         fields_of(app.tables, line.substr(std::min(bar + 1, line.size()))));
     } else {
       fuzz::delete_entry(p, n);
       in_use.erase(std::find(in_use.begin(), in_use.end(), n));

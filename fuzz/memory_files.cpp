@@ -106,6 +106,24 @@ int MemoryFiles::size(int handle, std::int64_t& length) {
   return 0;
 }
 
+int MemoryFiles::resize(int handle, std::int64_t length) {
+  std::string* file = file_of(handle, true);
+  if (!file) return status::kInvalidHandle;
+  if (length < 0) return status::kGeneralFailure;
+  if (static_cast<std::size_t>(length) < file->size())
+    file->resize(static_cast<std::size_t>(length));
+  return 0;
+}
+
+int MemoryFiles::rename(std::string_view from, std::string_view to) {
+  auto old = files_.find(key_of(from));
+  if (old == files_.end()) return status::kFileNotFound;
+  std::string bytes = std::move(old->second);
+  files_.erase(old);
+  files_[key_of(to)] = std::move(bytes);
+  return 0;
+}
+
 // The harnesses open their files by name; a listing is never asked for.
 int MemoryFiles::find_first(std::string_view, int, std::string&) {
   return status::kNoMoreFiles;

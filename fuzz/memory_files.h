@@ -30,6 +30,8 @@ class MemoryFiles : public platform::Files {
            std::size_t& got) override;
   int write(int handle, std::int64_t offset, std::string_view bytes, std::size_t& written) override;
   int size(int handle, std::int64_t& length) override;
+  int resize(int handle, std::int64_t length) override;
+  int rename(std::string_view from, std::string_view to) override;
   int find_first(std::string_view pattern, int attributes, std::string& name) override;
   int find_next(std::string& name) override;
 

@@ -310,3 +310,37 @@ e2e_record() {
 
 # e2e_highest_entry POINTER_FILE: the highest entry number a pointer file holds.
 e2e_highest_entry() { od -An -tu2 -j 5770 -N 2 "$1" | tr -d ' '; }
+
+# Sessions side by side on the same server, for the scripts that run many programs at once.
+# e2e_session_start NAME FOLDER STATUS BINARY [VAR=value ...]: starts the program in session
+# NAME, 80x25, in FOLDER; its exit status goes to the file STATUS, then a shell takes the pane.
+e2e_session_start() {
+  local name=$1 folder=$2 status=$3 bin=$4
+  shift 4
+  local program="env" pair
+  for pair in "$@"; do program+=" $(e2e_quote "$pair")"; done
+  program+=" $(e2e_quote "$bin")"
+  e2e_tmux new-session -d -s "$name" -x 80 -y 25 -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 \
+    "cd $(e2e_quote "$folder") && $program; echo \$? > $(e2e_quote "$status"); exec /bin/sh"
+}
+
+# e2e_session_screen NAME: the screen of session NAME.
+e2e_session_screen() { e2e_tmux capture-pane -p -t "$1" 2>/dev/null; }
+
+# e2e_session_wait NAME STATUS TEXT...: polls session NAME until one of the texts shows (prints
+# its number from 1) or the file STATUS holds the program's exit status (prints 0). After 60
+# seconds it prints 0 and tells standard error, in a line that starts with "FAIL:".
+e2e_session_wait() {
+  local name=$1 status=$2 deadline=$((SECONDS + 60)) i screen=""
+  shift 2
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    screen=$(e2e_session_screen "$name")
+    for ((i = 1; i <= $#; i++)); do
+      grep -qF -- "${!i}" <<<"$screen" && { echo "$i"; return; }
+    done
+    [ -s "$status" ] && { echo 0; return; }
+    sleep 0.05
+  done
+  echo "FAIL: $name: none of '$*' within 60s: $screen" >&2
+  echo 0
+}

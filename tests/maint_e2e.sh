@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The File maintenance screens in a real terminal: Recover on a sound file, Fix of a file with a
 # damaged record, a text file created and imported into a new video file, a merge, and an
-# import refused by a file that holds entries. zornix check passes the files after each.
+# import refused by a file that holds entries. zornix check passes the files after each. The
+# import's double quotes are stored as apostrophes, so that the text file made of the new file
+# reads back field for field in Python's csv module.
 source "$(dirname "$0")/lib.sh"
 
 drive="$E2E_DIR/drive"
@@ -26,6 +28,21 @@ back_to_access() {
   e2e_wait "FILE MAINT-<Esc> to Main"
   e2e_keys Escape
   e2e_wait "ACCESS MENU"
+}
+# From the File maintenance menu's first item: " Create a text file " of the selected file on
+# drive T, named NAME, back to the Access menu.
+text_file() {
+  e2e_keys Down Down Down Enter
+  e2e_wait "PROCEDURE TO CREATE A TEXT FILE"
+  e2e_type y
+  e2e_wait "Enter the disk drive for the Text file"
+  e2e_type t
+  e2e_wait "Subdirectory Selection"
+  e2e_keys Enter
+  e2e_wait "Name the new text file -- <Esc> to cancel"
+  e2e_type "$1"
+  e2e_keys Enter
+  back_to_access
 }
 
 e2e_start_answered "$1" ZORNIX_DRIVE_B="$drive" ZORNIX_DRIVE_T="$texts"
@@ -53,23 +70,14 @@ e2e_wait "Press any key to continue:"
 e2e_keys Enter
 
 # Create a text file on drive T; its name is cut to eight characters.
-e2e_keys Down Down Down Enter
-e2e_wait "PROCEDURE TO CREATE A TEXT FILE"
-e2e_type y
-e2e_wait "Enter the disk drive for the Text file"
-e2e_type t
-e2e_wait "Subdirectory Selection"
-e2e_keys Enter
-e2e_wait "Name the new text file -- <Esc> to cancel"
-e2e_type "classics1"
-e2e_keys Enter
-back_to_access
+text_file classics1
 [ "$(wc -l <"$texts/CLASSICS.TXT")" = 3 ] || e2e_fail "CLASSICS.TXT: $(cat "$texts/CLASSICS.TXT")"
 head -n 1 "$texts/CLASSICS.TXT" | grep -q '^"Jaws","","","",' ||
   e2e_fail "CLASSICS.TXT starts: $(head -n 1 "$texts/CLASSICS.TXT")"
 
-# The first record damaged: Fix leaves it out, says so and numbers the others from 1.
-printf 'X' | dd of="$drive/FILMS.V" conv=notrunc status=none
+# The first record damaged, more than its status byte: Fix leaves it out, says so and numbers
+# the others from 1.
+printf 'X?' | dd of="$drive/FILMS.V" conv=notrunc status=none
 maintenance 2
 e2e_wait "PROCEDURE TO FIX A DAMAGED DATA FILE"
 e2e_type y
@@ -80,7 +88,7 @@ sound "$1" FILMS.V
 
 # A standard text file with Linux line ends, imported into a file with entries: refused.
 {
-  for title in Casablanca Zelig; do
+  for title in 'Casablanca "As Time Goes By"' Zelig; do
     echo "$title"
     for _ in $(seq 21); do echo; done
     echo N
@@ -106,9 +114,23 @@ e2e_keys Enter
 e2e_wait "Select a Text file -- <Esc> to cancel"
 e2e_keys Right Enter                 # CLASSICS, STANDARD
 e2e_wait " 2 entries were imported from T:STANDARD.TXT."
+e2e_wait " 2 double quotes were stored as apostrophes, as the entry form stores them."
 e2e_keys Enter
 back_to_access
 sound "$1" NEWFILMS.V
+
+# Its text file: every line reads back as the 23 fields of an entry.
+e2e_keys Down Down Enter
+e2e_wait "FILE MAINT-<Esc> to Main"
+text_file newfilms
+python3 - "$texts/NEWFILMS.TXT" <<'PY' || e2e_fail "NEWFILMS.TXT: $(cat "$texts/NEWFILMS.TXT")"
+import csv, sys
+with open(sys.argv[1], newline="", encoding="cp437") as f:
+    rows = list(csv.reader(f))
+assert [len(r) for r in rows] == [23, 23], rows
+assert rows[0][0] == "Casablanca 'As Time Goes By'" and rows[1][0] == "Zelig", rows
+assert all(v == "" for r in rows for v in r[1:22]) and [r[22] for r in rows] == ["N", "N"], rows
+PY
 
 # Merge FILMS into NEWFILMS: same folder, so the reminder first.
 maintenance 3

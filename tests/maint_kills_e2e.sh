@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program killed with SIGKILL (ZORNIX_KILL_BEFORE_WRITE) at several moments of a Fix
-# and of an import, then started again for a Fix (after the Recover the program offers when an
-# import left entries waiting): zornix check passes the file and no entry is lost or there
-# twice. The Fix moves entries down (a damaged record before them); the import
+# and of an import, then started again for a Fix (after the repair the program offers as the
+# file opens: Recover when an import left entries waiting, the rest of a Fix that was
+# stopped): zornix check passes the file and no entry is lost or there twice. The Fix moves
+# entries down (a damaged record before them); the import
 # goes into an empty file from a text file with Linux line ends. Runs go in parallel.
 source "$(dirname "$0")/lib.sh"
 
@@ -30,7 +31,9 @@ e2e_keys Escape
 e2e_wait "ACCESS MENU"
 e2e_create_another_video_file c empty
 e2e_leave_from_access_menu
-printf 'X' | dd of="$fixture/b/FILMS.V" bs=1 seek=778 conv=notrunc status=none
+printf 'X?' | dd of="$fixture/b/FILMS.V" bs=1 seek=778 conv=notrunc status=none
+# Counting the entries in use, so that opening the file offers no Recover: the damage is Fix's.
+printf '\x05\x00' | dd of="$fixture/b/FILMS.VPO" bs=1 seek=5768 conv=notrunc status=none
 for title in "${imported[@]}"; do
   echo "$title"
   for _ in $(seq 21); do echo; done
@@ -38,34 +41,22 @@ for title in "${imported[@]}"; do
 done >"$fixture/t/STD.TXT"
 
 run_dir() { echo "$E2E_DIR/run-$1"; }
-screen_of() { e2e_tmux capture-pane -p -t "$1" 2>/dev/null; }
 
 # start NAME DIR KILL: the program on a copy of the fixture's drives (DIR), killed before its
 # write KILL (none when 0).
 start() {
   local name=$1 dir=$2 kill=$3
-  local command="cd $(e2e_quote "$dir") && env ZORNIX_DRIVE_B=$(e2e_quote "$dir/b")"
-  command+=" ZORNIX_DRIVE_C=$(e2e_quote "$dir/c") ZORNIX_DRIVE_T=$(e2e_quote "$dir/t")"
-  [ "$kill" = 0 ] || command+=" ZORNIX_KILL_BEFORE_WRITE=$kill"
-  command+=" $(e2e_quote "$bin"); echo \$? > $(e2e_quote "$dir/status-$name")"
-  e2e_tmux new-session -d -s "$name" -x 80 -y 25 -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 \
-    "$command; exec /bin/sh"
+  local vars=("ZORNIX_DRIVE_B=$dir/b" "ZORNIX_DRIVE_C=$dir/c" "ZORNIX_DRIVE_T=$dir/t")
+  [ "$kill" = 0 ] || vars+=("ZORNIX_KILL_BEFORE_WRITE=$kill")
+  e2e_session_start "$name" "$dir" "$dir/status-$name" "$bin" "${vars[@]}"
 }
 
 # wait_for NAME DIR TEXT...: polls until one of the texts shows (its number from 1 is printed)
-# or the program ended (0 is printed).
+# or the program ended (0 is printed); a wait that runs out is kept in DIR/timeouts.
 wait_for() {
-  local name=$1 dir=$2 deadline=$((SECONDS + 60)) i screen
+  local name=$1 dir=$2
   shift 2
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    screen=$(screen_of "$name")
-    for ((i = 1; i <= $#; i++)); do
-      grep -qF -- "${!i}" <<<"$screen" && { echo "$i"; return; }
-    done
-    [ -s "$dir/status-$name" ] && { echo 0; return; }
-    sleep 0.05
-  done
-  e2e_fail "$name: none of '$*' within 60s: $screen"
+  e2e_session_wait "$name" "$dir/status-$name" "$@" 2>>"$dir/timeouts"
 }
 
 # to_maintenance NAME DIR DRIVE ITEM: from the start, selects the first video file of DRIVE and
@@ -76,19 +67,22 @@ to_maintenance() {
   e2e_tmux send-keys -t "$name" -l y
   [ "$(wait_for "$name" "$dir" "ACCESS MENU")" = 1 ] || return 1
   e2e_tmux send-keys -t "$name" Enter "$3" Enter Enter
-  # Entries a killed import left waiting: the program offers Recover as the file opens.
-  case $(wait_for "$name" "$dir" "File:  " "typed in when the") in
-    1) ;;
-    2)
-      e2e_tmux send-keys -t "$name" Enter
-      [ "$(wait_for "$name" "$dir" "PROCEDURE TO RECOVER LOST ENTRIES")" = 1 ] || return 1
-      e2e_tmux send-keys -t "$name" -l y
-      [ "$(wait_for "$name" "$dir" "All entries have been properly entered.")" = 1 ] || return 1
-      e2e_tmux send-keys -t "$name" Enter
-      [ "$(wait_for "$name" "$dir" "File:  ")" = 1 ] || return 1
-      ;;
-    *) return 1 ;;
-  esac
+  # What a kill left half done: the program offers its repair as the file opens (Recover, or
+  # the rest of a Fix), which is taken.
+  local shown
+  while :; do
+    [ -s "$dir/status-$name" ] && return 1
+    case $(wait_for "$name" "$dir" "File:  " "Press any key" "Do you want to continue? (Y/N):") in
+      1) break ;;
+      2) shown=$(e2e_session_screen "$name" | sed 2d); e2e_tmux send-keys -t "$name" Enter ;;
+      3) shown=$(e2e_session_screen "$name" | sed 2d); e2e_tmux send-keys -t "$name" -l y ;;
+      *) return 1 ;;
+    esac
+    # The key taken before the next one goes (row 2 holds the clock).
+    while [ "$(e2e_session_screen "$name" | sed 2d)" = "$shown" ] && [ ! -s "$dir/status-$name" ]; do
+      sleep 0.05
+    done
+  done
   e2e_tmux send-keys -t "$name" Down Down Enter
   [ "$(wait_for "$name" "$dir" "FILE MAINT-<Esc> to Main")" = 1 ] || return 1
   local n
@@ -172,6 +166,7 @@ for what in fix import; do
       all="${imported[*]} "
       [[ "$all" == "$got"* ]] || e2e_fail "import killed before write $kill, then Fix: $got"
     fi
+    [ ! -s "$dir/timeouts" ] || e2e_fail "$(cat "$dir/timeouts")"
   done
   [ "$killed" -ge 5 ] || e2e_fail "$what: only $killed runs were killed"
   echo "$what: $killed of ${#kill_points[@]} runs killed, each mended by Fix"

@@ -91,6 +91,8 @@ struct VideoFile {
   std::string available_file_name;  // entry file name + "AV"
   std::string facts_file_name;      // entry file name + "0"
   std::string title;
+  // Whether its name file is whole, as the program writes it.
+  bool name_file_sound = true;
   std::array<std::string, 5> notice{};  // 1 holder, 2 year, 3 and 4 subtitle lines
   std::array<int, kIndexes + 1> index_on{0, 1, 1, 1, 1, 1, 1};  // indexes 1..6
   std::array<int, kIndexes + 1> update{};                       // indexes 1..6

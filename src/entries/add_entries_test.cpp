@@ -222,11 +222,11 @@ TEST(AddEntries, ABatchThatCouldNotBeLinkedStillHasItsCountersOnDisk) {
   EXPECT_EQ(store_testing::disk_index(a.p, 1), std::vector<int>{});
   EXPECT_EQ(a.count_on_disk(), 1);
   EXPECT_EQ(a.highest_on_disk(), 1);
-  // Counted but in no index: the checker sees a waiting entry that only Fix brings back.
+  // Counted but in no index: the checker sees a waiting entry that Recover takes in.
   const store::CheckReport report = store_testing::check_files(a.p.disk());
   EXPECT_TRUE(report.has(store::FaultKind::kEntryCount)) << store_testing::fault_lines(report);
   EXPECT_TRUE(report.has(store::FaultKind::kWaitingEntry));
-  EXPECT_EQ(report.mend_line(), "2 faults: Fix damaged file would mend them.");
+  EXPECT_EQ(report.mend_line(), "2 faults: Recover lost data would mend them.");
   // So the next addition, in this run or the next, does not overwrite it.
   a.add({"BRAZIL"});
   EXPECT_EQ(a.title_on_disk(1), "ALIEN");
@@ -361,25 +361,12 @@ TEST(AddEntriesFaults, EveryCallOfTwoAddLoopsWithTheirBatchLinks) {
       p.run(entries::add_entries);
     }
   };
-  // Stopped before a whole record (a new entry, or the first write of a link), the file holds
-  // nothing worse than entries waiting past the highest number, where Recover finds them, and
-  // the reused number 2, which the counters count from its claim on.
+  // Stopped before any write, the file holds nothing that Recover does not mend: entries
+  // waiting, entries linked half-way, the reused number 2 counted from its claim on.
   loops.also = [](TestProgram&, const store_testing::SweepRun& run) {
-    if (!run.killed || run.killed->length != store::kRecordLength) return;
-    const int reused = 2;
-    bool reused_waits = false;
-    for (const store::Fault& f : run.report.faults)
-      reused_waits =
-          reused_waits || (f.kind == store::FaultKind::kWaitingEntry && f.entry == reused);
-    for (const store::Fault& f : run.report.faults) {
-      if (f.kind == store::FaultKind::kWaitingEntry && f.entry != reused) {
-        EXPECT_EQ(f.mend, store::Mend::kRecover) << f.text;
-      } else {
-        EXPECT_TRUE(reused_waits && (f.kind == store::FaultKind::kWaitingEntry ||
-                                     f.kind == store::FaultKind::kEntryCount))
-            << f.text;
-      }
-    }
+    if (!run.killed) return;
+    EXPECT_FALSE(run.report.needs(store::Mend::kFix) || run.report.needs(store::Mend::kNeither))
+        << store_testing::fault_lines(run.report);
   };
   EXPECT_GT(store_testing::sweep_faults(loops), 100);
 }

@@ -104,13 +104,26 @@ void save_changed_entry(Program& app, store::RecordBuffer& b) {
   // The indexes know the entry by its old key fields: unlink with those, link with the new.
   for (int f = 1; f <= kKeyFields; ++f) b.field[f] = st.kept_key_fields[f];
   // Linked again into chains it is still in, it would be there twice: after a failed unlink the
-  // change is given up. Either way the slot table goes back to what the pointer file holds,
-  // which the link saves only when it gets through.
-  const auto slots_before = app.file.slots;
-  const bool unlinked = store::unlink_entry(app, st.current_entry, b) == 0;
+  // change is given up, the slot table going back to what the pointer file holds (as a link
+  // leaves it, whatever happens).
+  auto on_disk = app.file.slots;
+  // While its neighbours are rewritten the entry says "0", as an entry being linked does, so
+  // that Recover finds it should the program stop half-way; once out of the chains, the slots
+  // it headed are saved before its record changes, so that no slot names it for the old fields
+  // after its header holds the links for the new.
+  b.status = 0;
+  bool unlinked = store::write_header(app, st.current_entry, b) == 0 &&
+                  store::unlink_entry(app, st.current_entry, b) == 0;
+  if (unlinked && app.file.slots != on_disk) {
+    unlinked = store::save_counters(app) == 0;
+    if (unlinked) on_disk = app.file.slots;
+  }
   for (int f = 1; f <= kKeyFields; ++f) b.field[f] = now[f];
-  if (!unlinked || store::link_entry(app, st.current_entry, b, false) != 0)
-    app.file.slots = slots_before;
+  if (unlinked) {
+    store::link_entry(app, st.current_entry, b, false);
+  } else {
+    app.file.slots = on_disk;
+  }
   // The buffer says what the disk now says, header included, so that a later write back
   // cannot put the old links back. (A search keeps its own place and needs none of them.)
   b.field[store::kHeader] = store::encode_header(b);

@@ -14,11 +14,14 @@
 #include "store/chain_cache.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
+#include "store/file_set.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
 #include "store/index_slots.h"
+#include "store/name_file.h"
 #include "store/pointer_file.h"
 #include "store/selected_file.h"
+#include "store/stored_values.h"
 #include "text/text.h"
 
 namespace maint {
@@ -28,17 +31,18 @@ struct Plan {
   Survey survey;
   std::vector<int> kept;       // the old numbers of the entries to keep, in order
   std::vector<char> to_blank;  // records to blank before any entry moves
-  int damaged = 0;
+  int damaged = 0;             // records left out
+  int repaired = 0;            // records kept whose status byte alone was damaged
+  int emptied = 0;             // values the form never stores, given the empty value
 };
 
-int in_use_up_to_highest(const search::Program& app, const Survey& s) {
-  const int last = std::min(app.file.highest_entry, s.records);
-  return static_cast<int>(
-      std::count(s.held.begin() + 1, s.held.begin() + 1 + std::max(last, 0), Held::kInUse));
+bool walked_through(Held h) {
+  return h == Held::kInUse || h == Held::kDamagedStatus;
 }
 
-// The records in use that a chain of an index that is ON reaches from the slot table; each walk
-// ends at a record not in use and after as many steps as there are records.
+// The records in use (or in use but for their status byte) that a chain of an index that is ON
+// reaches from the slot table; each walk ends at any other record and after as many steps as
+// there are records.
 std::vector<char> reached_by_chains(const search::Program& app, const Survey& s) {
   std::vector<char> reached(s.held.size(), 0);
   for (int i = 1; i <= store::kIndexes; ++i) {
@@ -47,7 +51,7 @@ std::vector<char> reached_by_chains(const search::Program& app, const Survey& s)
     int steps = 0;
     for (int slot = region.first; slot <= region.last; ++slot) {
       for (int n = app.file.slots[slot]; n >= 1 && n <= s.records && steps < s.records; ++steps) {
-        if (s.held[n] != Held::kInUse) break;
+        if (!walked_through(s.held[n])) break;
         reached[n] = 1;
         n = s.next[n][i];
       }
@@ -64,23 +68,31 @@ bool plan_fix(search::Program& app, Plan& plan) {
   const int in_use = in_use_up_to_highest(app, s);
   // A stopped Fix left only entries to keep outside what it left behind.
   const bool all_entries = note.has_value() || f.highest_entry == 0;
-  const std::vector<char> reached = all_entries ? std::vector<char>() : reached_by_chains(app, s);
+  const std::vector<char> reached = reached_by_chains(app, s);
   plan.to_blank.assign(s.held.size(), 0);
   for (int n = 1; n <= s.records; ++n) {
     const bool left_behind = note && n > note->moved && n <= note->passed;
+    const bool listed = store::on_free_list(f, n);
     bool keep = false;
     switch (s.held[n]) {
       case Held::kInUse:
         keep = all_entries || n <= f.highest_entry || reached[n];
         break;
       case Held::kUnlinked:
-        keep = !store::on_free_list(f, n) && (note || is_waiting(app, n, in_use));
+      case Held::kBlank:
+        keep = (note && !listed && s.held[n] == Held::kUnlinked) ||
+               store::taken_in(unused_in(app, s, n, in_use));
         break;
+      case Held::kDamagedStatus:
+        // Whose status byte alone is damaged: an entry in use, when its place says so.
+        keep = reached[n] || ((all_entries || n <= f.highest_entry) && !listed);
+        if (keep && !left_behind) ++plan.repaired;
+        if (keep) break;
+        [[fallthrough]];
       case Held::kDamaged:
+      case Held::kCutShort:
         if (!left_behind) ++plan.damaged;
         continue;  // written over or blanked once the entries have moved
-      case Held::kBlank:
-        break;
     }
     if (keep && !left_behind) {
       plan.kept.push_back(n);
@@ -119,7 +131,7 @@ bool settle(search::Program& app, Plan& plan) {
   return store::save_counters(app) == 0;
 }
 
-bool move_entries(search::Program& app, const Plan& plan) {
+bool move_entries(search::Program& app, Plan& plan) {
   store::VideoFile& f = app.file;
   const int m = static_cast<int>(plan.kept.size());
   for (int k = 1; k <= m; ++k) {
@@ -128,6 +140,7 @@ bool move_entries(search::Program& app, const Plan& plan) {
     store::RecordBuffer b;
     if (store::read_entry(app, d, b, false) != 0) return false;
     show_transfer_progress(app, d, plan.survey.records);
+    plan.emptied += store::empty_odd_values(app.tables, b);
     b.status = 1;
     b.next.fill(0);
     b.prev.fill(0);
@@ -160,16 +173,27 @@ std::string counted(int n, const std::string& one, const std::string& many) {
 }
 
 // What the user is told once the file is whole again: that it was sound and what was checked,
-// or what was mended.
-std::vector<std::string> fixed_lines(const search::Program& app, const Plan& plan, bool was_sound) {
+// or what was mended (`named`: the name file was written whole again).
+std::vector<std::string> fixed_lines(const search::Program& app, const Plan& plan, bool was_sound,
+                                     bool named) {
   const int entries = static_cast<int>(plan.kept.size());
   const std::string renumbered = "Its " + counted(entries, "entry is", "entries are") +
                                  " numbered from 1 and the indexes are built anew.";
-  if (plan.damaged > 0)
-    return {"The file has been fixed.  " + std::to_string(plan.damaged) +
-                (plan.damaged == 1 ? " damaged record was" : " damaged records were") +
-                " left out.",
-            renumbered};
+  std::vector<std::string> mended;
+  auto tell = [&](int n, const std::string& one, const std::string& many) {
+    if (n > 0) mended.push_back(counted(n, one, many));
+  };
+  tell(plan.damaged, "damaged record was left out.", "damaged records were left out.");
+  tell(plan.repaired, "record kept whose status byte was damaged.",
+       "records kept whose status bytes were damaged.");
+  tell(plan.emptied, "value the entry form never stores was emptied.",
+       "values the entry form never stores were emptied.");
+  if (named) mended.push_back("The name file was written whole again.");
+  if (!mended.empty()) {
+    mended.front() = "The file has been fixed.  " + mended.front();
+    mended.push_back(renumbered);
+    return mended;
+  }
   if (!was_sound) return {"The file has been fixed.", renumbered};
   const int on =
       static_cast<int>(std::count(app.file.index_on.begin() + 1, app.file.index_on.end(), 1));
@@ -184,7 +208,20 @@ bool nothing_to_fix(search::Program& app) {
   int records = 0;
   if (!count_records(app, records)) return false;
   const store::VideoFile& f = app.file;
-  return records == 0 && f.entry_count == 0 && f.highest_entry == 0;
+  return records == 0 && f.entry_count == 0 && f.highest_entry == 0 && f.name_file_sound;
+}
+
+// A name file that is not whole is written again from what was read of it: a missing title is
+// the file's stem, missing flags are ON (the indexes were built for them).
+bool mend_name_file(search::Program& app) {
+  store::VideoFile& f = app.file;
+  if (f.name_file_sound) return false;
+  if (text::is_blank(f.title)) f.title = f.entry_file_name.substr(0, f.entry_file_name.rfind(".V"));
+  if (store::with_retry(app, "write", store::name_file_path(f),
+                        [&] { return store::write_name_file(app); }) != 0)
+    return false;
+  f.name_file_sound = true;
+  return true;
 }
 
 }  // namespace
@@ -209,7 +246,8 @@ void fix_damaged_file(search::Program& app) {
   // A Fix stopped before is not finished until this one ends, however the files look.
   store::CheckReport before;
   const bool checked = check_selected_file(app, before);
-  const bool was_sound = checked && before.sound() && !fix_note(app.file);
+  const bool was_sound =
+      checked && before.sound() && !fix_note(app.file) && app.file.name_file_sound;
   Plan plan;
   const bool planned = checked && plan_fix(app, plan);
   // The entries get new numbers: marks of the old ones would name other entries.
@@ -224,7 +262,8 @@ void fix_damaged_file(search::Program& app) {
     return;
   }
   store::reopen_set(app);
-  closing_message(app, fixed_lines(app, plan, was_sound));
+  const bool named = mend_name_file(app);
+  closing_message(app, fixed_lines(app, plan, was_sound, named));
 }
 
 }  // namespace maint

@@ -6,10 +6,15 @@
 // entry later.
 //
 // Kept: every entry in use, every entry written by an addition and never linked (past the
-// highest number, or at or below it while the entry count counts it: see is_waiting), also one
-// whose linking was cut short. An entry in use past the highest number is kept when a chain
-// reaches it or when the pointer file names no entry at all (zeroed); otherwise it is a copy an
-// earlier Fix left behind there.
+// highest number, or at or below it while the entry count counts it), also one whose linking
+// was cut short (see store/unused_record.h). An entry in use past the highest number is kept
+// when a chain reaches it or when the pointer file names no entry at all (zeroed); otherwise it
+// is a copy an earlier Fix left behind there. A record whose status byte alone is damaged (the
+// rest of its header links, a title, picked values the form stores) is kept as an entry in use
+// when a chain reaches it or its number is at or below the highest one and on no free-entry
+// list. A last record the entry file ends inside is no entry: it could not be written whole.
+// The kept entries' values that the form never stores are emptied, and a name file that is not
+// whole is written again; the closing message says what was left out, kept and emptied.
 //
 // Safe to stop at any moment: the highest entry number stays above every record until the
 // end, a note on the disk says how far the moving has come (see fix_note.h), and a Fix run

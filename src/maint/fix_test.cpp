@@ -90,21 +90,43 @@ TEST(Fix, RebuildsDamagedFilesKeepingEveryEntry) {
        [&](TestProgram& p) { patch_file(p, "FILMS.VPO", 0, zero_pointers); },
        {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"}},
       {"a damaged record, skipped and counted",
-       [](TestProgram& p) { patch_file(p, "FILMS.V", store_testing::record_at(2), "X"); },
+       [](TestProgram& p) { patch_file(p, "FILMS.V", store_testing::record_at(2), "X?"); },
        {"ALIEN", "CHINATOWN", "DUNE"},
        "The file has been fixed.  1 damaged record was left out."},
       {"two damaged records",
        [](TestProgram& p) {
-         patch_file(p, "FILMS.V", store_testing::record_at(1), "?");
-         patch_file(p, "FILMS.V", store_testing::record_at(4), "?");
+         patch_file(p, "FILMS.V", store_testing::record_at(1), "??");
+         patch_file(p, "FILMS.V", store_testing::record_at(4), "??");
        },
        {"BRAZIL", "CHINATOWN"},
        "The file has been fixed.  2 damaged records were left out."},
-      {"an entry file cut short in its last record",
+      {"a record whose status byte alone is damaged, kept as an entry",
+       [](TestProgram& p) { patch_file(p, "FILMS.V", store_testing::record_at(2), "X"); },
+       {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"},
+       "The file has been fixed.  1 record kept whose status byte was damaged."},
+      {"a damaged status byte past the highest number, where a chain reaches it",
+       [](TestProgram& p) {
+         patch_file(p, "FILMS.V", store_testing::record_at(4), "?");
+         patch_file(p, "FILMS.VPO", store_testing::word_at(store::kHighestWord), "\x03");
+       },
+       {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"}},
+      {"values the entry form never stores, emptied",
+       [](TestProgram& p) {
+         patch_file(p, "FILMS.V", store_testing::field_at(2, store::kHotList), "x");
+         patch_file(p, "FILMS.V", store_testing::field_at(3, store::kCategory), "Z");
+       },
+       {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"},
+       "The file has been fixed.  2 values the entry form never stores were emptied."},
+      {"a name file cut short, as an older creation stopped on the way leaves it",
+       [](TestProgram& p) { store_testing::put_file(p, "FILMS.VNA", "FILMS\r\n 1\r\n 1\r\n"); },
+       {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"},
+       "The file has been fixed.  The name file was written whole again."},
+      {"an entry file cut short in its last record, which could not be written whole",
        [](TestProgram& p) {
          std::filesystem::resize_file(p.folder + "/FILMS.V", 3 * store::kRecordLength + 300);
        },
-       {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"}},
+       {"ALIEN", "BRAZIL", "CHINATOWN"},
+       "The file has been fixed.  1 damaged record was left out."},
       {"a link cut short: written, counted, its status still 0",
        [](TestProgram& p) { patch_file(p, "FILMS.V", store_testing::record_at(3), "0"); },
        {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"}},

@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "maint/csv_export.h"
+#include "maint/recover.h"
 #include "store/entry_record.h"
+#include "store/fault_sweep_testing.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
@@ -17,6 +19,19 @@
 
 namespace maint_testing {
 namespace {
+
+// The fault sweeps' next run after a kill takes the recovery the program offers on opening,
+// whatever floor the swept operation is on: any key for the message, Y for the procedure, any
+// key for its closing message.
+using NextRun = TestProgramOf<search::Program>;
+const bool recovery_set = [] {
+  store_testing::set_next_run(
+      {[] { return std::make_unique<NextRun>(); },
+       [](ProgramDoubles& p) {
+         static_cast<NextRun&>(p).run(maint::offer_recovery, {"X", "Y", "X"});
+       }});
+  return true;
+}();
 
 const char* const kDirectors[] = {"SCOTT, RIDLEY", "ALLEN, WOODY", "LYNCH, DAVID", "MANN, MICHAEL"};
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/record_buffer.h"
+#include "store/unused_record.h"
 
 namespace search {
 struct Program;
@@ -18,6 +19,10 @@ enum class Held {
   kInUse,     // status "1"
   kUnlinked,  // status "0" with a title: deleted, or written and waiting to be linked
   kDamaged,   // not an entry record: its first byte is no status digit
+  // Not an entry record either, but only its first byte is damaged: the rest of its header is
+  // links, its title is not blank and its picked values are ones the form stores.
+  kDamagedStatus,
+  kCutShort,  // the last record, which the entry file ends inside: never an entry
 };
 
 struct Survey {
@@ -27,6 +32,8 @@ struct Survey {
   // which a repair need not write again.
   std::vector<char> plain;
   std::vector<std::array<int, store::kIndexes + 1>> next;  // next links as the header holds them
+  // True for a record whose header holds links, or that a slot of an index that is ON names.
+  std::vector<char> linked;
 };
 
 // The number of records in the entry file (a last one cut short counted), at most 32767, and
@@ -37,15 +44,11 @@ bool count_records(search::Program& app, int& records, bool* cut_short = nullptr
 // when the user gave up a failed read.
 bool survey_records(search::Program& app, int from, Survey& survey);
 
-// Whether a status-"0" record with a title is an entry written by an addition and never linked
-// (rather than a deleted one): its number is not on the free-entry list and it lies past the
-// highest entry number, or at or below it while the entry count counts more entries than are in
-// use there (so that the counters count it). `in_use` is the number of records in use at or
-// below the highest entry number.
-bool is_waiting(const search::Program& app, int n, int in_use);
+// The records in use at or below the highest entry number.
+int in_use_up_to_highest(const search::Program& app, const Survey& survey);
 
-// The records past the highest entry number that wait to be linked, in number order; false
-// when the user gave up a failed read.
-bool waiting_past_highest(search::Program& app, std::vector<int>& waiting);
+// What record n, kBlank or kUnlinked, is (see store/unused_record.h); `in_use` is the number of
+// records in use at or below the highest entry number.
+store::Unused unused_in(const search::Program& app, const Survey& survey, int n, int in_use);
 
 }  // namespace maint

@@ -1,8 +1,12 @@
 #include "maint/recover.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "maint/fix.h"
+#include "maint/fix_check.h"
+#include "maint/fix_note.h"
 #include "maint/procedure_screen.h"
 #include "maint/record_survey.h"
 #include "maint/reload_tables.h"
@@ -13,12 +17,40 @@
 #include "search/program.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
+#include "store/file_set.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
+#include "store/pointer_file.h"
 #include "text/text.h"
 
 namespace maint {
 namespace {
+
+// What Recover has to do, from the records.
+struct Recovery {
+  Survey survey;
+  std::vector<int> take_in;   // entries to link, in number order
+  std::vector<int> deleting;  // deletions to finish
+  int in_use = 0;             // records in use at or below the highest entry number
+  bool recount = false;       // the entry count is not the number of entries in use
+
+  bool any() const { return !take_in.empty() || !deleting.empty() || recount; }
+};
+
+// False when the user gave up a failed read.
+bool plan_recovery(search::Program& app, Recovery& r) {
+  Survey& s = r.survey;
+  if (!survey_records(app, 1, s)) return false;
+  r.in_use = in_use_up_to_highest(app, s);
+  for (int n = 1; n <= s.records; ++n) {
+    if (s.held[n] != Held::kBlank && s.held[n] != Held::kUnlinked) continue;
+    const store::Unused u = unused_in(app, s, n, r.in_use);
+    if (store::taken_in(u)) r.take_in.push_back(n);
+    if (u == store::Unused::kDeleting) r.deleting.push_back(n);
+  }
+  r.recount = app.file.entry_count != r.in_use;
+  return true;
+}
 
 // For a file without entries: true when the user still wants to look for some.
 bool look_anyway(search::Program& app) {
@@ -37,19 +69,72 @@ std::string plural(int n, const std::string& one, const std::string& many) {
   return std::to_string(n) + (n == 1 ? one : many);
 }
 
-void recover_entries(search::Program& app, const std::vector<int>& waiting) {
+// The lines that end Recover's closing message when the checker still finds faults.
+std::vector<std::string> faults_left(search::Program& app) {
+  store::CheckReport report;
+  if (!check_selected_file(app, report)) return {};
+  if (report.sound() && app.file.name_file_sound) return {};
+  return {"The file has faults that Recover does not mend: Fix damaged file mends them."};
+}
+
+// The deletion of entry d, on the free-entry list already, finished: out of the chains that
+// still name it, then its empty header.
+bool finish_deletion(search::Program& app, int d) {
+  store::RecordBuffer b;
+  if (store::read_entry(app, d, b, false) != 0) return false;
+  const auto slots = app.file.slots;
+  if (store::unlink_entry(app, d, b) != 0 || store::save_counters(app) != 0) {
+    app.file.slots = slots;
+    return false;
+  }
+  return store::write_header(app, d, store::RecordBuffer{}) == 0;
+}
+
+// Entry n linked under its number: first taken out of whatever its own links name, so that a
+// link cut short is done again from the chains as they were before it.
+bool take_in(search::Program& app, Recovery& r, int n) {
+  store::VideoFile& f = app.file;
+  store::RecordBuffer b;
+  if (store::read_entry(app, n, b, false) != 0) return false;
+  const auto slots = f.slots;
+  if (r.survey.linked[n] && store::unlink_entry(app, n, b) != 0) {
+    f.slots = slots;
+    return false;
+  }
+  // Counted as the entries in use are, with this one: the link saves the counters.
+  for (int k = f.highest_entry + 1; k <= std::min(n, r.survey.records); ++k)
+    if (r.survey.held[k] == Held::kInUse) ++r.in_use;
+  f.highest_entry = std::max(f.highest_entry, n);
+  f.entry_count = r.in_use + 1;
+  b.status = 0;
+  if (store::link_entry(app, n, b, false) != 0) return false;
+  ++r.in_use;
+  r.survey.held[n] = Held::kInUse;
+  return true;
+}
+
+void could_not(search::Program& app, const std::string& what, int done, std::size_t of) {
+  reload_tables(app);
+  closing_message(app,
+                  {what, plural(done, " entry was", " entries were") + " recovered of " +
+                             std::to_string(of) + ": run Recover lost data again for the rest."});
+}
+
+void carry_out(search::Program& app, Recovery& r) {
   screen::Screen& s = app.screen;
   store::VideoFile& f = app.file;
+  for (int d : r.deleting) {
+    if (!finish_deletion(app, d)) {
+      could_not(app, "The deletion of entry" + text::number(d) + " could not be finished.", 0,
+                r.take_in.size());
+      return;
+    }
+  }
   int recovered = 0;
-  for (int n : waiting) {
-    store::count_new_entry(f, n);
-    store::RecordBuffer b;
-    if (store::link_entry(app, n, b, true) != 0) {
-      reload_tables(app);
-      closing_message(app, {"Entry" + text::number(n) + " could not be recovered.",
-                            plural(recovered, " entry was", " entries were") + " recovered of " +
-                                std::to_string(waiting.size()) +
-                                ": run Recover lost data again for the rest."});
+  for (int n : r.take_in) {
+    if (!take_in(app, r, n)) {
+      could_not(app, "Entry" + text::number(n) + " could not be recovered.", recovered,
+                r.take_in.size());
       return;
     }
     ++recovered;
@@ -58,8 +143,22 @@ void recover_entries(search::Program& app, const std::vector<int>& waiting) {
     screen::coloured_write(s, "Entry" + text::number(n) + " recovered.", 0, 10, 1, value);
     screen::present(app);
   }
+  if (f.entry_count != r.in_use) {
+    f.entry_count = r.in_use;
+    if (store::save_counters(app) != 0) {
+      could_not(app, "The entry count could not be saved.", recovered, r.take_in.size());
+      return;
+    }
+  }
   store::reopen_set(app);
-  closing_message(app, {"All entries have been properly entered."});
+  // What was done: entries taken in, else a deletion finished, else the count put right.
+  std::vector<std::string> lines = {
+      !r.take_in.empty()    ? "All entries have been properly entered."
+      : !r.deleting.empty() ? "The deletion that was stopped has been finished."
+                            : "The entry count has been put right:" + text::number(r.in_use) +
+                                  (r.in_use == 1 ? " entry is" : " entries are") + " in use."};
+  for (std::string& line : faults_left(app)) lines.push_back(std::move(line));
+  closing_message(app, lines);
 }
 
 // From the first question on.
@@ -72,16 +171,28 @@ void recover(search::Program& app) {
     return;
   screen::set_colour_role(app.screen, screen::Role::kValue);
   store::set_all_update_flags(app);
-  std::vector<int> waiting;
-  if (!waiting_past_highest(app, waiting)) {
+  if (fix_note(app.file)) {
+    closing_message(app, {"Fix damaged file was stopped before it ended: run it again to finish "
+                          "the repair."});
+    return;
+  }
+  Recovery r;
+  if (!plan_recovery(app, r)) {
+    reload_tables(app);
     closing_message(app, {"The entry file could not be read: nothing was recovered."});
     return;
   }
-  if (waiting.empty()) {
-    closing_message(app, {"No lost entries were found: there is nothing to recover."});
+  if (r.any()) {
+    carry_out(app, r);
     return;
   }
-  recover_entries(app, waiting);
+  std::vector<std::string> faults = faults_left(app);
+  if (faults.empty()) {
+    closing_message(app, {"No lost entries were found: there is nothing to recover."});
+  } else {
+    closing_message(app, {"No lost entries were found, but the file has faults: Fix damaged file",
+                          "mends them."});
+  }
 }
 
 }  // namespace
@@ -92,12 +203,36 @@ void recover_lost_data(search::Program& app) {
 }
 
 void offer_recovery(search::Program& app) {
-  std::vector<int> waiting;
-  if (!app.file.selected() || !waiting_past_highest(app, waiting) || waiting.empty()) return;
-  const int n = static_cast<int>(waiting.size());
-  screen::message_and_key(app, {plural(n, " entry", " entries") + " typed in when the",
-                                "program stopped " + std::string(n == 1 ? "is" : "are") + " not in",
-                                "the file yet.", "Press any key: "});
+  if (!app.file.selected()) return;
+  if (!app.file.name_file_sound)
+    screen::message_and_key(
+        app, {"The name file is not", "whole: Fix damaged", "file mends it.", "Press any key: "});
+  if (fix_note(app.file)) {
+    screen::message_and_key(
+        app,
+        {"Fix damaged file was", "stopped before it ended:", "it goes on now.", "Press any key: "});
+    fix_damaged_file(app);
+    return;
+  }
+  Recovery r;
+  if (!plan_recovery(app, r) || !r.any()) return;
+  const int n = static_cast<int>(r.take_in.size());
+  if (n > 0) {
+    screen::message_and_key(
+        app, {plural(n, " entry", " entries") + " typed in when the",
+              "program stopped " + std::string(n == 1 ? "is" : "are") + " not in", "the file yet.",
+              "Press any key: "});
+  } else if (!r.deleting.empty()) {
+    screen::message_and_key(
+        app, {"The program stopped", "before a deletion was", "finished.", "Press any key: "});
+  } else {
+    const int count = app.file.entry_count;
+    screen::message_and_key(
+        app, {"This file counts" + text::number(count),
+              std::string(count == 1 ? "entry" : "entries") + " but" + text::number(r.in_use) +
+                  (r.in_use == 1 ? " is" : " are") + " in use.",
+              "Press any key: "});
+  }
   recover(app);
 }
 

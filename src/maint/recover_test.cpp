@@ -5,9 +5,13 @@
 #include "maint/maint_testing.h"
 #include "platform/keys.h"
 #include "search/program.h"
+#include "store/entry_record.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/free_entries.h"
+#include "store/index_chain.h"
+#include "store/pointer_file.h"
+#include "store/record_layout.h"
 #include "store/store_testing.h"
 #include "store/test_program.h"
 #include "text/text.h"
@@ -87,6 +91,134 @@ TEST(Recover, OfferedWhenAFileWithWaitingEntriesIsOpened) {
   EXPECT_EQ(titles_in_use(p), (Titles{"ALIEN", "BRAZIL"}));
   // Nothing waits any more: nothing is said.
   EXPECT_FALSE(p.run(maint::offer_recovery).script_ended);
+}
+
+// An addition stopped at each write of its entry's link in turn: before its record, between
+// the neighbours' headers, before the pointer file, before its status "1". The next run offers
+// the entry, Recover links it (undoing what the stop left half done first) and the file is
+// sound, every entry in use once.
+TEST(Recover, TakesInAnEntryStoppedAtEachStepOfItsLink) {
+  auto prepare = [](TestProgram& p) {
+    films(p, {"ALIEN", "BATMAN", "BRAZIL", "CHINATOWN"});
+    // In the chains of its title's letters, its director's and its category, between entries.
+    ASSERT_EQ(store_testing::write_unlinked_entry(
+                  p.app, {"BLADE RUNNER", "1982", "MANN, MICHAEL", "3", "FORD", ""}),
+              5);
+  };
+  int writes = 0;
+  {
+    TestProgram p;
+    prepare(p);
+    const int before = p.faults.count(platform::FaultyFiles::kWrite);
+    ASSERT_EQ(store::link_entry(p.app, 5, p.app.current, false), 0);
+    writes = p.faults.count(platform::FaultyFiles::kWrite) - before;
+  }
+  ASSERT_GE(writes, 5);
+  for (int k = 1; k <= writes; ++k) {
+    SCOPED_TRACE("stopped before write " + std::to_string(k));
+    TestProgram p;
+    prepare(p);
+    p.faults.kill_before(platform::FaultyFiles::kWrite, k);
+    EXPECT_THROW(store::link_entry(p.app, 5, p.app.current, false), platform::FaultyFiles::Killed);
+    const store::CheckReport left = store_testing::check_files(p.disk());
+    EXPECT_FALSE(left.needs(store::Mend::kFix) || left.needs(store::Mend::kNeither))
+        << store_testing::fault_lines(left);
+    maint_testing::run_again(
+        p,
+        [](TestProgram& next) {
+          next.run(maint::offer_recovery, {"X", "Y", "X"});
+        },
+        [](TestProgram& next) {
+          EXPECT_EQ(titles_in_use(next),
+                    (Titles{"ALIEN", "BATMAN", "BRAZIL", "CHINATOWN", "BLADE RUNNER"}));
+          EXPECT_EQ(next.text(1, 1, 39), "All entries have been properly entered.");
+          store_testing::expect_sound(next);
+        });
+  }
+}
+
+// An addition that took a number of the free-entry list claims it before writing its entry:
+// stopped before the link, the entry is counted under a number at or below the highest one.
+// Opening the file offers it, and Recover takes it in.
+// ALIEN, BRAZIL and CHINATOWN, BRAZIL deleted and its number claimed by an addition, as the
+// add loop claims a number of the free-entry list before it writes the entry.
+void claim_number_two(TestProgram& p) {
+  films(p, {"ALIEN", "BRAZIL", "CHINATOWN"});
+  store_testing::delete_entry(p.app, 2);
+  int free_position = p.app.file.free_list[1];
+  ASSERT_EQ(store::next_entry_number(p.app, free_position, 0), 2);
+  store::Claim claim;
+  ASSERT_EQ(store::claim_reused_number(p.app, free_position, claim), 0);
+}
+
+TEST(Recover, TakesInAnEntryWaitingUnderAReusedNumber) {
+  TestProgram p;
+  claim_number_two(p);
+  store_testing::fill_entry(p.app, {"SOLARIS", "1972", "TARKOVSKY, ANDREI", "9", "", ""});
+  ASSERT_EQ(store::write_new_entry(p.app, 2, p.app.current), 0);
+  const store::CheckReport left = store_testing::check_files(p.disk());
+  EXPECT_TRUE(left.has(store::FaultKind::kWaitingEntry)) << store_testing::fault_lines(left);
+  EXPECT_EQ(left.mend_line(), "2 faults: Recover lost data would mend them.");
+  maint_testing::run_again(
+      p,
+      [](TestProgram& next) {
+        next.terminal.keep_frames = true;
+        HeadlessRun run = next.run(maint::offer_recovery, {"X", "Y", "X"});
+        EXPECT_TRUE(run.showed_anywhere("1 entry typed in when the"));
+        EXPECT_TRUE(run.showed(10, "Entry 2 recovered.", 1));
+      },
+      [](TestProgram& next) {
+        EXPECT_EQ(titles_in_use(next), (Titles{"ALIEN", "SOLARIS", "CHINATOWN"}));
+        EXPECT_EQ(next.app.file.entry_count, 3);
+        store_testing::expect_sound(next);
+      });
+}
+
+// A stop before a claimed record was written leaves it blank and counted: opening the file says
+// so, and Recover puts the count right.
+TEST(Recover, PutsTheCountRightWhenAClaimedNumberWasNeverWritten) {
+  TestProgram p;
+  claim_number_two(p);
+  maint_testing::run_again(
+      p,
+      [](TestProgram& next) {
+        next.terminal.keep_frames = true;
+        HeadlessRun run = next.run(maint::offer_recovery, {"X", "Y", "X"});
+        EXPECT_TRUE(run.showed_anywhere("This file counts 3"));
+        EXPECT_TRUE(run.showed_anywhere("entries but 2 are in use."));
+        EXPECT_EQ(next.text(1, 1, 57), "The entry count has been put right: 2 entries are in use.");
+      },
+      [](TestProgram& next) {
+        EXPECT_EQ(titles_in_use(next), (Titles{"ALIEN", "CHINATOWN"}));
+        EXPECT_EQ(next.app.file.entry_count, 2);
+        store_testing::expect_sound(next);
+      });
+}
+
+// With nothing half done, faults that only Fix mends are named as Fix's.
+TEST(Recover, FindingNothingInADamagedFileSaysThatFixMendsIt) {
+  TestProgram p;
+  films(p, {"ALIEN", "BRAZIL", "CHINATOWN"});
+  store_testing::patch_file(p, "FILMS.V", store_testing::record_at(3), "X?");
+  store_testing::patch_file(p, "FILMS.VPO", store_testing::word_at(store::kCountWord), "\x02");
+  ASSERT_TRUE(store_testing::open_video_file(p, "FILMS", "A:"));
+  EXPECT_FALSE(p.run(maint::recover_lost_data, {"Y", "X"}).script_ended);
+  EXPECT_EQ(p.text(1, 1, 69),
+            "No lost entries were found, but the file has faults: Fix damaged file");
+  EXPECT_EQ(p.text(2, 1, 11), "mends them.");
+}
+
+// A name file that is not whole (a creation of an earlier version stopped on the way) is told
+// as the file opens, with the repair that mends it.
+TEST(Recover, OpeningAFileWhoseNameFileIsNotWholeSaysSo) {
+  TestProgram p;
+  films(p, {"ALIEN"});
+  store_testing::put_file(p, "FILMS.VNA", "FILMS\r\n 1\r\n");
+  ASSERT_TRUE(store_testing::open_video_file(p, "FILMS", "A:"));
+  HeadlessRun run = p.run(maint::offer_recovery, {"X"});
+  EXPECT_FALSE(run.script_ended);
+  EXPECT_TRUE(run.showed_anywhere("The name file is not"));
+  EXPECT_TRUE(run.showed_anywhere("whole: Fix damaged"));
 }
 
 // Every open, read, write and close of a Recover of two entries fails in turn, and the program

@@ -29,7 +29,10 @@ std::string export_line(const store::RecordBuffer& b) {
   std::string line;
   for (int f = 1; f < store::kFields; ++f) {
     if (f > 1) line += ',';
-    line += '"' + text::trim_right(b.field[f]) + '"';
+    // A double quote stored by an import of earlier versions would end the value early.
+    std::string value = text::trim_right(b.field[f]);
+    text::quotes_to_apostrophes(value);
+    line += '"' + value + '"';
   }
   return line + "\r\n";
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Entries as plain text files hold them. The export line: the 23 fields in field order, each
 // with its trailing blanks removed and in double quotes, separated by commas, ended by carriage
-// return and line feed. The two import formats: the standard one, 23 lines to an entry, one
-// field per line as it stands; and the backslash one, where a line holding only "\" starts an
-// entry, followed by its title, then up to nine description lines and the Hot List letter.
+// return and line feed; a double quote in a value (which the entry form never stores) goes out
+// as an apostrophe, so that every line reads back field for field. The two import formats: the
+// standard one, 23 lines to an entry, one field per line as it stands; and the backslash one, where
+// a line holding only "\" starts an entry, followed by its title, then up to nine description lines
+// and the Hot List letter.
 
 #include <string>
 #include <string_view>

@@ -68,6 +68,19 @@ TEST(ExportLine, QuotesEveryFieldWithoutTrailingBlanksAndEndsWithCrLf) {
                                        "\"N\"\r\n");
 }
 
+// A double quote an import of an earlier version stored would end its value early: it goes out
+// as an apostrophe, and the line stays 23 quoted values.
+TEST(ExportLine, ADoubleQuoteOnTheDiskGoesOutAsAnApostrophe) {
+  RecordBuffer b;
+  b.field[store::kTitle] = "THE \"QUOTED\" FILM";
+  b.field[store::kFirstDescription] = "\"";
+  b.field[store::kHotList] = "Y";
+  const std::string line = maint::export_line(b);
+  EXPECT_TRUE(line.starts_with("\"THE 'QUOTED' FILM\",\"\",")) << line;
+  EXPECT_NE(line.find(",\"'\","), std::string::npos) << line;
+  EXPECT_EQ(std::count(line.begin(), line.end(), '"'), 2 * 23) << line;
+}
+
 TEST(StandardText, EveryTwentyThreeLinesAreAnEntryAndTheRestAShortOne) {
   struct Case {
     int lines;

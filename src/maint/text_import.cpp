@@ -17,6 +17,7 @@
 #include "store/free_entries.h"
 #include "store/index_chain.h"
 #include "store/record_layout.h"
+#include "store/stored_values.h"
 #include "text/text.h"
 
 namespace maint {
@@ -34,7 +35,8 @@ Emptiness emptiness(search::Program& app, Survey& survey) {
   if (!survey_records(app, 1, survey)) return Emptiness::kUnreadable;
   for (int n = 1; n <= survey.records; ++n) {
     if (survey.held[n] == Held::kInUse && n <= f.highest_entry) return Emptiness::kHoldsEntries;
-    if (survey.held[n] == Held::kUnlinked && is_waiting(app, n, 0)) return Emptiness::kEntriesWait;
+    const bool unused = survey.held[n] == Held::kUnlinked || survey.held[n] == Held::kBlank;
+    if (unused && store::taken_in(unused_in(app, survey, n, 0))) return Emptiness::kEntriesWait;
   }
   return Emptiness::kEmpty;
 }
@@ -80,7 +82,17 @@ struct Importing {
   std::string name;
   int handle = store::kClosed;
   int imported = 0;
+  int quotes = 0;   // double quotes stored as apostrophes
+  int emptied = 0;  // picked values the form never stores, stored empty
 };
+
+// The entry as the entry form would have stored it: the form refuses a double quote, and picks
+// the coded fields and the Hot List from their lists.
+store::RecordBuffer as_the_form_stores(search::Program& app, Importing& im, store::RecordBuffer b) {
+  for (int f = 1; f < store::kFields; ++f) im.quotes += text::quotes_to_apostrophes(b.field[f]);
+  im.emptied += store::empty_odd_values(app.tables, b);
+  return b;
+}
 
 void show_entry(search::Program& app, int i, const store::RecordBuffer& b) {
   screen::Screen& s = app.screen;
@@ -96,7 +108,7 @@ End store_entries(search::Program& app, Importing& im,
                   const std::vector<store::RecordBuffer>& entries) {
   for (const store::RecordBuffer& b : entries) {
     show_entry(app, im.imported + 1, b);
-    const AppendResult added = append_entry(app, b);
+    const AppendResult added = append_entry(app, as_the_form_stores(app, im, b));
     if (added.how == Appended::kFull) return End::kFull;
     if (added.how != Appended::kDone) return End::kStopped;
     ++im.imported;
@@ -148,7 +160,18 @@ void show_end(search::Program& app, const Importing& im, End end) {
           "The video file is full: the import was stopped after" + entries_word(im.imported) + ".";
       break;
   }
-  closing_message(app, {line});
+  std::vector<std::string> lines = {line};
+  if (im.quotes > 0)
+    lines.push_back(text::number(im.quotes) +
+                    (im.quotes == 1 ? " double quote was stored as an apostrophe,"
+                                    : " double quotes were stored as apostrophes,") +
+                    " as the entry form stores them.");
+  if (im.emptied > 0)
+    lines.push_back(text::number(im.emptied) +
+                    (im.emptied == 1 ? " value the entry form never stores was"
+                                     : " values the entry form never stores were") +
+                    " left empty.");
+  closing_message(app, lines);
 }
 
 }  // namespace

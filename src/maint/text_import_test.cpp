@@ -33,6 +33,10 @@ std::vector<std::string> entry_lines(const std::string& title) {
   for (int f = 2; f <= 23; ++f)
     lines.push_back(("V" + std::to_string(f)).substr(0, store::field_length(f)) + "  ");
   lines[1] = "1950";
+  // Codes of the value lists of Category, Awards and Rated.
+  lines[3] = "3";
+  lines[6] = "1";
+  lines[7] = "2";
   lines[22] = "Y";
   return lines;
 }
@@ -84,6 +88,31 @@ TEST(Import, RoundTripGivesBackEveryValueInOrder) {
     expected += "\r\n";
   }
   EXPECT_EQ(file_bytes(p, "OUT.TXT"), expected);
+}
+
+// What the entry form would have refused is stored as it would have stored it, and told: a
+// double quote as an apostrophe, a code outside its list and a Hot List other than Y or N as
+// nothing chosen (an entry that the text ends in the middle of has no Hot List letter).
+TEST(Import, StoresWhatTheFormWouldHaveStoredAndSaysHowMuchItChanged) {
+  TestProgram p;
+  films(p, {});
+  std::vector<std::string> odd = entry_lines("THE \"BIG\" SLEEP");
+  odd[3] = "Q";             // no category of the list
+  odd[13] = "SAID \"NO\"";  // the first description line
+  odd[22] = "x";
+  store_testing::put_file(p, "IN.TXT", text_of({odd, {"ZELIG"}}));
+  import(p, TextFormat::kStandard);
+  EXPECT_EQ(p.text(1, 1, 39), " 2 entries were imported from A:IN.TXT.");
+  EXPECT_EQ(text::trim_right(p.row(2)),
+            " 4 double quotes were stored as apostrophes, as the entry form stores them.");
+  EXPECT_EQ(text::trim_right(p.row(3)), " 3 values the entry form never stores were left empty.");
+  const std::string entries = file_bytes(p, "FILMS.V");
+  EXPECT_EQ(store_testing::field_on_disk(entries, 1, store::kTitle), "THE 'BIG' SLEEP");
+  EXPECT_EQ(store_testing::field_on_disk(entries, 1, store::kFirstDescription), "SAID 'NO'");
+  EXPECT_EQ(store_testing::field_on_disk(entries, 1, store::kCategory), "");
+  EXPECT_EQ(store_testing::field_on_disk(entries, 1, store::kHotList), "N");
+  EXPECT_EQ(store_testing::field_on_disk(entries, 2, store::kHotList), "N");
+  store_testing::expect_sound(p);
 }
 
 TEST(Import, LinuxLineEndsAndAnEndOfTextByteImportLikeDosOnes) {

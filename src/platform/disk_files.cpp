@@ -415,7 +415,7 @@ int DiskFiles::write(int handle, std::int64_t offset, std::string_view bytes,
   written = 0;
   OpenFile* f = find(handle);
   if (!f) return status::kInvalidHandle;
-  if (kill_before_write_ > 0 && ++writes_ == kill_before_write_) ::raise(SIGKILL);
+  kill_point();
   if (f->mapping.store(offset, bytes)) {
     written = bytes.size();
     return 0;
@@ -425,6 +425,32 @@ int DiskFiles::write(int handle, std::int64_t offset, std::string_view bytes,
   const int status = write_through(f->fd, offset, bytes, written);
   f->mapping.reached(offset, written);
   return status;
+}
+
+void DiskFiles::kill_point() {
+  if (kill_before_write_ > 0 && ++writes_ == kill_before_write_) ::raise(SIGKILL);
+}
+
+int DiskFiles::resize(int handle, std::int64_t length) {
+  OpenFile* f = find(handle);
+  if (!f) return status::kInvalidHandle;
+  kill_point();
+  if (::ftruncate(f->fd, static_cast<off_t>(length)) != 0) return status_for_errno(errno);
+  f->mapping.shrank_to(length);
+  return 0;
+}
+
+int DiskFiles::rename(std::string_view from, std::string_view to) {
+  Split old_name, new_name;
+  int status = split(from, old_name);
+  if (status == 0) status = split(to, new_name);
+  if (status != 0) return status;
+  if (!old_name.found) return status::kFileNotFound;
+  kill_point();
+  const std::string old_path = (fs::path(old_name.folder) / old_name.name).string();
+  const std::string new_path = (fs::path(new_name.folder) / new_name.name).string();
+  if (::rename(old_path.c_str(), new_path.c_str()) != 0) return status_for_errno(errno);
+  return sync_folder(new_name.folder);
 }
 
 int DiskFiles::size(int handle, std::int64_t& length) {

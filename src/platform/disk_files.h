@@ -77,6 +77,9 @@ class DiskFiles : public Files {
            std::size_t& got) override;
   int write(int handle, std::int64_t offset, std::string_view bytes, std::size_t& written) override;
   int size(int handle, std::int64_t& length) override;
+  int resize(int handle, std::int64_t length) override;
+  // Made durable at once, the folder synced; counted as a write by ZORNIX_KILL_BEFORE_WRITE.
+  int rename(std::string_view from, std::string_view to) override;
   int find_first(std::string_view pattern, int attributes, std::string& name) override;
   int find_next(std::string& name) override;
   int lock(std::string_view dos_name, int& lock_handle, int& holder) override;
@@ -108,6 +111,7 @@ class DiskFiles : public Files {
   };
   struct Split;
   int split(std::string_view dos_name, Split& out) const;
+  void kill_point();
   // Where a plain name opened for reading is read from; false when its set has no folder.
   bool program_file(Split& s) const;
   OpenFile* find(int handle);

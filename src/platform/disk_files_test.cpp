@@ -136,6 +136,32 @@ TYPED_TEST(FilesContract, CreateEmptiesAFileWhateverItsCase) {
   EXPECT_FALSE(fs::exists(fs::path(this->folder) / "FILMS.V"));
 }
 
+// A file cut back keeps its first bytes, whether they were written into its memory or past its
+// end; a renamed one replaces the file of its new name (whatever that one's case) in one step.
+TYPED_TEST(FilesContract, ResizeCutsBackAndRenameReplaces) {
+  ASSERT_EQ(this->open("FILMS.V", platform::kModeCreate), 0);
+  const int handle = this->last_handle;
+  std::size_t written = 0;
+  ASSERT_EQ(this->files().write(handle, 0, "0123456789", written), 0);
+  ASSERT_EQ(this->files().write(handle, 10, "abcdef", written), 0);
+  EXPECT_EQ(this->files().resize(handle, 12), 0);
+  EXPECT_EQ(this->read_all(handle), "0123456789ab");
+  ASSERT_EQ(this->files().write(handle, 4, "XY", written), 0);
+  EXPECT_EQ(this->read_all(handle), "0123XY6789ab");
+  std::int64_t length = 0;
+  EXPECT_EQ(this->files().size(handle, length), 0);
+  EXPECT_EQ(length, 12);
+  EXPECT_EQ(this->files().close(handle), 0);
+  EXPECT_EQ(get(fs::path(this->folder) / "FILMS.V"), "0123XY6789ab");
+
+  put(fs::path(this->folder) / "films.vna", "old");
+  put(fs::path(this->folder) / "FILMS.VN$", "new");
+  EXPECT_EQ(this->files().rename("A:FILMS.VN$", "A:FILMS.VNA"), 0);
+  EXPECT_EQ(get(fs::path(this->folder) / "films.vna"), "new");
+  EXPECT_FALSE(fs::exists(fs::path(this->folder) / "FILMS.VN$"));
+  EXPECT_EQ(this->files().rename("A:FILMS.VN$", "A:FILMS.VNA"), 258);
+}
+
 TYPED_TEST(FilesContract, FailuresComeBackAsStatusNumbers) {
   fs::create_directory(fs::path(this->folder) / "SUB");
   this->disk().map_drive('B', (fs::path(this->folder) / "gone").string());

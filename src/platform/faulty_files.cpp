@@ -112,9 +112,28 @@ int FaultyFiles::write(int handle, std::int64_t offset, std::string_view bytes,
                        std::size_t& written) {
   written = 0;
   if (int status = strike(kWrite, drive_of(handle), handle, offset, bytes.size())) return status;
-  int status = inner_.write(handle, offset, bytes, written);
+  // A full disk: the file takes what fits, up to the size or its own length if that is more.
+  auto room = static_cast<std::int64_t>(bytes.size());
+  if (most_bytes_ >= 0) {
+    std::int64_t length = 0;
+    if (int status = inner_.size(handle, length); status != 0) return status;
+    room = std::clamp<std::int64_t>(std::max(length, most_bytes_) - offset, 0, room);
+  }
+  const bool fits = room == static_cast<std::int64_t>(bytes.size());
+  int status =
+      inner_.write(handle, offset, bytes.substr(0, static_cast<std::size_t>(room)), written);
   if (status == 0 && on_written) on_written(handle, offset, bytes.substr(0, written));
-  return status;
+  return status == 0 && !fits ? status::kWriteFault : status;
+}
+
+int FaultyFiles::resize(int handle, std::int64_t length) {
+  if (int status = strike(kWrite, drive_of(handle), handle)) return status;
+  return inner_.resize(handle, length);
+}
+
+int FaultyFiles::rename(std::string_view from, std::string_view to) {
+  if (int status = strike(kWrite, drive_letter(from))) return status;
+  return inner_.rename(from, to);
 }
 
 int FaultyFiles::size(int handle, std::int64_t& length) {

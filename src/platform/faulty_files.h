@@ -3,7 +3,9 @@
 // chosen status (the operation is not passed on, so nothing of it happens), a drive can be made
 // not ready, the program can be stopped dead before an operation as a kill -9 would stop it, and
 // every operation is counted, so that a test can make each operation of a program operation fail
-// in turn. With nothing set it passes everything through unchanged.
+// in turn. A disk can be made to fill up: no file grows past a size, a write that would take it
+// further writes what fits and fails as a full disk does. With nothing set it passes
+// everything through unchanged. Cutting a file back and renaming one count as writes.
 
 #include <array>
 #include <cstdint>
@@ -45,6 +47,9 @@ class FaultyFiles : public Files {
   void set_drive_ready(char letter, bool ready);
   // The nth operation of that kind from now throws Killed instead of happening.
   void kill_before(Operation op, int nth);
+  // From now on no file grows past this many bytes (negative: no limit); one that is longer
+  // already can be written within its length.
+  void refuse_writes_past(std::int64_t size) { most_bytes_ = size; }
   // Every lock from now is answered with status instead of being taken: kLockViolation plays
   // another program, holder, that holds the lock (lock_holder says so too); another status
   // plays a disk that keeps no locks. 0 passes locks on again, as clear() does.
@@ -63,6 +68,8 @@ class FaultyFiles : public Files {
            std::size_t& got) override;
   int write(int handle, std::int64_t offset, std::string_view bytes, std::size_t& written) override;
   int size(int handle, std::int64_t& length) override;
+  int resize(int handle, std::int64_t length) override;
+  int rename(std::string_view from, std::string_view to) override;
   int find_first(std::string_view pattern, int attributes, std::string& name) override;
   int find_next(std::string& name) override;
   int lock(std::string_view dos_name, int& lock_handle, int& holder) override;
@@ -92,6 +99,7 @@ class FaultyFiles : public Files {
   std::set<char> not_ready_;
   std::vector<std::pair<int, char>> drives_;  // handle, drive letter of the name it was opened by
   char find_drive_ = 0;
+  std::int64_t most_bytes_ = -1;
   int lock_answer_ = 0;
   int lock_holder_ = 0;
 };

@@ -38,6 +38,24 @@ class FaultyFilesTest : public ::testing::Test {
   platform::FaultyFiles faults{disk};
 };
 
+// A full disk: a write that would take a file past the size writes what fits and fails as a
+// full disk does; writes within it, and cutting the file back, still work.
+TEST_F(FaultyFilesTest, AFullDiskRefusesWritesPastItsSize) {
+  int h = create("X.V");
+  faults.refuse_writes_past(6);
+  std::size_t written = 0;
+  EXPECT_EQ(faults.write(h, 0, "abcd", written), 0);
+  EXPECT_EQ(faults.write(h, 4, "efgh", written), 10);
+  EXPECT_EQ(written, 2u);
+  EXPECT_EQ(faults.write(h, 8, "ij", written), 10);
+  EXPECT_EQ(written, 0u);
+  EXPECT_EQ(write(h, 0, "AB"), 0);
+  EXPECT_EQ(faults.resize(h, 4), 0);
+  EXPECT_EQ(faults.count(platform::FaultyFiles::kWrite), 5);
+  EXPECT_EQ(faults.close(h), 0);
+  EXPECT_EQ(on_disk("X.V"), "ABcd");
+}
+
 TEST_F(FaultyFilesTest, TheNthOperationFromNowFailsAndDoesNothing) {
   int h = create("X.V");
   ASSERT_EQ(write(h, 0, "a"), 0);  // counted before the fault is set

@@ -100,6 +100,10 @@ void FileMapping::grew_to(std::int64_t length) {
   if (base_) length_ = std::clamp<std::int64_t>(length, length_, kMostBytes);
 }
 
+void FileMapping::shrank_to(std::int64_t length) {
+  length_ = std::clamp<std::int64_t>(length, 0, length_);
+}
+
 void FileMapping::reached(std::int64_t offset, std::size_t count) {
   if (count > 0) grew_to(offset + static_cast<std::int64_t>(count));
 }

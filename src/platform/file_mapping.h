@@ -43,6 +43,8 @@ class FileMapping {
   std::size_t load(std::int64_t offset, std::size_t count, char* buffer);
   // Count bytes from offset were read or written through the file itself: it holds them.
   void reached(std::int64_t offset, std::size_t count);
+  // The file was cut back to length bytes: it holds no more than that.
+  void shrank_to(std::int64_t length);
 
   // The most of a file that is mapped: more than an entry file can ever hold.
   static constexpr std::int64_t kMostBytes = std::int64_t{1} << 28;

@@ -35,6 +35,11 @@ class Files {
   virtual int write(int handle, std::int64_t offset, std::string_view bytes,
                     std::size_t& written) = 0;
   virtual int size(int handle, std::int64_t& length) = 0;
+  // Cuts the file back to length bytes (no longer than it is).
+  virtual int resize(int handle, std::int64_t length) = 0;
+  // Gives the file `from` the name `to` in one step, replacing a file of that name; the two are
+  // in the same folder.
+  virtual int rename(std::string_view from, std::string_view to) = 0;
   // Listing of the names matching a pattern with wild cards ("A:\FILMS\*.VNA"), sorted, 8.3
   // names only, given as "NAME.EXT". Status kNoMoreFiles when there are no more.
   virtual int find_first(std::string_view pattern, int attributes, std::string& name) = 0;

@@ -23,9 +23,9 @@ const std::pair<int, const char*> kWaiting[] = {{3, "CHINATOWN"}, {4, "DUNE"}};
 // Every open, read, write and close of the Recover that choosing a video file with entries
 // waiting offers fails in turn, and the program is killed before each write: see
 // fault_sweep_testing.h for what every run must leave. Besides, an entry that waited is never
-// lost: it is in use afterwards, or still waiting where Recover finds it. (Opening the file
-// itself only reads, and leaves the facts and the printer settings as they were, without a
-// word, when their files cannot be read.)
+// lost: it is in use afterwards, or still waiting (or linked half-way) where Recover finds it.
+// (Opening the file itself only reads, and leaves the facts and the printer settings as they were,
+// without a word, when their files cannot be read.)
 TEST(ChooseFileFaults, EveryCallOfTheRecoverOfferedWhenAFileWithEntriesWaitingIsOpened) {
   store_testing::SweptOperation<TestProgram> opening;
   opening.prepare = [](TestProgram& p) {
@@ -58,7 +58,8 @@ TEST(ChooseFileFaults, EveryCallOfTheRecoverOfferedWhenAFileWithEntriesWaitingIs
       const std::string title = waiting.second;
       const bool waits = std::any_of(
           run.report.faults.begin(), run.report.faults.end(), [n](const store::Fault& f) {
-            return f.entry == n && f.kind == store::FaultKind::kWaitingEntry;
+            return f.entry == n && (f.kind == store::FaultKind::kWaitingEntry ||
+                                    f.kind == store::FaultKind::kHalfLinked);
           });
       EXPECT_EQ(store_testing::field_on_disk(entries, n, store::kTitle), title);
       EXPECT_TRUE(waits || std::find(in_use.begin(), in_use.end(), title) != in_use.end())

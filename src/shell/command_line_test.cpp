@@ -98,8 +98,8 @@ TEST(CommandLine, CheckTellsSoundDamagedAndUnreadableApart) {
   EXPECT_EQ(damaged.status, 1);
   EXPECT_EQ(damaged.out,
             "the entry count is 5 but 1 entry is in use\n"
-            "1 fault: Fix damaged file would mend it.\n");
-  EXPECT_EQ(last_line(damaged.out), "1 fault: Fix damaged file would mend it.");
+            "1 fault: Recover lost data would mend it.\n");
+  EXPECT_EQ(last_line(damaged.out), "1 fault: Recover lost data would mend it.");
 
   std::filesystem::remove(p.folder + "/FILMS.VAV");
   const auto before = std::distance(std::filesystem::directory_iterator(p.folder), {});

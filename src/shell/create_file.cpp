@@ -104,13 +104,15 @@ int create_name_files(App& app) {
   return status;
 }
 
-// The name file comes last, so that a creation given up on the way leaves no half-made video
-// file in the lists: the files it marks are whole by then.
+// The name file comes last, so that a creation given up or stopped on the way leaves no
+// half-made video file in the lists: the files it marks are whole by then. An old name file of
+// the same stem is out of the lists from the start, while the files it marked are made anew.
 int create_file_set(App& app) {
   const std::string name = store::entry_file_path(app.file);
   int status = store::with_retry(app, "create", name, [&] {
     store::close_set(app);
-    return create_data_files(app);
+    const int hidden = store::hide_name_file(app);
+    return hidden != 0 ? hidden : create_data_files(app);
   });
   if (status == 0) status = store::write_empty_indexes(app);
   if (status == 0)

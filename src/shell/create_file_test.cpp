@@ -11,6 +11,7 @@
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/new_file_name.h"
+#include "store/selected_file.h"
 #include "store/store_testing.h"
 #include "store/test_program.h"
 
@@ -50,6 +51,7 @@ TEST(CreateVideoFile, WritesTheSixFilesByteForByte) {
   EXPECT_EQ(store_testing::file_bytes(p, "MY_FILMS.VPO"), std::string(5772, '\0'));
   EXPECT_EQ(store_testing::file_bytes(p, "MY_FILMS.VAV"), std::string(200, '\0'));
   EXPECT_GT(p.app.file.entry_handle, 4);
+  EXPECT_FALSE(std::filesystem::exists(p.folder + "/MY_FILMS.VN$"));
   store_testing::expect_sound(p, "MY_FILMS.V");
 }
 
@@ -66,15 +68,19 @@ TEST(CreateVideoFile, AFailureIsTriedAgainOrLeavesNoFile) {
     bool listed;  // the name file is on the disk afterwards
   };
   // Opens: the entry, pointer and available-entries files, the facts, printer setup and name
-  // files, then the set again. Writes: the pointer and available-entries files, then the facts,
-  // printer setup and name files.
+  // files, then the set again. Writes: an old name file put out of the lists (a rename), the
+  // pointer and available-entries files, then the facts, printer setup and name files, and the
+  // name file given its name (a rename).
   const Case cases[] = {
       {Op::kOpen, 1, keys::kReturn, "Error 261.  Unable to create A:FILMS.V.", true},
       {Op::kOpen, 6, keys::kReturn, "Error 261.  Unable to create A:FILMS.V.", true},
       {Op::kOpen, 6, keys::kEsc, "Error 261.  Unable to create A:FILMS.V.", false},
       {Op::kOpen, 8, keys::kEsc, "Error 261.  Unable to open A:FILMS.V.", true},
-      {Op::kWrite, 1, keys::kReturn, "Error 261.  Unable to write A:FILMS.VPO.", true},
-      {Op::kWrite, 2, keys::kEsc, "Error 261.  Unable to write A:FILMS.VAV.", false},
+      {Op::kWrite, 1, keys::kEsc, "Error 261.  Unable to create A:FILMS.V.", false},
+      {Op::kWrite, 2, keys::kReturn, "Error 261.  Unable to write A:FILMS.VPO.", true},
+      {Op::kWrite, 3, keys::kEsc, "Error 261.  Unable to write A:FILMS.VAV.", false},
+      {Op::kWrite, 7, keys::kReturn, "Error 261.  Unable to create A:FILMS.V.", true},
+      {Op::kWrite, 7, keys::kEsc, "Error 261.  Unable to create A:FILMS.V.", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.window + (" " + c.key));
@@ -100,19 +106,35 @@ TEST(CreateVideoFile, AFailureIsTriedAgainOrLeavesNoFile) {
 
 // Every open, read, write and close of a creation fails in turn, and the program is killed
 // before each write: see fault_sweep_testing.h for what every run must leave. Until its name
-// file is written there is no video file to look at (one created but never written is empty:
-// the file list shows it, and it opens as a file without a title).
-TEST(CreateVideoFileFaults, EveryCallOfACreation) {
-  store_testing::SweptOperation<TestProgram> creation;
-  creation.prepare = [](TestProgram&) {};
-  creation.operate = [](TestProgram& p) {
-    create_keys(p, "films");
-    p.run([](App& app) { shell::choose_file(app, true); });
-  };
-  creation.left_no_file = [](const TestProgram& p) {
-    return store_testing::file_bytes(p, "FILMS.VNA").empty();
-  };
-  EXPECT_GT(store_testing::sweep_faults(creation), 20);
+// file, written whole under another name, is given its own there is no video file to look at;
+// after that it is the whole empty file. Made over a file of the same name, the old file is
+// there as it was until the new one is begun, then neither until the new one is whole.
+TEST(CreateVideoFileFaults, EveryCallOfACreationAndOfOneOverAnOldFile) {
+  for (const bool over_old : {false, true}) {
+    SCOPED_TRACE(over_old ? "over an old file" : "a new file");
+    store_testing::SweptOperation<TestProgram> creation;
+    creation.prepare = [over_old](TestProgram& p) {
+      if (!over_old) return;
+      store_testing::create_video_file(p);
+      for (const char* title : {"ALIEN", "BRAZIL"})
+        ASSERT_NE(store_testing::add_entry(p.app, {title, "1980", "", "1", "", ""}), 0);
+      store::give_up_file(p.app);
+    };
+    creation.operate = [](TestProgram& p) {
+      create_keys(p, "films");
+      p.run([](App& app) { shell::choose_file(app, true); });
+    };
+    creation.left_no_file = [](const TestProgram& p) {
+      return !std::filesystem::exists(p.folder + "/FILMS.VNA");
+    };
+    creation.also = [over_old](TestProgram& p, const store_testing::SweepRun& run) {
+      if (!run.killed || !std::filesystem::exists(p.folder + "/FILMS.VNA")) return;
+      EXPECT_TRUE(run.report.sound()) << store_testing::fault_lines(run.report);
+      const std::string entries = store_testing::file_bytes(p, "FILMS.V");
+      EXPECT_TRUE(entries.empty() || (over_old && entries.size() == 2 * 778u));
+    };
+    EXPECT_GT(store_testing::sweep_faults(creation), 20);
+  }
 }
 
 TEST(CreateVideoFile, RefusedNameIsAskedAgainAndIndexesCanBeTurnedOff) {

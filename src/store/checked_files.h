@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/tables.h"
@@ -17,7 +18,12 @@ struct CheckedRecord {
   bool entry = false;       // the first byte is a status digit
   bool digits = true;       // the whole header is digits
   bool blank_title = true;  // the Title field holds only blanks
-  ChainRecord keys;         // status digit, links and keys as linking sees them
+  bool cut_short = false;   // the last record, which the entry file ends inside
+  bool odd = false;         // a picked field holds a value the form never stores
+  // Not in use, but linked half-way (its header holds links, or a slot names it): an operation
+  // stopped between its writes. The chain walks go through it, Recover mends it.
+  bool half_linked = false;
+  ChainRecord keys;  // status digit, links and keys as linking sees them
   // Indexes 1..6: the key as files linked before the accented small letters were capitals
   // ordered it (store/index_slots.h), where it differs; none at all for most records.
   std::vector<std::string> former_key;
@@ -33,6 +39,8 @@ struct CheckedFiles {
   int highest = 0;                            // the highest entry number, at least 0
   std::array<int, store::kSlots + 1> slot{};  // words 1..2884 of the pointer file, raw
   std::vector<char> in_use;                   // by entry number, 1..record_count()
+  // Records with a picked value the form never stores: the number and the field and value.
+  std::vector<std::pair<int, std::string>> odd_values;
 
   int record_count() const { return static_cast<int>(records.size()) - 1; }
   bool is_record(int n) const { return n >= 1 && n <= record_count(); }

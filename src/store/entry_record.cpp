@@ -243,9 +243,15 @@ int write_header(Program& app, int n, const RecordLinks& b) {
 }
 
 int write_new_entry(Program& app, int n, const RecordBuffer& b) {
+  // A record that could not be written whole is no entry: one that was to make the file longer
+  // (a full disk stops it part-way) is cut away again, the file as long as it was.
+  std::int64_t length = -1;
+  if (file_size(app, app.file.entry_handle, length) != 0) length = -1;
   // A new entry is read back before it is linked; the cache learns it then.
   const int st = write_record(app, n, record_with_header(b, empty_header()));
   drop_cached_record(app, n);
+  if (st != 0 && length >= 0 && record_offset(n) + kRecordLength > length)
+    resize_file(app, app.file.entry_handle, length);
   return st;
 }
 

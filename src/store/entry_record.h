@@ -55,7 +55,9 @@ int write_entry(Program& app, int n, const RecordBuffer& b, bool encode);
 int write_entry_with_keys(Program& app, int n, const RecordBuffer& b, const ChainRecord& keys);
 // Writes only the 61 header bytes, built from b's status digit and links.
 int write_header(Program& app, int n, const RecordLinks& b);
-// Writes b's fields 1..23 as entry n with the empty record header.
+// Writes b's fields 1..23 as entry n with the empty record header. When the write fails (the
+// user gave it up) where it was to make the entry file longer, the file is cut back to the
+// length it had: nothing of the record is left to be taken for an entry.
 int write_new_entry(Program& app, int n, const RecordBuffer& b);
 
 // What the entry file holds as record n, for giving entry numbers out: whether the record is

@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -81,7 +82,8 @@ struct OnDisk {
 bool named_as_kept(const store::CheckReport& report, int n) {
   for (const store::Fault& f : report.faults)
     if (f.entry == n &&
-        (f.kind == store::FaultKind::kWaitingEntry || f.kind == store::FaultKind::kHighestEntry))
+        (f.kind == store::FaultKind::kWaitingEntry || f.kind == store::FaultKind::kHighestEntry ||
+         f.kind == store::FaultKind::kHalfLinked))
       return true;
   return false;
 }
@@ -155,40 +157,72 @@ void expect_memory_as_on_disk(const ProgramDoubles& p, const OnDisk& d) {
   }
 }
 
-// After a kill: the next run of the program opens the file and adds an entry the way an
-// addition gives its number out; no record that held an entry may be written over (a deleted
-// entry on the free-entry list is there to be reused, but not one the killed run wrote).
-void expect_next_run_overwrites_nothing(const ProgramDoubles& killed, const std::string& entry_file,
-                                        const OnDisk& left, const Written& written) {
-  TestProgramOf<store::Program> next;
+NextRun& next_run() {
+  static NextRun next;
+  return next;
+}
+
+// The texts of the entries the kill left: in use, or waiting where Recover or Fix takes them in
+// (a stopped Fix leaves copies of the entries it moved: each text counts once).
+std::set<std::string> texts_kept(const OnDisk& d, const store::CheckReport& report) {
+  std::set<std::string> texts;
+  for (int n = 1; n <= d.records(); ++n)
+    if (d.in_use(n) || named_as_kept(report, n)) texts.insert(d.text(n));
+  return texts;
+}
+
+// After a kill: the next run of the program opens the file and takes the recovery it offers,
+// which leaves every entry the kill left in use (in any numbers: a Fix that was stopped goes
+// on); then it adds an entry the way an addition gives its number out, which writes over no
+// record that holds an entry (a deleted entry on the free-entry list is there to be reused),
+// and the file is sound.
+void expect_next_run_recovers(const ProgramDoubles& killed, const std::string& entry_file,
+                              const OnDisk& left, const store::CheckReport& report) {
+  const std::unique_ptr<ProgramDoubles> made =
+      next_run().program ? next_run().program() : std::make_unique<TestProgramOf<store::Program>>();
+  ProgramDoubles& next = *made;
   for (const auto& file : std::filesystem::directory_iterator(killed.folder))
     if (file.is_regular_file())
       std::filesystem::copy_file(file.path(),
                                  std::filesystem::path(next.folder) / file.path().filename());
+  store::Program& app = next.store_program();
   next.keyboard.set_answerer(
-      [&next] { return error_window_asks(next.app.screen) ? keys::kEsc : std::string(); });
-  store::Program& app = next.app;
+      [&app] { return error_window_asks(app.screen) ? keys::kEsc : std::string(); });
   if (!open_video_file(next, entry_file.substr(0, entry_file.size() - 2))) {
     ADD_FAILURE() << "the next run cannot open the file";
     return;
   }
-  int free_position = app.file.free_list[1];
+  if (next_run().recover) next_run().recover(next);
+  const OnDisk recovered = OnDisk::of(next, entry_file);
+  const std::set<std::string> in_use = texts_kept(recovered, store::CheckReport{});
+  for (const std::string& text : texts_kept(left, report))
+    EXPECT_TRUE(in_use.count(text) == 1)
+        << "after the recovery, " << text.substr(0, store::field_length(store::kTitle))
+        << " is not in use";
+
+  // As an addition numbers, claims, writes, counts and links it.
+  store::VideoFile& f = app.file;
+  int free_position = f.free_list[1];
   const int n = store::next_entry_number(app, free_position, 0);
   ASSERT_NE(n, 0) << "the next run finds no number to give out";
   fill_entry(app, Fields{"NEXT RUN", "1999", "HAWKS, HOWARD", "2", "", ""});
-  if (store::write_new_entry(app, n, app.current) == 0) {
-    store::count_new_entry(app.file, n);
+  const bool reused = free_position > 0;
+  store::Claim claim;
+  if ((!reused || store::claim_reused_number(app, free_position, claim) == 0) &&
+      store::write_new_entry(app, n, app.current) == 0) {
+    if (!reused) store::count_new_entry(f, n);
     store::set_all_update_flags(app);
     store::link_entry(app, n, app.current, true);
+    f.free_list[1] = free_position;
+    store::save_free_list(app);
   }
   const OnDisk after = OnDisk::of(next, entry_file);
-  for (int k = 1; k <= left.records(); ++k) {
-    const bool written_by_run =
-        std::any_of(written.begin(), written.end(), [k](const auto& w) { return w.first == k; });
-    if (!left.holds_entry(k) || (!left.in_use(k) && left.listed(k) && !written_by_run)) continue;
-    EXPECT_TRUE(after.text(k) == left.text(k))
-        << "the next run wrote entry " << n << " over entry " << k << ", " << left.title(k);
+  for (int k = 1; k <= recovered.records(); ++k) {
+    if (!recovered.holds_entry(k) || (!recovered.in_use(k) && recovered.listed(k))) continue;
+    EXPECT_TRUE(after.text(k) == recovered.text(k))
+        << "the next run wrote entry " << n << " over entry " << k << ", " << recovered.title(k);
   }
+  expect_sound(next, entry_file);
 }
 
 struct Clean {
@@ -261,7 +295,7 @@ void sweep_run(const SweptRuns& operation, const Clean& clean, Files::Operation 
   if (!no_file) expect_entries_kept(before, clean, now, report, written);
   if (answer == Answer::kKill) {
     EXPECT_TRUE(killed.has_value()) << "the run never came to the write";
-    if (!no_file) expect_next_run_overwrites_nothing(p, operation.entry_file, now, written);
+    if (!no_file) expect_next_run_recovers(p, operation.entry_file, now, report);
   } else {
     expect_memory_as_on_disk(p, now);
   }
@@ -284,6 +318,10 @@ int failures() {
 }
 
 }  // namespace
+
+void set_next_run(NextRun next) {
+  next_run() = std::move(next);
+}
 
 void stage_keys(ProgramDoubles& p, const std::vector<std::string>& keys) {
   p.keyboard.clear_script();

@@ -3,7 +3,8 @@
 // write and close calls, then again for every call N of every kind, call N failing with the
 // status the file layer gives a drive that is not ready, each error window answered with Esc,
 // and again with Return and a retry that succeeds; and for every write once more, with the
-// program killed just before it, followed by a next run of the program that adds an entry.
+// program killed just before it, followed by a next run of the program that opens the file,
+// takes the recovery it offers and adds an entry.
 //
 // What every run must leave (each is a test failure otherwise):
 // - the checker passes the video file, or finds only faults that Recover or Fix mend;
@@ -16,7 +17,9 @@
 //   cache in memory are what the disk holds;
 // - an answer of Return shows one error window and leaves the files byte for byte as the
 //   clean run does; Esc shows at least one;
-// - after a kill, the next run of the program writes no record that holds an entry over.
+// - after a kill, the next run of the program writes no record that holds an entry over, and
+//   once it has taken the recovery offered on opening and added its entry, the checker finds
+//   the file sound with every entry the kill left (in use, or kept as above) in use.
 
 #include <functional>
 #include <memory>
@@ -83,6 +86,16 @@ int sweep_faults(const SweptOperation<Tested>& operation) {
     };
   return sweep_runs(runs);
 }
+
+// The next run of the program after a kill, which a floor above this one holds and its test
+// support sets here: a fresh program able to take the recovery offered on opening, and what it
+// does once the file is open, before it adds its entry. Without it the next run is the store's
+// and takes no recovery.
+struct NextRun {
+  std::function<std::unique_ptr<ProgramDoubles>()> program;
+  std::function<void(ProgramDoubles&)> recover;  // on a program that `program` made
+};
+void set_next_run(NextRun next);
 
 // Keys for one stage of an operation: what an earlier stage left unread is thrown away, so
 // that a stage cut short by a failure does not feed the next one.

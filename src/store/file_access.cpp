@@ -82,6 +82,15 @@ int file_size(Program& app, int handle, std::int64_t& length) {
   return keep(app, app.io.files.size(handle, length));
 }
 
+int resize_file(Program& app, int handle, std::int64_t length) {
+  if (handle == app.file.entry_handle) drop_read_ahead(app.file.read_ahead);
+  return keep(app, app.io.files.resize(handle, length));
+}
+
+int rename_file(Program& app, std::string_view from, std::string_view to) {
+  return keep(app, app.io.files.rename(from, to));
+}
+
 int find_first(Program& app, std::string_view pattern, std::string& name) {
   return keep(app, app.io.files.find_first(pattern, 0, name));
 }

@@ -24,6 +24,10 @@ int read_into(Program& app, int handle, std::int64_t offset, std::size_t count, 
               std::size_t& got);
 int write_at(Program& app, int handle, std::int64_t offset, std::string_view bytes);
 int file_size(Program& app, int handle, std::int64_t& length);
+// Cuts the file back to length bytes.
+int resize_file(Program& app, int handle, std::int64_t length);
+// Gives the file `from` the name `to` (same folder) in one step, replacing a file of that name.
+int rename_file(Program& app, std::string_view from, std::string_view to);
 int find_first(Program& app, std::string_view pattern, std::string& name);
 // Creates (or empties) the file, writes the bytes from its start and closes it; the status of
 // the first step that failed.

@@ -10,6 +10,8 @@
 #include "store/name_file.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
+#include "store/stored_values.h"
+#include "store/unused_record.h"
 #include "store/words.h"
 #include "text/text.h"
 
@@ -17,6 +19,7 @@ namespace store {
 namespace {
 
 constexpr int kFlagLines = 6;
+constexpr int kNameLines = 11;  // title, flags, notice lines
 constexpr int kFirstNumberWord = 2;
 
 std::string entry(int n) {
@@ -35,7 +38,6 @@ std::string shown(char c) {
 
 Mend mend_of(FaultKind kind) {
   switch (kind) {
-    case FaultKind::kNameFile:
     case FaultKind::kTooManyRecords:
       return Mend::kNeither;
     case FaultKind::kWaitingEntry:
@@ -58,7 +60,20 @@ std::vector<std::string_view> name_lines(std::string_view bytes) {
   return lines;
 }
 
+// How many lines ended by carriage return and line feed the bytes hold, at most eleven.
+int whole_lines(std::string_view bytes) {
+  int lines = 0;
+  for (std::size_t at = 0; lines < kNameLines && (at = bytes.find("\r\n", at)) != bytes.npos;
+       at += 2)
+    ++lines;
+  return lines;
+}
+
 void check_name_file(CheckedFiles& f, std::string_view bytes) {
+  // Every line, the empty notice lines too: a name file cut short was not written whole.
+  if (const int lines = whole_lines(bytes); lines < kNameLines)
+    f.add(FaultKind::kNameFile, "the name file ends after " + std::to_string(lines) + " of its " +
+                                    std::to_string(kNameLines) + " lines");
   std::vector<std::string_view> lines = name_lines(bytes);
   if (lines[0].empty()) f.add(FaultKind::kNameFile, "the name file has no title on its first line");
   for (int i = 1; i <= kFlagLines; ++i) {
@@ -80,7 +95,20 @@ void check_name_file(CheckedFiles& f, std::string_view bytes) {
   f.index_on = as_read.index_on;
 }
 
-void read_record(std::string_view bytes, CheckedRecord& r) {
+bool has_links(const ChainRecord& r) {
+  for (int i = 1; i <= store::kIndexes; ++i)
+    if (r.next[i] != 0 || r.prev[i] != 0) return true;
+  return false;
+}
+
+// The first picked field of b that holds a value the form never stores, and its value; 0 none.
+int odd_field(const app::Tables& tables, const RecordBuffer& b) {
+  for (int f : kPickedFields)
+    if (!form_stores(tables, f, b.field[f])) return f;
+  return 0;
+}
+
+void read_record(CheckedFiles& f, int n, std::string_view bytes, CheckedRecord& r) {
   RecordBuffer b;
   split_record(bytes, b);
   const std::string& header = b.field[store::kHeader];
@@ -88,18 +116,18 @@ void read_record(std::string_view bytes, CheckedRecord& r) {
   r.digits = std::all_of(header.begin(), header.end(), [](char c) { return c >= '0' && c <= '9'; });
   r.blank_title = text::is_blank(b.field[store::kTitle]);
   r.keys = chain_record(b);
+  if (const int odd = odd_field(f.tables, b); odd != 0) {
+    r.odd = true;
+    std::string name = f.tables.fields[odd].label;
+    name = name.substr(0, name.find(':'));
+    f.odd_values.push_back({n, name + " \"" + text::trim_right(b.field[odd]) + "\""});
+  }
   std::string former;
   for (int i = 1; i <= kIndexes; ++i) {
     if (!former_index_key(b, i, former)) continue;
     r.former_key.resize(kIndexes + 1);
     r.former_key[i] = former;
   }
-}
-
-bool has_links(const ChainRecord& r) {
-  for (int i = 1; i <= store::kIndexes; ++i)
-    if (r.next[i] != 0 || r.prev[i] != 0) return true;
-  return false;
 }
 
 void check_records(CheckedFiles& f, std::string_view bytes) {
@@ -120,16 +148,31 @@ void check_records(CheckedFiles& f, std::string_view bytes) {
   f.records.assign(count + 1, CheckedRecord{});
   for (int n = 1; n <= count; ++n) {
     CheckedRecord& r = f.records[n];
-    read_record(bytes.substr((n - 1) * length, length), r);
+    read_record(f, n, bytes.substr((n - 1) * length, length), r);
+    r.cut_short = n == count && bytes.size() % length != 0;
     if (!r.entry) {
       f.add(FaultKind::kNotEntryRecord, "record " + std::to_string(n) +
                                             " is not an entry record: it starts with " +
                                             shown(bytes[(n - 1) * length]));
     } else if (!r.digits) {
       f.add(FaultKind::kBadHeader, "the header of " + entry(n) + " holds more than digits");
-    } else if (r.keys.status == 0 && has_links(r.keys)) {
-      f.add(FaultKind::kStrayLinks, entry(n) + " is not in use but its header holds links");
     }
+  }
+}
+
+// Records not in use that are linked half-way: their headers hold links, or a slot of an index
+// that is ON names them.
+void mark_half_linked(CheckedFiles& f) {
+  std::vector<char> named(f.records.size(), 0);
+  for (int i = 1; i <= store::kIndexes; ++i) {
+    if (!f.index_on[i]) continue;
+    for (int s = index_region(i).first; s <= index_region(i).last; ++s)
+      if (f.is_record(f.slot[s])) named[f.slot[s]] = 1;
+  }
+  for (int n = 1; n <= f.record_count(); ++n) {
+    CheckedRecord& r = f.records[n];
+    r.half_linked = r.entry && r.digits && !r.cut_short && r.keys.status == 0 &&
+                    (has_links(r.keys) || named[n]);
   }
 }
 
@@ -167,8 +210,9 @@ int entries_in_use(const CheckedFiles& f) {
 void check_entry_count(CheckedFiles& f, int count) {
   const int in_use = entries_in_use(f);
   if (count == in_use) return;
-  f.add(FaultKind::kEntryCount, "the entry count is " + std::to_string(count) + " but " +
-                                    plural(in_use, "entry is", "entries are") + " in use");
+  f.add(FaultKind::kEntryCount, Mend::kRecover,
+        "the entry count is " + std::to_string(count) + " but " +
+            plural(in_use, "entry is", "entries are") + " in use");
 }
 
 // The numbers on the free-entry list, by the word (2..100) that holds them; 0 when not listed.
@@ -200,11 +244,14 @@ std::vector<int> check_free_list(CheckedFiles& f, std::string_view bytes) {
   return word_of;
 }
 
-// Records written by an addition and never linked: neither in use nor freed, with a title. And
-// records that say they are in use past the highest number where no chain reaches them (a
-// pointer file zeroed or lost): no search finds them until Fix takes them in again.
-void check_waiting(CheckedFiles& f, const std::vector<int>& freed, int count) {
+// Records not in use that an operation stopped half-way left (store/unused_record.h): written
+// by an addition and never linked, or linked half-way; Recover takes them in, or finishes the
+// deletion of one whose number is on the free-entry list. And records that say they are in use
+// past the highest number where no chain reaches them (a pointer file zeroed or lost): no
+// search finds them until Fix takes them in again.
+std::vector<char> check_unused(CheckedFiles& f, const std::vector<int>& freed, int count) {
   const bool counted = count > entries_in_use(f);
+  std::vector<char> kept(f.records.size(), 0);
   for (int n = 1; n <= f.record_count(); ++n) {
     const CheckedRecord& r = f.records[n];
     if (r.entry && r.keys.status == 1 && !r.blank_title && n > f.highest && !f.in_use[n]) {
@@ -214,16 +261,40 @@ void check_waiting(CheckedFiles& f, const std::vector<int>& freed, int count) {
             n);
       continue;
     }
-    if (!r.entry || r.keys.status != 0 || r.blank_title || freed[n] != 0) continue;
-    if (n > f.highest) {
-      f.add(FaultKind::kWaitingEntry, Mend::kRecover,
-            entry(n) + " was written but never linked, past the highest entry number " +
-                std::to_string(f.highest),
-            n);
-    } else if (counted) {
-      f.add(FaultKind::kWaitingEntry, Mend::kFix,
-            entry(n) + " was written but never linked, and the entry count counts it", n);
+    if (!r.entry || !r.digits || r.cut_short || r.keys.status != 0) continue;
+    const UnusedFacts facts{!r.blank_title, r.half_linked, freed[n] != 0, n > f.highest, counted};
+    const Unused what = unused_record(facts);
+    kept[n] = taken_in(what);
+    switch (what) {
+      case Unused::kWaiting:
+        f.add(FaultKind::kWaitingEntry, Mend::kRecover,
+              entry(n) + " was written but never linked, " +
+                  (n > f.highest ? "past the highest entry number " + std::to_string(f.highest)
+                                 : std::string("and the entry count counts it")),
+              n);
+        break;
+      case Unused::kLinking:
+        f.add(FaultKind::kHalfLinked, Mend::kRecover,
+              entry(n) + " is not in use but is linked half-way: its link stopped part-way", n);
+        break;
+      case Unused::kDeleting:
+        f.add(FaultKind::kHalfDeleted, Mend::kRecover,
+              entry(n) + " is deleted but still linked half-way: its deletion stopped part-way", n);
+        break;
+      case Unused::kBlank:
+      case Unused::kDeleted:
+        break;
     }
+  }
+  return kept;
+}
+
+// Values the entry form never stores, in the entries in use and those Recover takes in.
+void check_values(CheckedFiles& f, const std::vector<char>& taken_in) {
+  for (const auto& [n, what] : f.odd_values) {
+    if (f.records[n].cut_short || (!f.in_use[n] && !taken_in[n])) continue;
+    f.add(FaultKind::kOddValue,
+          entry(n) + " holds the " + what + ", which the entry form never stores");
   }
 }
 
@@ -264,6 +335,13 @@ void CheckedFiles::add(FaultKind kind, Mend mend, std::string text, int entry) {
   report.faults.push_back(Fault{kind, mend, std::move(text), entry});
 }
 
+bool name_file_sound(const app::Tables& tables, std::string_view bytes) {
+  CheckReport report;
+  CheckedFiles f{tables, report};
+  check_name_file(f, bytes.substr(0, kNameFileReadSize));
+  return report.sound();
+}
+
 CheckReport check_video_file(const app::Tables& tables, const VideoFileBytes& files) {
   CheckReport report;
   CheckedFiles f{tables, report};
@@ -271,12 +349,13 @@ CheckReport check_video_file(const app::Tables& tables, const VideoFileBytes& fi
   check_records(f, files.entry_file);
   const std::string_view pointers = std::string_view(files.pointer_file).substr(0, kPointerBytes);
   read_counters(f, pointers);
+  mark_half_linked(f);
   check_indexes(f);
   const int count = get_word(pointers, kCountWord);
   check_entry_count(f, count);
   const std::vector<int> freed =
       check_free_list(f, std::string_view(files.available_file).substr(0, kFreeListBytes));
-  check_waiting(f, freed, count);
+  check_values(f, check_unused(f, freed, count));
   return report;
 }
 

@@ -6,15 +6,18 @@
 //
 // A sound video file, in every detail:
 //
-// Name file. Its first line (the title) is not empty; lines 2 to 7 are the six index ON flags,
-// each reading as 0 or 1, the Title index's as 1. Nothing more is asked of it (the notice lines
-// may be empty or missing). The index ON flags as the program reads them say which indexes the
-// rest of the check looks at.
+// Name file. All eleven of its lines are there, each ended by carriage return and line feed
+// (the notice lines may be empty): one cut short was not written whole. Its first line (the
+// title) is not empty; lines 2 to 7 are the six index ON flags, each reading as 0 or 1, the
+// Title index's as 1. The index ON flags as the program reads them say which indexes the rest
+// of the check looks at.
 //
 // Entry file. A sequence of whole records of 778 bytes, no more than 32767 of them. Every record
 // is an entry record: a header of 61 digits, the first the status digit "1" (in use, linked) or
-// "0" (deleted, or written and waiting to be linked). A record with "0" has the empty header:
-// a deleted or waiting entry holds no links.
+// "0" (deleted, or written and waiting to be linked). A record with "0" has the empty header
+// and no slot names it: a deleted or waiting entry holds no links. In the entries (those in use
+// and those Recover takes in) Category, Awards and Rated hold a code of their value lists or
+// nothing, and the Hot List "Y" or "N", as the entry form stores them.
 //
 // Counters (pointer file words 2885 and 2886). The pointer file holds all 5772 bytes. The
 // highest entry number H is 0..32767 and the entry file holds at least H records. The entries
@@ -37,17 +40,20 @@
 // index 0. The slots of an index that is OFF are all 0; the links of entries for such an index
 // are not looked at.
 //
-// Waiting entries. A record with status "0", a title that is not blank and a number not on the
-// free-entry list was written by an addition and never linked: past the highest number it is
-// what Recover picks up; at or below it, with the entry count above the entries in use, the
-// counters already count it and only Fix (keeping such entries) brings it back. A record like
-// that at or below the highest number with the count agreeing is a deleted entry whose number
-// did not fit on a full free-entry list: sound.
+// Records an operation left half done (store/unused_record.h). A record with status "0", a title
+// that is not blank and a number not on the free-entry list was written by an addition and never
+// linked: past the highest number, or at or below it with the entry count above the entries in
+// use (the counters already count it). A record like that at or below the highest number with
+// the count agreeing is a deleted entry whose number did not fit on a full free-entry list:
+// sound. A record with status "0" that holds links, or that a slot names, was being linked (or
+// changed, or deleted) when the program stopped: the chain walks go through it, and the faults
+// around it, in the chains it is half in, are part of what it left.
 //
-// What mends what. Recover mends a file whose only faults are waiting entries past the highest
-// number. Fix rebuilds the counters, the free-entry list and every index from the records that
-// are entries, so it mends every other fault of the entry, pointer and available-entries files.
-// Neither touches the name file, nor records beyond 32767.
+// What mends what. Recover mends what a stop leaves: waiting entries, entries linked half-way
+// and what they left in the chains, a deletion stopped half-way, an entry count that is not the
+// entries in use. Fix rebuilds the counters, the free-entry list and every index from the
+// records that are entries, empties the values the form never stores and writes a name file
+// that is not whole again, so it mends every other fault. Neither touches records beyond 32767.
 
 #include <string>
 #include <vector>
@@ -80,6 +86,9 @@ enum class FaultKind {
   kNotIndexed,      // an entry in use missing from an index that is ON
   kSlotOfIndexOff,  // a slot of an index that is OFF naming an entry
   kWaitingEntry,    // written and never linked
+  kHalfLinked,      // not in use but linked half-way: a link or change stopped between its writes
+  kHalfDeleted,     // deleted but still linked half-way: a deletion stopped between its writes
+  kOddValue,        // a picked field holding a value the entry form never stores
 };
 
 enum class Mend { kRecover, kFix, kNeither };
@@ -102,5 +111,9 @@ struct CheckReport {
 };
 
 CheckReport check_video_file(const app::Tables& tables, const VideoFileBytes& files);
+
+// Whether the name file's bytes (as read) are a sound name file: all eleven lines, a title and
+// six index ON flags.
+bool name_file_sound(const app::Tables& tables, std::string_view bytes);
 
 }  // namespace store

@@ -65,7 +65,7 @@ int slot(int index, const std::string& key) {
 // A waiting record: written by an addition, not yet linked.
 std::string waiting_record(const std::string& title) {
   std::string r = std::string(store::kHeaderLength, '0') + title;
-  return r + std::string(store::kRecordLength - r.size(), ' ');
+  return r + std::string(store::kRecordLength - r.size() - 1, ' ') + "N";
 }
 
 TEST(FileCheck, TheProgramsOwnFilesAreSound) {
@@ -92,13 +92,18 @@ TEST(FileCheck, EachDamageIsFoundAndNamed) {
   const int category_3 = slot(6, "3");
   const Damage cases[] = {
       {"no title", [](B& b) { b.name_file.erase(0, 5); }, FaultKind::kNameFile,
-       "no title on its first line", Mend::kNeither},
+       "no title on its first line", Mend::kFix},
       {"a flag that is no flag", [](B& b) { b.name_file.replace(7, 2, " x"); },
-       FaultKind::kNameFile, "line 2 of the name file, \" x\"", Mend::kNeither},
+       FaultKind::kNameFile, "line 2 of the name file, \" x\"", Mend::kFix},
       {"the Title index off", [](B& b) { b.name_file.replace(7, 2, " 0"); }, FaultKind::kNameFile,
-       "turns the Title index OFF", Mend::kNeither},
+       "turns the Title index OFF", Mend::kFix},
       {"flags missing", [](B& b) { b.name_file.resize(15); }, FaultKind::kNameFile,
-       "line 4 of the name file holds no ON flag for the Male lead index", Mend::kNeither},
+       "line 4 of the name file holds no ON flag for the Male lead index", Mend::kFix},
+      {"a name file cut short in its notice lines", [](B& b) { b.name_file.resize(33); },
+       FaultKind::kNameFile, "the name file ends after 8 of its 11 lines", Mend::kFix},
+      {"an empty name file, as a creation stopped before it wrote it leaves",
+       [](B& b) { b.name_file.clear(); }, FaultKind::kNameFile,
+       "the name file ends after 0 of its 11 lines", Mend::kFix},
       {"a short pointer file", [](B& b) { b.pointer_file.resize(5000); }, FaultKind::kShortFile,
        "pointer file holds 5000 bytes, not 5772", Mend::kFix},
       {"a short available-entries file", [](B& b) { b.available_file.resize(3); },
@@ -110,12 +115,24 @@ TEST(FileCheck, EachDamageIsFoundAndNamed) {
        Mend::kFix},
       {"a header with a letter", [](B& b) { b.entry_file[store_testing::record_at(3) + 14] = 'Q'; },
        FaultKind::kBadHeader, "header of entry 3", Mend::kFix},
-      {"links in a deleted entry", [](B& b) { put_link(b, 7, 1, true, 3); }, FaultKind::kStrayLinks,
-       "entry 7 is not in use but its header holds links", Mend::kFix},
+      {"links in a deleted entry", [](B& b) { put_link(b, 7, 1, true, 3); },
+       FaultKind::kHalfDeleted, "entry 7 is deleted but still linked half-way", Mend::kRecover},
+      {"a link cut short: linked, its status still 0",
+       [](B& b) { b.entry_file[store_testing::record_at(3)] = '0'; }, FaultKind::kHalfLinked,
+       "entry 3 is not in use but is linked half-way", Mend::kRecover},
+      {"a link cut short: the entry before names it, the entry after not yet",
+       [](B& b) {
+         // Category "8" holds The Abyss (4), Abyss (5), Blade Runner (3): Abyss was being
+         // linked, Blade Runner's previous link still names The Abyss.
+         b.entry_file[store_testing::record_at(5)] = '0';
+         put_link(b, 3, 6, false, 4);
+       },
+       FaultKind::kLinksDisagree, "the previous link of entry 3 in the Category index is 4",
+       Mend::kRecover},
       {"links where the index holds nothing", [](B& b) { put_link(b, 6, 2, true, 1); },
        FaultKind::kStrayLinks, "entry 6 belongs in no chain of the Director index", Mend::kFix},
       {"an entry count too high", [](B& b) { put_word(b.pointer_file, 2885, 9); },
-       FaultKind::kEntryCount, "the entry count is 9 but 7 entries are in use", Mend::kFix},
+       FaultKind::kEntryCount, "the entry count is 9 but 7 entries are in use", Mend::kRecover},
       {"a highest number past the file", [](B& b) { put_word(b.pointer_file, 2886, 20); },
        FaultKind::kHighestEntry, "is 20 but the entry file holds 8 records", Mend::kFix},
       {"a highest number below an entry in use", [](B& b) { put_word(b.pointer_file, 2886, 6); },
@@ -191,7 +208,12 @@ TEST(FileCheck, EachDamageIsFoundAndNamed) {
          put_word(b.pointer_file, 2886, 9);
        },
        FaultKind::kWaitingEntry, "entry 9 was written but never linked, and the entry count",
+       Mend::kRecover},
+      {"a Hot List the form never stores", [](B& b) { put_field(b, 2, store::kHotList, "x"); },
+       FaultKind::kOddValue, "entry 2 holds the Hot List \"x\", which the entry form never",
        Mend::kFix},
+      {"a category outside its list", [](B& b) { put_field(b, 4, store::kCategory, "Z"); },
+       FaultKind::kOddValue, "entry 4 holds the Category \"Z\"", Mend::kFix},
   };
   SoundFile sound;
   for (const Damage& c : cases) {
@@ -238,7 +260,7 @@ TEST(FileCheck, FilesOfNothingButDigitsOrNothingAtAll) {
                              digits.substr(0, 200)};
   store::CheckReport report = store::check_video_file(app::build_tables(), junk);
   EXPECT_FALSE(report.sound());
-  EXPECT_TRUE(report.needs(Mend::kNeither)) << store_testing::fault_lines(report);
+  EXPECT_TRUE(report.needs(Mend::kFix)) << store_testing::fault_lines(report);
 }
 
 }  // namespace

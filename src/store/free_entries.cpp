@@ -102,8 +102,12 @@ int lower_free_position(int free_position) {
 int claim_reused_number(Program& app, int& free_position, Claim& claim) {
   VideoFile& f = app.file;
   claim = Claim{f.free_list[free_position], free_position, f.entry_count, f.highest_entry};
+  // The deleted entry's text goes first: stopped after the claim and before the new entry is
+  // written, the counted record is blank, and the deleted entry is never taken for the new one.
+  int st = write_new_entry(app, claim.number, RecordBuffer{});
+  if (st != 0) return st;
   count_new_entry(f, claim.number);
-  int st = save_counters(app);
+  st = save_counters(app);
   if (st == 0) {
     st = save_free_list(app, lower_free_position(free_position));
     if (st == 0) {

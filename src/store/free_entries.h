@@ -52,8 +52,9 @@ int next_entry_number(Program& app, int& free_position, int after);
 int lower_free_position(int free_position);
 
 // An addition that reuses the number in word free_position claims it on the disk before its
-// record is written: first the counters count it, then the list on the disk no longer holds it
-// (the list in memory keeps its top until the batch is linked; the free position moves down).
+// record is written: first the deleted entry's record is blanked, then the counters count it,
+// then the list on the disk no longer holds it (the list in memory keeps its top until the
+// batch is linked; the free position moves down).
 // Once written, an entry waiting under a listed number could not be told from a deleted one:
 // claimed, its number is never given out again, linked or not. Returns 0, or the status of
 // the save the user cancelled, with the disk and memory put back as they were.

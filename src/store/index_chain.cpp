@@ -194,7 +194,9 @@ int write_link(Program& app, int n, RecordBuffer& nb, const ChainRecord& nk, con
   return st;
 }
 
-// Sets one link of neighbour m (its next link when `next`, else its previous one) in index i.
+// Sets one link of neighbour m (its next link when `next`, else its previous one) in index i,
+// where that link names e: a neighbour that no longer names e (its own step of a link or unlink
+// that a stop cut short was never written, or was undone already) is left as it is.
 int set_neighbour_link(Program& app, int i, int m, int e, bool next, int value) {
   if (!is_entry_number(m) || m == e) return kDamagedChain;
   RecordBuffer hb;
@@ -204,7 +206,9 @@ int set_neighbour_link(Program& app, int i, int m, int e, bool next, int value) 
     if (int st = read_header(app, m, hb); st != 0) return st;
     if (!is_entry_record(hb)) return kDamagedChain;
   }
-  (next ? hb.next : hb.prev)[i] = value;
+  int& link = (next ? hb.next : hb.prev)[i];
+  if (link != e) return 0;
+  link = value;
   return write_header(app, m, hb);
 }
 

@@ -40,7 +40,9 @@ void set_all_update_flags(Program& app);
 int link_entry(Program& app, int n, RecordBuffer& b, bool read_first);
 
 // Takes entry e out of the flagged indexes; as_read holds it with the links read from its
-// header, and is left as it is, so that a change can link it again at once. The slots it
+// header, and is left as it is, so that a change can link it again at once. Only the links
+// that name e change: an entry whose link or unlink was cut short (its neighbours only partly
+// written) is taken out of whatever names it, and nothing else is touched. The slots it
 // changes are changed in memory only (the caller saves the pointer file); a caller that gives
 // up after a failure puts them back.
 int unlink_entry(Program& app, int e, const RecordBuffer& as_read);

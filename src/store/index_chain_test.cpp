@@ -330,10 +330,11 @@ TEST(ChainFaults, EveryWriteOfALinkFailsInTurn) {
       store::VideoFile on_disk;
       store::load_pointer_bytes(on_disk, pointers);
       EXPECT_EQ(q.app.file.slots, on_disk.slots) << k;
-      // What is left is a waiting entry for Recover, or, once its links are written, for Fix.
+      // What is left is a waiting entry, or one linked half-way: Recover mends either.
       const store::CheckReport report = store_testing::check_files(q.disk());
-      EXPECT_TRUE(report.needs(k == 1 ? store::Mend::kRecover : store::Mend::kFix)) << k;
-      EXPECT_FALSE(report.needs(store::Mend::kNeither)) << k;
+      EXPECT_TRUE(report.needs(store::Mend::kRecover)) << k;
+      EXPECT_FALSE(report.needs(store::Mend::kFix) || report.needs(store::Mend::kNeither))
+          << k << store_testing::fault_lines(report);
     }
   }
 }

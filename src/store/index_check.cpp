@@ -1,6 +1,7 @@
 // The checker's look at the indexes: every chain walked from its slot, each step bounded by the
 // entries already passed, so that loops and crossed chains end the walk instead of hanging it.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -43,28 +44,39 @@ struct Walk {
     return "the next link of " + entry(before) + " in " + index_name(f.tables, index);
   }
 
-  // Whether entry k may be the next step of the chain of slot s (an entry in use that this
-  // chain has not passed yet); tells why not.
+  bool half_linked(int n) const { return f.is_record(n) && f.records[n].half_linked; }
+
+  // Recover mends a fault next to an entry linked half-way (it takes that entry out of what
+  // names it and links it again); Fix any other.
+  Mend mend_near(std::initializer_list<int> entries) const {
+    for (int n : entries)
+      if (half_linked(n)) return Mend::kRecover;
+    return Mend::kFix;
+  }
+
+  // Whether entry k may be the next step of the chain of slot s (an entry in use, or one
+  // linked half-way, that this chain has not passed yet); tells why not.
   bool usable(int s, int before, int k) {
     if (k < 1) {
-      f.add(FaultKind::kLinkOutside,
+      f.add(FaultKind::kLinkOutside, mend_near({before}),
             link_from(s, before) + " holds " + std::to_string(k) + ", which is no entry number");
       return false;
     }
     if (!f.is_record(k)) {
-      f.add(FaultKind::kLinkOutside,
+      f.add(FaultKind::kLinkOutside, mend_near({before}),
             link_from(s, before) + " names " + entry(k) + ", past the end of the entry file");
       return false;
     }
     const CheckedRecord& r = f.records[k];
-    if (!r.entry || r.keys.status != 1) {
-      f.add(FaultKind::kLinkToUnused,
+    if ((!r.entry || r.keys.status != 1) && !r.half_linked) {
+      f.add(FaultKind::kLinkToUnused, mend_near({before}),
             link_from(s, before) + " names " + entry(k) +
                 (r.entry ? ", which is not in use" : ", which is not an entry record"));
       return false;
     }
     if (reached_in[k] == s) {
-      f.add(FaultKind::kLoop, "the chain of " + slot_name(s) + " comes back to " + entry(k));
+      f.add(FaultKind::kLoop, mend_near({before, k}),
+            "the chain of " + slot_name(s) + " comes back to " + entry(k));
       return false;
     }
     return true;
@@ -73,14 +85,14 @@ struct Walk {
   // Whether entry k, just checked in the chain of slot s, was not reached by another chain.
   bool first_reach(int s, int k) {
     if (reached_in[k] == 0) return true;
-    f.add(FaultKind::kIndexedTwice,
+    f.add(FaultKind::kIndexedTwice, mend_near({k}),
           entry(k) + " is reached twice in " + index_name(f.tables, index) + ", from slots " +
               std::to_string(reached_in[k]) + " and " + std::to_string(s));
     return false;
   }
 
   void take_in_use(int k) {
-    if (k <= f.highest || f.in_use[k]) return;
+    if (k <= f.highest || f.in_use[k] || f.records[k].half_linked) return;
     f.in_use[k] = 1;
     f.add(FaultKind::kHighestEntry, Mend::kFix,
           entry(k) + " is linked into the indexes but lies past the highest entry number " +
@@ -97,9 +109,10 @@ struct Walk {
     const std::string belongs = held ? "whose key belongs in slot " + std::to_string(home)
                                      : "which the index does not hold";
     if (before == 0) {
-      f.add(FaultKind::kSlotNamesOther, slot_name(s) + " names " + entry(k) + ", " + belongs);
+      f.add(FaultKind::kSlotNamesOther, mend_near({k}),
+            slot_name(s) + " names " + entry(k) + ", " + belongs);
     } else {
-      f.add(FaultKind::kKeyInWrongSlot,
+      f.add(FaultKind::kKeyInWrongSlot, mend_near({before, k}),
             entry(k) + " is in the chain of " + slot_name(s) + ", " + belongs);
     }
   }
@@ -107,7 +120,7 @@ struct Walk {
   void check_step(int s, int before, int k) {
     const ChainRecord& keys = f.records[k].keys;
     if (keys.prev[index] != before) {
-      f.add(FaultKind::kLinksDisagree,
+      f.add(FaultKind::kLinksDisagree, mend_near({before, k, keys.prev[index]}),
             "the previous link of " + entry(k) + " in " + index_name(f.tables, index) + " is " +
                 std::to_string(keys.prev[index]) + ", but " +
                 (before == 0 ? "it heads " + slot_name(s) : entry(before) + " comes before it"));
@@ -115,8 +128,9 @@ struct Walk {
     check_place(s, before, k);
     if (before != 0 && sorts_after(index, f.records[before].keys, keys) &&
         !formerly_in_order(index, f.records[before], f.records[k])) {
-      f.add(FaultKind::kOutOfOrder, "in " + slot_name(s) + ", " + entry(before) + " comes before " +
-                                        entry(k) + " but sorts after it");
+      f.add(FaultKind::kOutOfOrder, mend_near({before, k}),
+            "in " + slot_name(s) + ", " + entry(before) + " comes before " + entry(k) +
+                " but sorts after it");
     }
   }
 

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/status.h"
 #include "store/file_access.h"
+#include "store/file_check.h"
 #include "store/file_set.h"
 #include "store/program.h"
 #include "text/text.h"
@@ -52,8 +54,20 @@ void load_name_file_bytes(VideoFile& file, std::string_view bytes) {
   for (int k = 1; k <= kNoticeLines && more(); ++k, ++line) file.notice[k] = lines[line];
 }
 
+std::string hidden_name_file_path(const VideoFile& file) {
+  return entry_file_path(file) + "N$";
+}
+
 int write_name_file(Program& app) {
-  return write_whole_file(app, name_file_path(app.file), name_file_bytes(app.file));
+  const std::string hidden = hidden_name_file_path(app.file);
+  int st = write_whole_file(app, hidden, name_file_bytes(app.file));
+  if (st == 0) st = rename_file(app, hidden, name_file_path(app.file));
+  return st;
+}
+
+int hide_name_file(Program& app) {
+  const int st = rename_file(app, name_file_path(app.file), hidden_name_file_path(app.file));
+  return st == status::kFileNotFound ? 0 : st;
 }
 
 int read_name_file(Program& app) {
@@ -68,7 +82,10 @@ int read_name_file(Program& app) {
   st = with_retry(app, "read", name,
                   [&] { return read_at(app, handle, 0, kNameFileReadSize, bytes); });
   close_file(app, handle);
-  if (st == 0) load_name_file_bytes(app.file, bytes);
+  if (st == 0) {
+    load_name_file_bytes(app.file, bytes);
+    app.file.name_file_sound = name_file_sound(app.tables, bytes);
+  }
   return st;
 }
 

@@ -19,11 +19,16 @@ std::string name_file_bytes(const VideoFile& file);
 // index is always on. Notice lines not read are empty.
 void load_name_file_bytes(VideoFile& file, std::string_view bytes);
 
-// Creates the name file and writes it whole; the status of the first step that failed (the
-// caller's retry loop shows it).
+// Writes the name file whole, under a name no list shows ("FILMS.VN$"), and then gives it its
+// own in one step, so that a video file is listed with the whole of its name file or not at
+// all; the status of the first step that failed (the caller's retry loop shows it).
 int write_name_file(Program& app);
+// Takes the name file out of the lists (under the name write_name_file writes to) while the
+// files of a new video file of the same stem are made; 0 also when there is none.
+int hide_name_file(Program& app);
 // Opens, reads at most 1024 bytes and closes, with the error window ("open" or "read" with the
-// entry file's name); the last status.
+// entry file's name); the last status. Whether the name file is whole, as the program writes
+// it (store::name_file_sound), is noted in the file's name_file_sound.
 int read_name_file(Program& app);
 
 }  // namespace store

@@ -69,6 +69,16 @@ bool is_blank(std::string_view text) {
   return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
+int quotes_to_apostrophes(std::string& text) {
+  int changed = 0;
+  for (char& c : text) {
+    if (c != '"') continue;
+    c = '\'';
+    ++changed;
+  }
+  return changed;
+}
+
 std::string upper_cased(std::string_view text) {
   std::string out(text);
   upper_case(out);

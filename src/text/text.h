@@ -26,6 +26,10 @@ bool is_blank(std::string_view text);
 // The text padded with blanks or cut to exactly n characters.
 std::string fit(std::string_view text, std::size_t n);
 
+// Each double quote of the text becomes an apostrophe, as in a value the line input would take
+// (it refuses the double quote, which ends a value of a quoted text file); returns how many.
+int quotes_to_apostrophes(std::string& text);
+
 // "a".."z" become "A".."Z"; every other byte stays. For names on the disk (file names,
 // folders), which are not code page 437.
 void upper_case(std::string& text);
