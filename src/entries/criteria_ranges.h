@@ -5,11 +5,21 @@
 #include <string>
 
 #include "app/record_buffer.h"
-#include "entries/entries_state.h"
 
 namespace entries {
 
 struct Program;
+
+struct Range {
+  double low = 0;
+  double high = 0;
+};
+
+// The ranges of Year, Rated, Star Rating, Minutes and Last Seen as the form's criteria give them;
+// 0 and 0 where a line gives none.
+struct CriteriaRanges {
+  Range year, rated, star_rating, minutes, last_seen;
+};
 
 // True for the fields that take a range in criteria mode.
 bool ranged_field(int field);

@@ -1,6 +1,6 @@
 #pragma once
 // The entries' state: the marks, the addition batch and what the current entry was when
-// editing began; and the ranges the form takes in criteria mode.
+// editing began.
 
 #include <array>
 #include <string>
@@ -10,17 +10,6 @@ namespace entries {
 
 inline constexpr int kMaxMarks = 200;  // the marked-entries list
 inline constexpr int kBatchSize = 30;  // additions linked at a time
-
-struct Range {
-  double low = 0;
-  double high = 0;
-};
-
-// The ranges of Year, Rated, Star Rating, Minutes and Last Seen as the form's criteria give them;
-// 0 and 0 where a line gives none.
-struct CriteriaRanges {
-  Range year, rated, star_rating, minutes, last_seen;
-};
 
 struct State {
   std::vector<int> marks;  // the marked-entries list, in marking order

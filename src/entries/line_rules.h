@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/record_buffer.h"
-#include "entries/entries_state.h"
+#include "entries/criteria_ranges.h"
 #include "entries/form_mode.h"
 #include "screen/line_editor.h"
 

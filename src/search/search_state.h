@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/record_buffer.h"
-#include "entries/entries_state.h"
+#include "entries/criteria_ranges.h"
 
 namespace search {
 
