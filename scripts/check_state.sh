@@ -47,5 +47,8 @@ while IFS= read -r file; do
   done
 done < <(find src -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 
-[ "$bad" -eq 0 ] || { echo "A floor reaches the state of one above it; see ARCHITECTURE.md." >&2; exit 1; }
+if [ "$bad" -ne 0 ]; then
+  echo "A floor reaches the state of one above it; see ARCHITECTURE.md." >&2
+  exit 1
+fi
 echo "State: every floor names only its own state and that of the floors below."
