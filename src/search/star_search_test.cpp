@@ -157,7 +157,7 @@ TEST(StarSearch, TheNameAsCriteria) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Catalogue s;
-    s.p.run([](App& app) { search::start_star_search(app); }, star(c.name, "f"));
+    s.p.run([](search::Program& app) { search::start_star_search(app); }, star(c.name, "f"));
     const search::State& st = s.p.app.search;
     std::string lead = c.name;
     text::upper_case(lead);
@@ -214,11 +214,11 @@ TEST(StarSearch, TheSecondPassFindsNoLeadAgainWhenTheListDroppedIt) {
     s.add({title, "", "", "", "Astaire, Fred", ""});
   }
   const int elsewhere = s.add({"Hosts", "", "Astaire, Fred", "", "Kelly, Gene", ""});
-  s.p.run([](App& app) { search::start_star_search(app); }, star("astaire", "m"));
+  s.p.run([](search::Program& app) { search::start_star_search(app); }, star("astaire", "m"));
   int matches = 0;
   s.p.run(
-      [&](App& app) {
-        while (search::walk_on(app) == search::WalkEnd::kMatch) ++matches;
+      [&](search::Program& app) {
+        while (search::walk_on(app).end == search::WalkEnd::kMatch) ++matches;
       },
       Keys{"Y"});
   EXPECT_EQ(matches, 503);
