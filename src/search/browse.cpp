@@ -5,6 +5,7 @@
 #include "screen/prompts.h"
 #include "search/found_list.h"
 #include "search/program.h"
+#include "search/star_search.h"
 #include "store/entry_record.h"
 
 namespace search {
@@ -34,6 +35,7 @@ void clear_view(Program& app) {
 Go nothing_found(Program& app) {
   screen::Screen& s = app.screen;
   screen::beep(app);
+  end_second_pass_heading(app);
   // Both rows: the searching lines stood there, and the question is shorter than they are.
   screen::clear_prompt_rows(app);
   screen::locate(s, 24, 21);

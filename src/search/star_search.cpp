@@ -130,6 +130,12 @@ bool start_star_search(Program& app) {
   return true;
 }
 
+void end_second_pass_heading(Program& app) {
+  const State& st = app.search;
+  if (st.walk.quiet || (st.kind_tag != "STARMM" && st.kind_tag != "STARFF")) return;
+  screen::screen_heading(app, "Search in Entry order completed.");
+}
+
 bool second_pass(Program& app) {
   State& st = app.search;
   if (st.kind_tag != "STARM" && st.kind_tag != "STARF") return false;

@@ -16,4 +16,8 @@ bool start_star_search(Program& app);
 // starts that walk in entry-number order. False when there is nothing more to walk.
 bool second_pass(Program& app);
 
+// The heading the second walk put up says it is still searching; once that walk has ended with
+// nothing found, it says the search is over.
+void end_second_pass_heading(Program& app);
+
 }  // namespace search
