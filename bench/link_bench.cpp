@@ -28,7 +28,6 @@
 #include <sqlite3.h>
 #endif
 
-#include "app/app.h"
 #include "bench_folder.h"
 #include "generated_films.h"
 #include "platform/capture_printer.h"
@@ -36,6 +35,7 @@
 #include "platform/fake_clock.h"
 #include "platform/fake_terminal.h"
 #include "platform/script_keyboard.h"
+#include "shell/app.h"
 #include "store/empty_indexes.h"
 #include "store/file_access.h"
 #include "store/file_check.h"

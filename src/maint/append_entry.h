@@ -6,7 +6,9 @@
 
 #include "app/record_buffer.h"
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace maint {
 
@@ -23,6 +25,6 @@ struct AppendResult {
 };
 
 // Fields 1..23 of entry become the new entry.
-AppendResult append_entry(App& app, const store::RecordBuffer& entry);
+AppendResult append_entry(search::Program& app, const store::RecordBuffer& entry);
 
 }  // namespace maint

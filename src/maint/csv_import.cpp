@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "app/app.h"
 #include "entries/add_entries.h"
 #include "maint/csv_table.h"
 #include "maint/entry_columns.h"
 #include "maint/titles_there.h"
+#include "search/program.h"
 #include "store/entry_record.h"
 
 namespace maint {
@@ -130,9 +130,9 @@ struct RowNote {
 };
 
 // The entry a row gives, or false when a value is refused (each one told).
-bool row_entry(const App& app, const CsvRecord& row, const std::vector<const Column*>& columns,
-               bool strict, store::RecordBuffer& b, std::vector<RowNote>& notes,
-               std::ostream& err) {
+bool row_entry(const search::Program& app, const CsvRecord& row,
+               const std::vector<const Column*>& columns, bool strict, store::RecordBuffer& b,
+               std::vector<RowNote>& notes, std::ostream& err) {
   if (!row.fault.empty()) {
     err << row.fault << "; the row is skipped\n";
     return false;
@@ -173,7 +173,7 @@ void tell_notes(const CsvRecord& row, const std::vector<const Column*>& columns,
 }
 
 // Writes the entry as the next addition of the batch; false when the import cannot go on.
-bool add(App& app, const store::RecordBuffer& b, int line, std::ostream& err) {
+bool add(search::Program& app, const store::RecordBuffer& b, int line, std::ostream& err) {
   if (entries::start_addition(app) == 0) {
     err << "line " << line << ": no entry number is left to give (a video file holds at most "
         << store::kHighestEntryNumber << " entries); the import stops\n";
@@ -189,7 +189,7 @@ bool add(App& app, const store::RecordBuffer& b, int line, std::ostream& err) {
 }
 
 // Links the batch; false when the video file was given up on the way.
-bool link(App& app, std::ostream& err) {
+bool link(search::Program& app, std::ostream& err) {
   if (!app.entries.batch.empty()) entries::link_batch(app);
   if (app.file.selected()) return true;
   err << "the video file could not be opened again after its entries were linked; the import "
@@ -199,8 +199,9 @@ bool link(App& app, std::ostream& err) {
 
 }  // namespace
 
-ImportReport import_csv(App& app, std::string_view csv, std::ostream& err,
-                        const std::function<bool(App&)>& select, const ImportOptions& options) {
+ImportReport import_csv(search::Program& app, std::string_view csv, std::ostream& err,
+                        const std::function<bool(search::Program&)>& select,
+                        const ImportOptions& options) {
   ImportReport report;
   if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark)
     csv.remove_prefix(kByteOrderMark.size());

@@ -6,14 +6,17 @@
 #include <random>
 #include <sstream>
 
-#include "app/app.h"
 #include "maint/maint_testing.h"
 #include "platform/faulty_files.h"
+#include "search/program.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "text/text.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace {
 
@@ -29,7 +32,7 @@ struct Importing {
     selected = false;
     maint::ImportReport r = maint::import_csv(
         p.app, csv, err,
-        [this](App&) {
+        [this](search::Program&) {
           selected = true;
           return true;
         },
@@ -59,15 +62,11 @@ TEST(CsvImport, ColumnsInAnyOrderAndMissingOnesEmpty) {
     int field;
     std::string first, second;
   };
-  for (const Want& w : {Want{store::kTitle, "Rio Bravo", "Alien"},
-                        Want{store::kCategory, "A", "8"},
-                        Want{store::kRated, "3", ""},
-                        Want{store::kVideo, "Y", ""},
+  for (const Want& w : {Want{store::kTitle, "Rio Bravo", "Alien"}, Want{store::kCategory, "A", "8"},
+                        Want{store::kRated, "3", ""}, Want{store::kVideo, "Y", ""},
                         Want{store::kLastSeen, "12/31/99", "01/01/05"},
-                        Want{store::kHotList, "Y", "N"},
-                        Want{store::kYear, "", ""},
-                        Want{store::kDirector, "", ""},
-                        Want{store::kFirstDescription, "", ""}}) {
+                        Want{store::kHotList, "Y", "N"}, Want{store::kYear, "", ""},
+                        Want{store::kDirector, "", ""}, Want{store::kFirstDescription, "", ""}}) {
     EXPECT_EQ(im.field(1, w.field), w.first) << "field " << w.field;
     EXPECT_EQ(im.field(2, w.field), w.second) << "field " << w.field;
   }
@@ -79,7 +78,8 @@ TEST(CsvImport, QuotedCommasAndLineBreaksAndCodePageCharacters) {
   Importing im;
   maint::ImportReport r = im.import(
       "Title,Director,Description,Male Lead\n"
-      "\"Am\xC3\xA9lie\",\"Jeunet, Jean-Pierre\",\"One, two\r\n\r\nfour \xC2\xBD\n\n\",Kassovitz\n");
+      "\"Am\xC3\xA9lie\",\"Jeunet, Jean-Pierre\",\"One, two\r\n\r\nfour "
+      "\xC2\xBD\n\n\",Kassovitz\n");
   EXPECT_EQ(r.imported, 1);
   EXPECT_EQ(im.told, "");
   EXPECT_EQ(im.field(1, store::kTitle), "Am\x82lie");
@@ -199,8 +199,9 @@ TEST(CsvImport, AHeaderThatCannotBeUsedStopsBeforeTheFileIsTouched) {
        "line 1, column 3: the header's \"Name\" gives Title, which column 1 gives already\n"},
       {"Title,Year,title\nAlien,1979,Alien\n",
        "line 1, column 3: the header names Title a second time\n"},
-      {"Title,\"Year\nAlien\n", "line 3, column 2: the quoted value that starts on line 1 does "
-                                "not end: the header cannot be read\n"},
+      {"Title,\"Year\nAlien\n",
+       "line 3, column 2: the quoted value that starts on line 1 does "
+       "not end: the header cannot be read\n"},
       {"", "the file is empty: it has no header row naming the columns\n"},
       {"\xEF\xBB\xBF", "the file is empty: it has no header row naming the columns\n"},
   };
@@ -219,7 +220,8 @@ TEST(CsvImport, AHeaderThatCannotBeUsedStopsBeforeTheFileIsTouched) {
 TEST(CsvImport, OtherColumnsAByteOrderMarkAndBlankLinesArePassedOver) {
   Importing im;
   maint::ImportReport r = im.import(
-      "\xEF\xBB\xBF" "Entry Number,Notes,TITLE ,Year\r\n"
+      "\xEF\xBB\xBF"
+      "Entry Number,Notes,TITLE ,Year\r\n"
       "7,bought in 1990,Heat,1995\r\n"
       "\r\n"
       "3,,Brazil,1985\r\n");
@@ -260,9 +262,9 @@ struct EntryMaker {
   }
   store::RecordBuffer entry() {
     store::RecordBuffer b;
-    b.field[store::kTitle] = pick({"Am\x82lie", "A Fish Called Wanda", "Heat", "Zelig",
-                                   "Les Mis\x82rables", "X", "Das Boot, Part 2",
-                                   std::string(37, 'W')});
+    b.field[store::kTitle] =
+        pick({"Am\x82lie", "A Fish Called Wanda", "Heat", "Zelig", "Les Mis\x82rables", "X",
+              "Das Boot, Part 2", std::string(37, 'W')});
     b.field[store::kYear] = pick({"1942", "1999", "", "19??"});
     b.field[store::kDirector] = name();
     b.field[store::kMaleLead] = name();
@@ -278,8 +280,8 @@ struct EntryMaker {
     b.field[store::kLastSeen] = pick({"", "12/31/99", "01/01/80", "02/29/00", "07/14/79"});
     b.field[store::kId] = pick({"", "A-12", "99999"});
     for (int f = store::kFirstDescription; f <= store::kLastDescription; ++f)
-      b.field[f] = pick({"", "", "  Indented, with a comma", "\xE1 la carte \x9C 5",
-                         std::string(66, 'd')});
+      b.field[f] =
+          pick({"", "", "  Indented, with a comma", "\xE1 la carte \x9C 5", std::string(66, 'd')});
     b.field[store::kHotList] = pick({"Y", "N"});
     return b;
   }
@@ -345,7 +347,8 @@ TEST(CsvImport, GivesBackWhatTheExportWrote) {
   const std::string entries = to.entry_file();
   for (std::size_t k = 0; k < kept.size(); ++k)
     for (int f = 1; f < store::kFields; ++f)
-      EXPECT_EQ(field_on_disk(entries, static_cast<int>(k) + 1, f), text::trim_right(kept[k].field[f]))
+      EXPECT_EQ(field_on_disk(entries, static_cast<int>(k) + 1, f),
+                text::trim_right(kept[k].field[f]))
           << "entry " << k + 1 << ", field " << f;
   store_testing::expect_sound(to.p);
 }
@@ -539,21 +542,18 @@ TEST(CsvImport, ColumnNamesMappedOntoOurs) {
 // Every open, read, write and close of an import of three rows into a file with entries fails
 // in turn: see fault_sweep_testing.h for what every run must leave.
 TEST(CsvImportFaults, EveryCallOfAnImport) {
-  store_testing::SweptOperation import;
-  import.prepare = [](TestProgram& p) {
-    store_testing::create_video_file(p);
-    for (const char* title : {"BRAZIL", "DUNE"})
-      ASSERT_NE(store_testing::add_entry(p.app, store_testing::Fields{title, "", "", "", "", ""}),
-                0);
-  };
-  import.operate = [](TestProgram& p) {
-    std::ostringstream err;
-    p.run([&](App& app) {
-      maint::import_csv(app, "Title,Year\nHeat,1995\nAlien,1979\nZelig,1983\n", err,
-                        [](App& a) { return a.file.selected(); });
-    });
-  };
-  EXPECT_GT(store_testing::sweep_faults(import), 20);
+  store_testing::SweptOperation<TestProgram> import;
+  import.prepare = [](TestProgram & p) { store_testing::create_video_file(p);
+  for (const char* title : {"BRAZIL", "DUNE"})
+    ASSERT_NE(store_testing::add_entry(p.app, store_testing::Fields{title, "", "", "", "", ""}), 0);
+};
+import.operate = [](TestProgram & p) { std::ostringstream err;
+p.run([&](search::Program& app) {
+  maint::import_csv(app, "Title,Year\nHeat,1995\nAlien,1979\nZelig,1983\n", err,
+                    [](search::Program& a) { return a.file.selected(); });
+});
+};  // namespace
+EXPECT_GT(store_testing::sweep_faults(import), 20);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "maint/fix.h"
 #include "maint/fix_check.h"
 #include "maint/fix_note.h"
@@ -15,6 +14,7 @@
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
 #include "screen/prompts.h"
+#include "search/program.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "store/free_entries.h"
@@ -38,7 +38,7 @@ struct Recovery {
 };
 
 // False when the user gave up a failed read.
-bool plan_recovery(App& app, Recovery& r) {
+bool plan_recovery(search::Program& app, Recovery& r) {
   Survey& s = r.survey;
   if (!survey_records(app, 1, s)) return false;
   r.in_use = in_use_up_to_highest(app, s);
@@ -53,7 +53,7 @@ bool plan_recovery(App& app, Recovery& r) {
 }
 
 // For a file without entries: true when the user still wants to look for some.
-bool look_anyway(App& app) {
+bool look_anyway(search::Program& app) {
   screen::Screen& s = app.screen;
   screen::message_and_key(app, {"There are no entries", "in this file.", "Press any key: "});
   std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
@@ -70,7 +70,7 @@ std::string plural(int n, const std::string& one, const std::string& many) {
 }
 
 // The lines that end Recover's closing message when the checker still finds faults.
-std::vector<std::string> faults_left(App& app) {
+std::vector<std::string> faults_left(search::Program& app) {
   store::CheckReport report;
   if (!check_selected_file(app, report)) return {};
   if (report.sound() && app.file.name_file_sound) return {};
@@ -79,7 +79,7 @@ std::vector<std::string> faults_left(App& app) {
 
 // The deletion of entry d, on the free-entry list already, finished: out of the chains that
 // still name it, then its empty header.
-bool finish_deletion(App& app, int d) {
+bool finish_deletion(search::Program& app, int d) {
   store::RecordBuffer b;
   if (store::read_entry(app, d, b, false) != 0) return false;
   const auto slots = app.file.slots;
@@ -92,7 +92,7 @@ bool finish_deletion(App& app, int d) {
 
 // Entry n linked under its number: first taken out of whatever its own links name, so that a
 // link cut short is done again from the chains as they were before it.
-bool take_in(App& app, Recovery& r, int n) {
+bool take_in(search::Program& app, Recovery& r, int n) {
   store::VideoFile& f = app.file;
   store::RecordBuffer b;
   if (store::read_entry(app, n, b, false) != 0) return false;
@@ -113,14 +113,14 @@ bool take_in(App& app, Recovery& r, int n) {
   return true;
 }
 
-void could_not(App& app, const std::string& what, int done, std::size_t of) {
+void could_not(search::Program& app, const std::string& what, int done, std::size_t of) {
   reload_tables(app);
   closing_message(app,
                   {what, plural(done, " entry was", " entries were") + " recovered of " +
                              std::to_string(of) + ": run Recover lost data again for the rest."});
 }
 
-void carry_out(App& app, Recovery& r) {
+void carry_out(search::Program& app, Recovery& r) {
   screen::Screen& s = app.screen;
   store::VideoFile& f = app.file;
   for (int d : r.deleting) {
@@ -162,7 +162,7 @@ void carry_out(App& app, Recovery& r) {
 }
 
 // From the first question on.
-void recover(App& app) {
+void recover(search::Program& app) {
   if (!procedure_start(
           app, "PROCEDURE TO RECOVER LOST ENTRIES",
           {{3, "Use this option if a power failure occurred while entering data."},
@@ -197,12 +197,12 @@ void recover(App& app) {
 
 }  // namespace
 
-void recover_lost_data(App& app) {
+void recover_lost_data(search::Program& app) {
   if (app.file.entry_count == 0 && !look_anyway(app)) return;
   recover(app);
 }
 
-void offer_recovery(App& app) {
+void offer_recovery(search::Program& app) {
   if (!app.file.selected()) return;
   if (!app.file.name_file_sound)
     screen::message_and_key(

@@ -12,15 +12,17 @@
 // A deleted entry keeps its text and its number stays on the free-entry list: it is not lost,
 // and stays deleted. What else the checker finds, Recover says that Fix damaged file mends.
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace maint {
 
-void recover_lost_data(App& app);
+void recover_lost_data(search::Program& app);
 
 // Said when a file is opened: an operation was left half done (store/unused_record.h), and
 // Recover is offered before anything can give numbers out again; a Fix that was stopped is
 // finished. Nothing is shown when the file holds nothing of the kind.
-void offer_recovery(App& app);
+void offer_recovery(search::Program& app);
 
 }  // namespace maint

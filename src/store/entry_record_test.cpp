@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "platform/status.h"
 #include "store/chain_cache.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "store/index_chain.h"
+#include "store/program.h"
 #include "store/record_layout.h"
 #include "store/records.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<store::Program>;
 
 namespace {
 
@@ -28,7 +31,7 @@ class EntryRecord : public ::testing::Test {
   std::string entries() const { return file_bytes(p, "FILMS.V"); }
 
   TestProgram p;
-  App& app = p.app;
+  store::Program& app = p.app;
 };
 
 TEST(RecordHeader, EncodesAndDecodesDigits) {

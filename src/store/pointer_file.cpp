@@ -7,9 +7,9 @@
 #include <tuple>
 #include <utility>
 
-#include "app/app.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
+#include "store/program.h"
 #include "store/records.h"
 #include "store/words.h"
 
@@ -87,7 +87,7 @@ void load_pointer_bytes(VideoFile& file, std::string_view bytes) {
 // With the disk's bytes known, only the stretch from the first word that changed to the last
 // is written (the highest entry number when none did): one write, as saving it whole would be,
 // that leaves the file as saving it whole would.
-int save_counters(App& app) {
+int save_counters(Program& app) {
   VideoFile& f = app.file;
   const std::string path = pointer_file_path(f);
   const bool known = f.pointer_image.file == path &&
@@ -118,7 +118,7 @@ int save_counters(App& app) {
   return st;
 }
 
-int write_whole_pointer_file(App& app) {
+int write_whole_pointer_file(Program& app) {
   VideoFile& f = app.file;
   forget_known_file(app);
   const std::string bytes = pointer_bytes(f);
@@ -131,7 +131,7 @@ int write_whole_pointer_file(App& app) {
   return st;
 }
 
-int read_pointer_file(App& app) {
+int read_pointer_file(Program& app) {
   forget_known_file(app);
   return with_retry(app, "read", entry_file_path(app.file), [&] {
     std::string bytes;

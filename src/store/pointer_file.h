@@ -8,9 +8,9 @@
 
 #include "app/video_file.h"
 
-struct App;
-
 namespace store {
+
+struct Program;
 
 inline constexpr int kCountWord = kSlots + 1;
 inline constexpr int kHighestWord = kSlots + 2;
@@ -24,13 +24,13 @@ void load_pointer_bytes(VideoFile& file, std::string_view bytes);
 
 // Writes the slot table and the two counters ("write" with the pointer file's name): the words
 // that changed since the file was last read or saved, else the whole of it.
-int save_counters(App& app);
+int save_counters(Program& app);
 // Writes the slot table and the counters as the whole file, without the retry loop, for
 // indexes made anew: all that was known of the file's records goes.
-int write_whole_pointer_file(App& app);
+int write_whole_pointer_file(Program& app);
 // Reads them when a file is opened ("read" with the entry file's name); all that was known of
 // the file before is forgotten.
-int read_pointer_file(App& app);
+int read_pointer_file(Program& app);
 // The image is no longer known: the next save writes the file whole.
 void forget_pointer_image(VideoFile& file);
 

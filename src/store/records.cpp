@@ -4,13 +4,13 @@
 #include <cstring>
 #include <string>
 
-#include "app/app.h"
 #include "platform/status.h"
 #include "store/chain_cache.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "store/pointer_file.h"
+#include "store/program.h"
 #include "store/read_ahead.h"
 #include "store/record_layout.h"
 #include "text/text.h"
@@ -19,7 +19,7 @@ namespace store {
 namespace {
 
 // The known records of the selected file; those of another file are forgotten first.
-ChainCache& chains(App& app) {
+ChainCache& chains(Program& app) {
   ChainCache& c = app.file.chain_cache;
   const VideoFile& f = app.file;
   const std::string_view known = c.file, prefix = f.prefix, name = f.entry_file_name;
@@ -39,7 +39,7 @@ struct RecordBytes {
 
 // The one read of a record: its bytes at entry n (short at the end of the file: padded later).
 // The record alone is read: the bytes after it in the 1 KB that a DOS read took are not used.
-int read_record_bytes(App& app, int n, RecordBytes& read) {
+int read_record_bytes(Program& app, int n, RecordBytes& read) {
   read.got = 0;
   if (!is_entry_number(n)) return status::kDamagedRecord;
   return read_into(app, app.file.entry_handle, record_offset(n), kRecordLength, read.buffer.data(),
@@ -50,7 +50,7 @@ int read_record_bytes(App& app, int n, RecordBytes& read) {
 // through the retry loop; numbers outside the layout are never written. What was read ahead no
 // longer says what the disk says, whatever comes of the write; after a failure the record is
 // no longer known either. After a success the caller tells the known records what it wrote.
-int write_record_bytes(App& app, ChainCache& c, int n, std::string_view bytes) {
+int write_record_bytes(Program& app, ChainCache& c, int n, std::string_view bytes) {
   drop_read_ahead(app.file.read_ahead);
   const int st = with_entry_file_retry(app, "write", [&] {
     if (!is_entry_number(n)) return status::kDamagedRecord;
@@ -66,7 +66,7 @@ int write_record_bytes(App& app, ChainCache& c, int n, std::string_view bytes) {
 }
 
 // The length of the entry file, asked of the file when it is not known; -1 when that fails.
-std::int64_t entry_file_length(App& app, ChainCache& c) {
+std::int64_t entry_file_length(Program& app, ChainCache& c) {
   if (c.length < 0 && file_size(app, app.file.entry_handle, c.length) != 0) c.length = -1;
   return c.length;
 }
@@ -97,7 +97,7 @@ void make_header(char* out, const ChainRecord* known, const RecordLinks& b) {
 static_assert(std::tuple_size_v<decltype(ChainRecord::header)> == kHeaderLength);
 
 // Writes b's links as the header of entry n.
-int write_links(App& app, ChainCache& c, int n, const RecordLinks& b) {
+int write_links(Program& app, ChainCache& c, int n, const RecordLinks& b) {
   ChainRecord* known = known_record(c, n);
   char header[kHeaderLength];
   make_header(header, known, b);
@@ -108,7 +108,7 @@ int write_links(App& app, ChainCache& c, int n, const RecordLinks& b) {
 }
 
 // The writes of a planned link (see write_link), in their order.
-int write_planned_link(App& app, ChainCache& c, int n, RecordBuffer& b, const LinkPlan& plan) {
+int write_planned_link(Program& app, ChainCache& c, int n, RecordBuffer& b, const LinkPlan& plan) {
   const bool in_use = b.status == 1;
   make_record_text(b, true, c.record_text);
   const std::string_view bytes = c.record_text;
@@ -132,7 +132,7 @@ int write_planned_link(App& app, ChainCache& c, int n, RecordBuffer& b, const Li
 
 }  // namespace
 
-int read_entry(App& app, int n, RecordBuffer& b, bool validating) {
+int read_entry(Program& app, int n, RecordBuffer& b, bool validating) {
   return with_entry_file_retry(app, "read", [&] {
     RecordBytes read;
     int st = read_record_bytes(app, n, read);
@@ -149,7 +149,7 @@ int read_entry(App& app, int n, RecordBuffer& b, bool validating) {
   });
 }
 
-int read_header(App& app, int n, RecordBuffer& b) {
+int read_header(Program& app, int n, RecordBuffer& b) {
   return with_entry_file_retry(app, "read", [&] {
     RecordBytes read;
     int st = read_record_bytes(app, n, read);
@@ -163,7 +163,7 @@ int read_header(App& app, int n, RecordBuffer& b) {
   });
 }
 
-int write_entry(App& app, int n, const RecordBuffer& b, bool encode) {
+int write_entry(Program& app, int n, const RecordBuffer& b, bool encode) {
   ChainCache& c = chains(app);
   make_record_text(b, encode, c.record_text);
   const int st = write_record_bytes(app, c, n, c.record_text);
@@ -171,11 +171,11 @@ int write_entry(App& app, int n, const RecordBuffer& b, bool encode) {
   return st;
 }
 
-int write_header(App& app, int n, const RecordLinks& b) {
+int write_header(Program& app, int n, const RecordLinks& b) {
   return write_links(app, chains(app), n, b);
 }
 
-int write_new_entry(App& app, int n, const RecordBuffer& b) {
+int write_new_entry(Program& app, int n, const RecordBuffer& b) {
   // A record that could not be written whole is no entry: one that was to make the file longer
   // (a full disk stops it part-way) is cut away again, the file as long as it was.
   ChainCache& c = chains(app);
@@ -190,7 +190,7 @@ int write_new_entry(App& app, int n, const RecordBuffer& b) {
   return st;
 }
 
-int read_held_record(App& app, int n, HeldRecord& held) {
+int read_held_record(Program& app, int n, HeldRecord& held) {
   held = HeldRecord{};
   return with_entry_file_retry(app, "read", [&] {
     RecordBytes read;
@@ -206,7 +206,7 @@ int read_held_record(App& app, int n, HeldRecord& held) {
   });
 }
 
-const ChainRecord& link_keys(App& app, int n, const RecordBuffer& b, bool just_read) {
+const ChainRecord& link_keys(Program& app, int n, const RecordBuffer& b, bool just_read) {
   ChainCache& c = chains(app);
   if (just_read) {
     if (const ChainRecord* known = known_record(c, n)) return *known;
@@ -215,7 +215,7 @@ const ChainRecord& link_keys(App& app, int n, const RecordBuffer& b, bool just_r
   return c.linking;
 }
 
-int linked_record(App& app, int n, const ChainRecord*& out) {
+int linked_record(Program& app, int n, const ChainRecord*& out) {
   ChainCache& c = chains(app);
   out = known_record(c, n);
   if (out) return 0;
@@ -225,7 +225,7 @@ int linked_record(App& app, int n, const ChainRecord*& out) {
   return out ? 0 : status::kDamagedRecord;
 }
 
-int linked_header(App& app, int n, RecordLinks& links, bool& entry) {
+int linked_header(Program& app, int n, RecordLinks& links, bool& entry) {
   ChainCache& c = chains(app);
   entry = true;
   if (const ChainRecord* known = known_record(c, n)) {
@@ -239,7 +239,7 @@ int linked_header(App& app, int n, RecordLinks& links, bool& entry) {
   return 0;
 }
 
-bool known_place_of(App& app, int i, int s, int n, const ChainRecord& nk, OrderedPlace& out) {
+bool known_place_of(Program& app, int i, int s, int n, const ChainRecord& nk, OrderedPlace& out) {
   ChainCache& c = chains(app);
   if (known_chain_of(c, n, i) != 0) return false;
   const ChainOrder* order = known_chain(c, i, s, app.file.slots[s]);
@@ -254,7 +254,7 @@ bool known_place_of(App& app, int i, int s, int n, const ChainRecord& nk, Ordere
 // The known orders of the chains the entry goes into are held while it is written, so that
 // their records changing does not drop them; they take the entry in when every write is done,
 // and are dropped when one fails.
-int write_link(App& app, int n, RecordBuffer& b, const LinkPlan& plan) {
+int write_link(Program& app, int n, RecordBuffer& b, const LinkPlan& plan) {
   ChainCache& c = chains(app);
   hold_orders(c, plan.orders.all());
   const int st = write_planned_link(app, c, n, b, plan);
@@ -262,7 +262,7 @@ int write_link(App& app, int n, RecordBuffer& b, const LinkPlan& plan) {
   return st;
 }
 
-void forget_known_file(App& app) {
+void forget_known_file(Program& app) {
   forget_records(app.file.chain_cache, entry_file_path(app.file));
   drop_read_ahead(app.file.read_ahead);
   forget_pointer_image(app.file);

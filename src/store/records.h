@@ -19,22 +19,22 @@
 #include "app/video_file.h"
 #include "store/chain_order.h"
 
-struct App;
-
 namespace store {
+
+struct Program;
 
 // A validating read fails with status 99 for a record that does not start with "0" or "1",
 // which includes a record past the end of the file.
-int read_entry(App& app, int n, RecordBuffer& b, bool validating = true);
+int read_entry(Program& app, int n, RecordBuffer& b, bool validating = true);
 // Reads only field 0 of entry n into b (fields 1..23 stay as they were); no check is made.
-int read_header(App& app, int n, RecordBuffer& b);
-int write_entry(App& app, int n, const RecordBuffer& b, bool encode);
+int read_header(Program& app, int n, RecordBuffer& b);
+int write_entry(Program& app, int n, const RecordBuffer& b, bool encode);
 // Writes only the 61 header bytes, built from b's status digit and links.
-int write_header(App& app, int n, const RecordLinks& b);
+int write_header(Program& app, int n, const RecordLinks& b);
 // Writes b's fields 1..23 as entry n with the empty record header. When the write fails (the
 // user gave it up) where it was to make the entry file longer, the file is cut back to the
 // length it had: nothing of the record is left to be taken for an entry.
-int write_new_entry(App& app, int n, const RecordBuffer& b);
+int write_new_entry(Program& app, int n, const RecordBuffer& b);
 
 // What the entry file holds as record n, for giving entry numbers out: whether the record is
 // there at all, whether it is an entry in use, and whether it holds an entry (one in use, or
@@ -45,19 +45,19 @@ struct HeldRecord {
   bool holds_entry = false;
 };
 // Reads record n ("read" with the entry file's name); a record past the end is not there.
-int read_held_record(App& app, int n, HeldRecord& held);
+int read_held_record(Program& app, int n, HeldRecord& held);
 
 // What linking (store/index_chain.h) asks of the layer.
 
 // The keys of entry n as b holds it (index_key pads the fields as they are stored): those of
 // its known record when b holds the record just read, else made of b. They hold until the next
 // call.
-const ChainRecord& link_keys(App& app, int n, const RecordBuffer& b, bool just_read);
+const ChainRecord& link_keys(Program& app, int n, const RecordBuffer& b, bool just_read);
 // Entry n as linking sees it: the known record, else read with a validating read.
-int linked_record(App& app, int n, const ChainRecord*& out);
+int linked_record(Program& app, int n, const ChainRecord*& out);
 // The status digit and links of entry n, known or read from its header; `entry` false when the
 // record is not an entry record.
-int linked_header(App& app, int n, RecordLinks& links, bool& entry);
+int linked_header(Program& app, int n, RecordLinks& links, bool& entry);
 // The place of entry n, whose keys are nk, in the chain of slot s of index i, found in the
 // known order of the chain (store/chain_order.h): the place a walk from the chain's start
 // finds, with the known records of the entries before and after it (null for none). False
@@ -68,7 +68,7 @@ struct OrderedPlace {
   const ChainRecord* before = nullptr;
   const ChainRecord* after = nullptr;
 };
-bool known_place_of(App& app, int i, int s, int n, const ChainRecord& nk, OrderedPlace& out);
+bool known_place_of(Program& app, int i, int s, int n, const ChainRecord& nk, OrderedPlace& out);
 
 // A list of at most N items held in place: a link knows how many it can need, and allocates
 // nothing for them.
@@ -110,10 +110,10 @@ struct LinkPlan {
 // the pointer file. An entry not yet in use gets its status "1" last (in b too): until then it
 // is an entry waiting to be linked, which Recover or Fix takes in, never one in use that
 // nothing names. After a failure the slot table in memory is what the pointer file holds.
-int write_link(App& app, int n, RecordBuffer& b, const LinkPlan& plan);
+int write_link(Program& app, int n, RecordBuffer& b, const LinkPlan& plan);
 
 // Forgets all that is known of the selected file's records and pointer file, as opening it
 // does: for a file whose bytes have changed behind the program's back.
-void forget_known_file(App& app);
+void forget_known_file(Program& app);
 
 }  // namespace store
