@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/record_buffer.h"
 #include "app/tables.h"
 #include "bench_folder.h"
 #include "store/chain_cache.h"
@@ -22,6 +21,7 @@
 #include "store/index_slots.h"
 #include "store/name_file.h"
 #include "store/pointer_file.h"
+#include "store/record_buffer.h"
 #include "store/video_file_bytes.h"
 
 namespace bench {

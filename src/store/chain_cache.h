@@ -11,8 +11,8 @@
 
 #include <string_view>
 
-#include "app/record_buffer.h"
-#include "app/video_file.h"
+#include "store/record_buffer.h"
+#include "store/record_cache.h"
 
 namespace store {
 

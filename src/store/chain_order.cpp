@@ -4,6 +4,7 @@
 
 #include "store/chain_cache.h"
 #include "store/entry_record.h"
+#include "store/video_file.h"
 
 namespace store {
 namespace {

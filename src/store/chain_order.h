@@ -15,7 +15,7 @@
 
 #include <span>
 
-#include "app/video_file.h"
+#include "store/record_cache.h"
 
 namespace store {
 

@@ -11,7 +11,7 @@
 #include <array>
 #include <string>
 
-#include "app/record_buffer.h"
+#include "store/record_buffer.h"
 
 namespace store {
 

@@ -15,9 +15,9 @@
 #include <span>
 #include <utility>
 
-#include "app/record_buffer.h"
-#include "app/video_file.h"
 #include "store/chain_order.h"
+#include "store/record_buffer.h"
+#include "store/video_file.h"
 
 namespace store {
 
