@@ -4,7 +4,6 @@
 
 #include "platform/keys.h"
 #include "platform/status.h"
-#include "store/chain_cache.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
