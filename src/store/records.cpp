@@ -38,7 +38,8 @@ struct RecordBytes {
 };
 
 // The one read of a record: its bytes at entry n (short at the end of the file: padded later).
-// The record alone is read: the bytes after it in the 1 KB that a DOS read took are not used.
+// The record alone is read: the rest of the 1 KB that the layout rounds a record up to is never
+// used.
 int read_record_bytes(Program& app, int n, RecordBytes& read) {
   read.got = 0;
   if (!is_entry_number(n)) return status::kDamagedRecord;
