@@ -1,6 +1,8 @@
 #include "store/chain_order.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "store/chain_cache.h"
 #include "store/entry_record.h"
@@ -37,10 +39,13 @@ bool same_place(int i, const ChainRecord& a, const ChainRecord& b) {
 // the same key.
 OrderKey order_key(int i, const ChainRecord& r) {
   const std::string& key = (i >= 2 && i <= 4) ? r.key[i] : r.key[1];
+  unsigned char first[16] = {};
+  std::memcpy(first, key.data(), std::min<std::size_t>(key.size(), sizeof first));
+  // Eight bytes as one number that compares as they do, the first the highest.
   auto word = [&](std::size_t from) {
     std::uint64_t v = 0;
-    for (std::size_t b = from; b < from + 8; ++b)
-      v = v << 8 | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
+    std::memcpy(&v, first + from, sizeof v);
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
     return v;
   };
   OrderKey k;
