@@ -172,6 +172,9 @@ void set_all_update_flags(Program& app) {
   for (int i = 1; i <= kIndexes; ++i) app.file.update[i] = 1;
 }
 
+// A link is planned, then written. The plan: the entry's keys, then for each index in use its
+// place in the chain of its slot (place: from the chain's known order, else by walking the
+// records), with what changes around it. The record layer writes the plan (write_link).
 int link_entry(Program& app, int n, RecordBuffer& nb, bool read_first) {
   if (read_first) {
     if (int st = read_entry(app, n, nb, true); st != 0) return st;
