@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/record_buffer.h"
 #include "app/tables.h"
 #include "bench_folder.h"
+#include "store/chain_cache.h"
+#include "store/chain_order.h"
 #include "store/entry_record.h"
 #include "store/file_check.h"
 #include "store/file_set.h"
@@ -20,6 +21,7 @@
 #include "store/index_slots.h"
 #include "store/name_file.h"
 #include "store/pointer_file.h"
+#include "store/record_buffer.h"
 #include "store/video_file_bytes.h"
 
 namespace bench {

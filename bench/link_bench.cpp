@@ -1,10 +1,11 @@
 // Links generated entries into a new video file with all six indexes on, on real files in a
 // temporary folder, the way a batch of additions is linked: the new record is written, read
 // back and linked. The anchor is sqlite3 inserting the same rows into a table with six indexes
-// (the same orders) in one transaction, timed in the same run; linking should take at most
-// twice as long. The run links the entries once more with every chain walked record by record
-// (the known orders of the chains off) and checks that both runs leave the files byte for byte
-// the same, and that the checker finds them sound.
+// (the same orders) in one transaction, timed in the same run, each of the two five times in
+// turn; linking should take at most 1.5 times as long, median against median. The run links the
+// entries once more with every chain walked record by record (the known orders of the chains off)
+// and checks that both runs leave the files byte for byte the same, and that the checker finds them
+// sound.
 //
 //   link_bench [entries] [--link-only]   (32767 by default)
 //
@@ -36,19 +37,22 @@
 #include "platform/script_keyboard.h"
 #include "shell/app.h"
 #include "store/empty_indexes.h"
-#include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_check.h"
 #include "store/file_set.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
 #include "store/name_file.h"
+#include "store/records.h"
 #include "store/video_file_bytes.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRounds = 3;  // the best of these counts, on a machine that is busy otherwise
+// The median of these counts, each side timed in turn: a machine that others are loading slows
+// both alike.
+constexpr int kRounds = 5;
+constexpr double kMostRatio = 1.5;
 
 // Counts what passes between the program and the disk.
 class CountingFiles : public platform::Files {
@@ -193,6 +197,13 @@ double insert_films(const std::string& folder, const std::vector<store::RecordBu
 }
 #endif
 
+// The run whose time is the median.
+template <typename T, typename Time>
+T median_of(std::vector<T> runs, Time time) {
+  std::sort(runs.begin(), runs.end(), [&](const T& a, const T& b) { return time(a) < time(b); });
+  return runs[runs.size() / 2];
+}
+
 std::string file_bytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -256,9 +267,9 @@ int main(int argc, char** argv) {
   for (int k = 0; k < count; ++k) films.push_back(maker.film());
 
   std::vector<std::string> folders;
-  Result best;
+  std::vector<Result> linked;
 #ifdef ZORNIX_BENCH_SQLITE
-  double best_sqlite = 0;
+  std::vector<double> inserted;
 #endif
   std::string fast_folder;
   if (link_only) {
@@ -271,28 +282,39 @@ int main(int argc, char** argv) {
   }
   for (int round = 0; round < kRounds; ++round) {
 #ifdef ZORNIX_BENCH_SQLITE
-    folders.push_back(bench::new_folder());
-    const double s = insert_films(folders.back(), films);
-    if (round == 0 || s < best_sqlite) best_sqlite = s;
+    const std::string db_folder = bench::new_folder();
+    inserted.push_back(insert_films(db_folder, films));
+    std::filesystem::remove_all(db_folder);
 #endif
-    folders.push_back(bench::new_folder());
-    Result r = link_films(folders.back(), films, true);
-    if (round == 0 || r.seconds < best.seconds) best = r;
-    if (round == 0) fast_folder = folders.back();
+    const std::string folder = bench::new_folder();
+    linked.push_back(link_films(folder, films, true));
+    // The first run's files are held to the walk's; the others go at once.
+    if (round == 0) {
+      fast_folder = folder;
+      folders.push_back(folder);
+    } else {
+      std::filesystem::remove_all(folder);
+    }
   }
   folders.push_back(bench::new_folder());
   const std::string plain_folder = folders.back();
   const Result plain = link_films(plain_folder, films, false);
 
-  std::printf("%d entries linked into six indexes (best of %d)\n", count, kRounds);
-  report("link", count, best);
+  std::printf("%d entries linked into six indexes (medians of %d runs)\n", count, kRounds);
+  const Result median = median_of(linked, [](const Result& r) { return r.seconds; });
+  report("link", count, median);
   report("link, every chain walked", count, plain);
   bool ok = true;
 #ifdef ZORNIX_BENCH_SQLITE
-  std::printf("%-26s %7.1f ms\n", "sqlite3, six indexes", best_sqlite * 1000);
-  const double ratio = best.seconds / best_sqlite;
-  std::printf("link / sqlite3: %.2f (at most 2)\n", ratio);
-  if (ratio > 2) std::printf("  linking takes more than 2 x sqlite3\n");
+  const double median_sqlite = median_of(inserted, [](double s) { return s; });
+  std::printf("%-26s %7.1f ms\n", "sqlite3, six indexes", median_sqlite * 1000);
+  std::printf("%-26s", "runs, link / sqlite3 (ms)");
+  for (int round = 0; round < kRounds; ++round)
+    std::printf(" %.0f/%.0f", linked[round].seconds * 1000, inserted[round] * 1000);
+  std::printf("\n");
+  const double ratio = median.seconds / median_sqlite;
+  std::printf("link / sqlite3: %.2f (at most %.1f)\n", ratio, kMostRatio);
+  if (ratio > kMostRatio) std::printf("  linking takes more than %.1f x sqlite3\n", kMostRatio);
 #else
   std::printf("sqlite3 was not found when this was built: no anchor to compare with\n");
 #endif

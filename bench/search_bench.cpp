@@ -34,6 +34,7 @@
 #include "store/index_slots.h"
 #include "store/pointer_file.h"
 #include "store/read_ahead.h"
+#include "store/records.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "store/entry_record.h"
 #include "store/file_set.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "text/text.h"
 
 namespace {

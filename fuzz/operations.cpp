@@ -4,9 +4,9 @@
 
 #include "entries/add_entries.h"
 #include "entries/change_entry.h"
-#include "store/entry_record.h"
 #include "store/free_entries.h"
 #include "store/index_slots.h"
+#include "store/records.h"
 #include "store/video_file_bytes.h"
 #include "text/text.h"
 

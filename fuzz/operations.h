@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "app/record_buffer.h"
 #include "fuzz_program.h"
 #include "store/file_check.h"
+#include "store/record_buffer.h"
 
 namespace fuzz {
 

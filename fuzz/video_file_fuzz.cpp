@@ -17,7 +17,7 @@
 #include "fuzz_program.h"
 #include "operations.h"
 #include "shell/choose_file.h"
-#include "store/entry_record.h"
+#include "store/records.h"
 #include "store/title_order.h"
 #include "store/video_file_bytes.h"
 #include "video_set_input.h"

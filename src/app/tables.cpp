@@ -26,11 +26,11 @@ FieldInfo info(const Row& r) {
 const std::vector<std::string>& Tables::value_list(int field) const {
   static const std::vector<std::string> kNone;
   switch (field) {
-    case store::kCategory:
+    case kCategory:
       return categories;
-    case store::kAwards:
+    case kAwards:
       return awards;
-    case store::kRated:
+    case kRated:
       return ratings;
     default:
       return kNone;
@@ -50,9 +50,9 @@ std::string_view Tables::item_name(int field, int item) const {
 Tables build_tables() {
   Tables t;
   for (int f = 1; f <= 13; ++f) t.fields[f] = info(kFieldRows[f - 1]);
-  for (int f = store::kFirstDescription; f <= store::kLastDescription; ++f)
+  for (int f = kFirstDescription; f <= kLastDescription; ++f)
     t.fields[f] = FieldInfo{"", f - 3, 2, 7};
-  t.fields[store::kHotList] = info(kHotListRow);
+  t.fields[kHotList] = info(kHotListRow);
 
   t.categories = {"Adventure", "Comedy", "Drama",    "Fantasy", "Horror", "Kids",
                   "Musical",   "Sci-Fi", "Suspense", "Western", "Other"};
@@ -61,15 +61,7 @@ Tables build_tables() {
 
   t.order_names = {"Entry", "Title",    "Director",     "Male lead",     "Female lead",
                    "Year",  "Category", "Entry Number", "Marked Entries"};
-  t.order_field = {0,
-                   store::kTitle,
-                   store::kDirector,
-                   store::kMaleLead,
-                   store::kFemaleLead,
-                   store::kYear,
-                   store::kCategory,
-                   store::kTitle,
-                   store::kTitle};
+  t.order_field = {0, kTitle, kDirector, kMaleLead, kFemaleLead, kYear, kCategory, kTitle, kTitle};
 
   t.subdirectory_help = {"If you are using a floppy disk, you are most likely not using",
                          "subdirectories and should leave this blank by pressing <Return>.",

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/record_buffer.h"
+#include "app/fields.h"
 
 namespace app {
 
@@ -20,7 +20,7 @@ struct FieldInfo {
 };
 
 struct Tables {
-  std::array<FieldInfo, store::kFields> fields;
+  std::array<FieldInfo, kFields> fields;
   std::vector<std::string> categories, awards, ratings;
   std::array<std::string, 9> order_names;
   std::array<int, 9> order_field{};  // the field each order uses (0 for the entry number)

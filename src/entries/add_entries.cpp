@@ -12,12 +12,12 @@
 #include "platform/status.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
-#include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "text/text.h"
 
 namespace entries {

@@ -8,6 +8,7 @@
 #include "store/free_entries.h"
 #include "store/index_chain.h"
 #include "store/pointer_file.h"
+#include "store/records.h"
 #include "text/text.h"
 
 namespace entries {

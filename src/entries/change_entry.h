@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/record_buffer.h"
+#include "store/record_buffer.h"
 
 namespace entries {
 

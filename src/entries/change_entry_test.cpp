@@ -8,13 +8,13 @@
 #include "entries/adding_testing.h"
 #include "entries/program.h"
 #include "platform/keys.h"
-#include "store/chain_cache.h"
 #include "store/entry_record.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/index_slots.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/store_testing.h"
 #include "store/test_program.h"
 #include "store/words.h"
@@ -246,7 +246,7 @@ TEST(ChangeFaults, EveryCallOfADeletionAndOfSavingAChangedEntry) {
             F{"ALIEN", "1979", "SCOTT, RIDLEY", "4", "", "WEAVER, SIGOURNEY"}})
         ASSERT_NE(store_testing::add_entry(p.app, f), 0);
       // As after opening the file: the chains are read from the disk.
-      store::forget_chain_cache(p.app);
+      store::forget_known_file(p.app);
       view(p.app, 2);
       c.change(p.app);
     };

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/record_buffer.h"
+#include "store/record_buffer.h"
 
 namespace entries {
 

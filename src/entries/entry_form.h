@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/record_buffer.h"
 #include "entries/form_mode.h"
+#include "store/record_buffer.h"
 
 namespace entries {
 

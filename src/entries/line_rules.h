@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/record_buffer.h"
 #include "entries/criteria_ranges.h"
 #include "entries/form_mode.h"
 #include "screen/line_editor.h"
+#include "store/record_buffer.h"
 
 namespace entries {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/record_buffer.h"
 #include "app/tables.h"
+#include "store/record_buffer.h"
 
 namespace entries {
 

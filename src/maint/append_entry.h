@@ -4,7 +4,7 @@
 // (a freed number first, claimed on the disk before its record is written), the record
 // written, the counters counting it, and the entry linked into every index that is ON.
 
-#include "app/record_buffer.h"
+#include "store/record_buffer.h"
 
 namespace search {
 struct Program;

@@ -11,8 +11,6 @@
 #include "maint/reload_tables.h"
 #include "screen/keyboard_input.h"
 #include "search/program.h"
-#include "store/chain_cache.h"
-#include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "store/free_entries.h"
@@ -20,6 +18,7 @@
 #include "store/index_slots.h"
 #include "store/name_file.h"
 #include "store/pointer_file.h"
+#include "store/records.h"
 #include "store/selected_file.h"
 #include "store/stored_values.h"
 #include "text/text.h"
@@ -127,7 +126,6 @@ bool settle(search::Program& app, Plan& plan) {
   // Above every record until the end, so that whatever stops the Fix, every entry not yet
   // moved is still part of the file and no addition gives its number out.
   f.highest_entry = plan.survey.records;
-  store::forget_chain_cache(app);
   return store::save_counters(app) == 0;
 }
 

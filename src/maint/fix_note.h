@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "app/video_file.h"
+#include "store/video_file.h"
 
 namespace maint {
 

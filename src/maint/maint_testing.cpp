@@ -8,10 +8,10 @@
 
 #include "maint/csv_export.h"
 #include "maint/recover.h"
-#include "store/entry_record.h"
 #include "store/fault_sweep_testing.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/store_testing.h"
 #include "store/video_file_bytes.h"
 #include "store/words.h"

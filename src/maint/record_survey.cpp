@@ -9,6 +9,7 @@
 #include "store/free_entries.h"
 #include "store/index_slots.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/stored_values.h"
 #include "text/text.h"
 

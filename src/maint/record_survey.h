@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "app/record_buffer.h"
+#include "store/record_buffer.h"
 #include "store/unused_record.h"
 
 namespace search {

@@ -15,12 +15,12 @@
 #include "screen/message_box.h"
 #include "screen/prompts.h"
 #include "search/program.h"
-#include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
 #include "store/pointer_file.h"
+#include "store/records.h"
 #include "text/text.h"
 
 namespace maint {

@@ -15,6 +15,7 @@
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/own_files.h"
+#include "store/records.h"
 
 namespace maint {
 namespace {

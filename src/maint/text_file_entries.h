@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/record_buffer.h"
+#include "store/record_buffer.h"
 
 namespace maint {
 

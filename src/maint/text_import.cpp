@@ -12,11 +12,11 @@
 #include "screen/keyboard_input.h"
 #include "search/program.h"
 #include "store/empty_indexes.h"
-#include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/stored_values.h"
 #include "text/text.h"
 

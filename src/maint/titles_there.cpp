@@ -3,6 +3,7 @@
 #include "search/program.h"
 #include "store/entry_record.h"
 #include "store/index_slots.h"
+#include "store/records.h"
 #include "text/text.h"
 
 namespace maint {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/record_buffer.h"
+#include "store/record_buffer.h"
 
 namespace search {
 struct Program;

@@ -4,8 +4,8 @@
 // blank lines bring it to its spacing, so that the tops of the labels stay that many lines
 // apart. Labels are not counted on the page and never break it.
 
-#include "app/record_buffer.h"
 #include "print/print_pages.h"
+#include "store/record_buffer.h"
 
 namespace print {
 

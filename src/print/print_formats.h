@@ -4,8 +4,8 @@
 // form and the Line listing (the labels are in print/labels.h). Every line they print is counted on
 // the page.
 
-#include "app/record_buffer.h"
 #include "print/print_pages.h"
+#include "store/record_buffer.h"
 
 namespace print {
 

@@ -4,7 +4,7 @@
 // the blank lines that complete a label, as often as the user likes, until Esc. All of it is
 // one print job.
 
-#include "app/record_buffer.h"
+#include "store/record_buffer.h"
 
 namespace print {
 

@@ -11,8 +11,8 @@
 #include "search/found_list.h"
 #include "search/program.h"
 #include "search/walk.h"
-#include "store/entry_record.h"
 #include "store/read_ahead.h"
+#include "store/records.h"
 #include "text/text.h"
 
 namespace print_run {

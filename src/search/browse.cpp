@@ -6,7 +6,7 @@
 #include "search/found_list.h"
 #include "search/program.h"
 #include "search/star_search.h"
-#include "store/entry_record.h"
+#include "store/records.h"
 
 namespace search {
 namespace {

@@ -5,9 +5,9 @@
 #include "search/program.h"
 #include "search/search_testing.h"
 #include "search/walk_start.h"
-#include "store/chain_cache.h"
 #include "store/file_check_testing.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/test_program.h"
 #include "store/words.h"
 
@@ -288,7 +288,7 @@ TEST(SearchByFields, FilesOfEarlierVersionsStaySoundAndTheirKeysAreFound) {
   store_testing::patch_file(s.p, "FILMS.V",
                             store_testing::record_at(2) + store::previous_link_at(1), "00001");
   s.p.app.file.slots[ba] = 0;
-  store::forget_chain_cache(s.p.app);
+  store::forget_known_file(s.p.app);
   ASSERT_EQ(store_testing::disk_chain(s.p, 1, az), (std::vector<int>{1, 2}));
   store_testing::expect_sound(s.p);
 
@@ -325,7 +325,7 @@ TEST(SearchByFields, ChainsInTheOrderOfEarlierKeysStaySoundAndAreSearchedThrough
   link(1, 2, 0);
   link(2, 0, 1);
   s.p.app.file.slots[mz] = 1;
-  store::forget_chain_cache(s.p.app);
+  store::forget_known_file(s.p.app);
   ASSERT_EQ(store_testing::disk_chain(s.p, 2, mz), (std::vector<int>{1, 2}));
   store_testing::expect_sound(s.p);
 

@@ -10,7 +10,7 @@
 #include "search/found_list.h"
 #include "search/program.h"
 #include "search/walk.h"
-#include "store/entry_record.h"
+#include "store/records.h"
 #include "store/writer_lock.h"
 #include "text/text.h"
 

@@ -3,8 +3,8 @@
 #include "search/entry_changes.h"
 #include "search/program.h"
 #include "search/search_testing.h"
-#include "store/chain_cache.h"
 #include "store/fault_sweep_testing.h"
+#include "store/records.h"
 #include "store/test_program.h"
 
 using TestProgram = TestProgramOf<search::Program>;
@@ -51,7 +51,7 @@ void films(TestProgram& p, const std::array<int, 7>& index_on) {
                      F{"DUNE", "1984", "LYNCH, DAVID", "3", "", "YOUNG, SEAN"}})
     ASSERT_NE(store_testing::add_entry(p.app, f), 0);
   // As after opening the file: the chains are read from the disk.
-  store::forget_chain_cache(p.app);
+  store::forget_known_file(p.app);
 }
 
 // Every open, read, write and close of a search that edits, deletes or toggles the Hot List

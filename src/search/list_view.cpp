@@ -16,7 +16,7 @@
 #include "search/program.h"
 #include "search/star_sort.h"
 #include "search/walk.h"
-#include "store/entry_record.h"
+#include "store/records.h"
 
 namespace search {
 namespace {

@@ -7,7 +7,7 @@
 #include "screen/prompts.h"
 #include "search/program.h"
 #include "search/walk.h"
-#include "store/entry_record.h"
+#include "store/records.h"
 #include "text/text.h"
 
 namespace search {

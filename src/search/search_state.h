@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/record_buffer.h"
 #include "entries/criteria_ranges.h"
+#include "store/record_buffer.h"
 
 namespace search {
 

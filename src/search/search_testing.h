@@ -14,7 +14,7 @@
 #include "screen/keyboard_input.h"
 #include "search/program.h"
 #include "search/search_run.h"
-#include "store/entry_record.h"
+#include "store/records.h"
 #include "store/store_testing.h"
 #include "store/test_program.h"
 

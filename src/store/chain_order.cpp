@@ -1,11 +1,12 @@
 #include "store/chain_order.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "store/chain_cache.h"
 #include "store/entry_record.h"
-#include "store/index_chain.h"
-#include "store/program.h"
+#include "store/video_file.h"
 
 namespace store {
 namespace {
@@ -38,10 +39,13 @@ bool same_place(int i, const ChainRecord& a, const ChainRecord& b) {
 // the same key.
 OrderKey order_key(int i, const ChainRecord& r) {
   const std::string& key = (i >= 2 && i <= 4) ? r.key[i] : r.key[1];
+  unsigned char first[16] = {};
+  std::memcpy(first, key.data(), std::min<std::size_t>(key.size(), sizeof first));
+  // Eight bytes as one number that compares as they do, the first the highest.
   auto word = [&](std::size_t from) {
     std::uint64_t v = 0;
-    for (std::size_t b = from; b < from + 8; ++b)
-      v = v << 8 | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
+    std::memcpy(&v, first + from, sizeof v);
+    if constexpr (std::endian::native == std::endian::little) v = __builtin_bswap64(v);
     return v;
   };
   OrderKey k;
@@ -70,7 +74,9 @@ bool held(const ChainCache& c, int s) {
 
 // The place at position `at` of block b, with its neighbours.
 KnownPlace place_at(const ChainOrder& o, int b, int at) {
-  KnownPlace p{b, at, 0, 0};
+  KnownPlace p;
+  p.block = b;
+  p.at = at;
   const std::vector<int>& entries = o.blocks[b].entries;
   const int size = static_cast<int>(entries.size());
   if (at > 0) {
@@ -94,7 +100,7 @@ const OrderKey& key_at(const ChainOrder& o, int b, int at) {
 // Whether the place is still one of the order, and the order stays in order with the entry
 // there, by the keys the cache learnt when the entry was written (xk in brief).
 bool fits_in(const ChainCache& c, const ChainOrder& o, const OrderInsert& x, const OrderKey& xk) {
-  if (!o.known || !c.records[x.entry]) return false;
+  if (!o.known || !known_record(c, x.entry)) return false;
   if (o.blocks.empty()) return x.place.block == 0 && x.place.at == 0;
   const int b = x.place.block, at = x.place.at;
   if (b >= static_cast<int>(o.blocks.size()) || at > static_cast<int>(o.blocks[b].entries.size()))
@@ -132,12 +138,18 @@ void put_in(ChainCache& c, ChainOrder& o, const OrderInsert& x, const OrderKey& 
 
 }  // namespace
 
-const ChainOrder* known_chain(Program& app, int i, int s) {
-  ChainCache& c = selected_chain_cache(app);
+bool sorts_after(int index, const ChainRecord& n, const ChainRecord& k) {
+  if (index >= 2 && index <= 4) {
+    int c = n.key[index].compare(k.key[index]);
+    return c > 0 || (c == 0 && n.year > k.year);
+  }
+  return n.key[1] > k.key[1];
+}
+
+const ChainOrder* known_chain(ChainCache& c, int i, int s, int head) {
   if (!c.use_orders || s < 1 || s > kSlots) return nullptr;
   make_room(c);
   ChainOrder& o = c.orders[s];
-  const int head = app.file.slots[s];
   if (o.known && o.index == i &&
       (o.blocks.empty() ? head == 0 : o.blocks.front().entries.front() == head))
     return &o;
@@ -147,7 +159,7 @@ const ChainOrder* known_chain(Program& app, int i, int s) {
   const ChainRecord* before = nullptr;
   bool sound = true;
   for (int k = head, prev = 0; k != 0;) {
-    const ChainRecord* r = cached_record(app, k);
+    const ChainRecord* r = known_record(c, k);
     // A loop meets an entry already marked.
     if (!r || c.member[k][i] != 0 || r->prev[i] != prev ||
         (before && sorts_after(i, *before, *r))) {
@@ -176,17 +188,20 @@ const ChainOrder* known_chain(Program& app, int i, int s) {
   return &o;
 }
 
-int known_chain_of(const Program& app, int n, int i) {
-  const ChainCache& c = app.file.chain_cache;
+int known_chain_of(const ChainCache& c, int n, int i) {
   if (n < 1 || n >= static_cast<int>(c.member.size())) return 0;
   return c.member[n][i];
 }
 
-KnownPlace known_place(const Program& app, const ChainOrder& order, const ChainRecord& nk) {
-  if (order.blocks.empty()) return KnownPlace{};
-  const auto& known = app.file.chain_cache.records;
+KnownPlace known_place(const ChainCache& c, const ChainOrder& order, const ChainRecord& nk) {
   const int i = order.index;
   const OrderKey n_key = order_key(i, nk);
+  auto found = [&](KnownPlace place) {
+    place.key = n_key;
+    return place;
+  };
+  if (order.blocks.empty()) return found(KnownPlace{});
+  const auto& known = c.records;
   auto after = [&](const OrderBlock& b, int at) {
     return sorts_after_in_brief(i, n_key, b.keys[at], nk, *known[b.entries[at]]);
   };
@@ -203,7 +218,7 @@ KnownPlace known_place(const Program& app, const ChainOrder& order, const ChainR
     }
   }
   if (low == static_cast<int>(order.blocks.size()))
-    return place_at(order, low - 1, static_cast<int>(order.blocks[low - 1].entries.size()));
+    return found(place_at(order, low - 1, static_cast<int>(order.blocks[low - 1].entries.size())));
   const OrderBlock& b = order.blocks[low];
   int from = 0, to = static_cast<int>(b.entries.size()) - 1;
   while (from < to) {
@@ -214,28 +229,23 @@ KnownPlace known_place(const Program& app, const ChainOrder& order, const ChainR
       to = mid;
     }
   }
-  return place_at(order, low, from);
+  return found(place_at(order, low, from));
 }
 
-void hold_orders(Program& app, std::span<const OrderInsert> inserts) {
-  ChainCache& c = selected_chain_cache(app);
+void hold_orders(ChainCache& c, std::span<const OrderInsert> inserts) {
   for (const OrderInsert& x : inserts) c.held.push_back(x.slot);
 }
 
-void release_orders(Program& app, std::span<const OrderInsert> inserts, bool linked) {
-  ChainCache& c = selected_chain_cache(app);
+void release_orders(ChainCache& c, std::span<const OrderInsert> inserts, bool linked) {
   c.held.clear();
   for (const OrderInsert& x : inserts) {
     if (c.orders.empty()) return;
     ChainOrder& o = c.orders[x.slot];
-    const ChainRecord* r =
-        c.records.size() > static_cast<std::size_t>(x.entry) ? c.records[x.entry].get() : nullptr;
-    const OrderKey xk = r ? order_key(o.index, *r) : OrderKey{};
-    if (!linked || !fits_in(c, o, x, xk)) {
+    if (!linked || !fits_in(c, o, x, x.place.key)) {
       drop_order(c, x.slot);
       continue;
     }
-    put_in(c, o, x, xk);
+    put_in(c, o, x, x.place.key);
   }
 }
 

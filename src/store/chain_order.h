@@ -10,32 +10,38 @@
 // An order is kept in blocks of at most sixty-four entries, so that putting an entry in
 // moves only the entries of its block, with each key in brief beside it, so that a search
 // seldom goes to the records.
+//
+// Like the records, the orders are changed by the record layer alone (store/records.h).
 
 #include <span>
 
-#include "app/video_file.h"
+#include "store/record_cache.h"
 
 namespace store {
 
-struct Program;
+// The test "N sorts after K" that orders a chain of index 1..6.
+bool sorts_after(int index, const ChainRecord& n, const ChainRecord& k);
 
-// The known order of the chain of slot s of index i, made from the known records when need be;
-// null when the chain cannot be known that way.
-const ChainOrder* known_chain(Program& app, int i, int s);
+// The known order of the chain of slot s of index i, which starts at entry `head` (0 when it is
+// empty), made from the known records when need be; null when the chain cannot be known that
+// way.
+const ChainOrder* known_chain(ChainCache& c, int i, int s, int head);
 // The slot whose known order of index i holds entry n, 0 none.
-int known_chain_of(const Program& app, int n, int i);
+int known_chain_of(const ChainCache& c, int n, int i);
 
 // A place in a known order: position `at` of block `block`, between entry `before` (0 when
-// the place is the first) and entry `after` (0 when it is the last).
+// the place is the first) and entry `after` (0 when it is the last), for an entry whose key in
+// brief is `key`.
 struct KnownPlace {
   int block = 0;
   int at = 0;
   int before = 0;
   int after = 0;
+  OrderKey key;
 };
 // Where an entry with the keys nk goes in a known order: before the first entry it does not
 // sort after, as a walk from the chain's start finds it.
-KnownPlace known_place(const Program& app, const ChainOrder& order, const ChainRecord& nk);
+KnownPlace known_place(const ChainCache& c, const ChainOrder& order, const ChainRecord& nk);
 
 // Entry `entry` goes in at `place` of the known order of `slot`.
 struct OrderInsert {
@@ -44,12 +50,12 @@ struct OrderInsert {
   int entry = 0;
 };
 // While a link writes, the orders it puts the entry into are kept when their records change.
-void hold_orders(Program& app, std::span<const OrderInsert> inserts);
+void hold_orders(ChainCache& c, std::span<const OrderInsert> inserts);
 // Ends the hold: with `linked` the entry goes into the orders, else they are dropped.
-void release_orders(Program& app, std::span<const OrderInsert> inserts, bool linked);
+void release_orders(ChainCache& c, std::span<const OrderInsert> inserts, bool linked);
 
-// Told by the chain cache: the record of entry n was `before` (null when not known) and is now
-// `after` (null when it is no longer known).
+// Told by the known records (store/chain_cache.h): the record of entry n was `before` (null when
+// not known) and is now `after` (null when it is no longer known).
 void record_changed(ChainCache& c, int n, const ChainRecord* before, const ChainRecord* after);
 // The same for a change of its status digit and links only, to those of `after`.
 void header_changed(ChainCache& c, int n, const ChainRecord& before, const RecordLinks& after);

@@ -5,7 +5,6 @@
 #include "platform/keys.h"
 #include "platform/status.h"
 #include "store/chain_cache.h"
-#include "store/entry_record.h"
 #include "store/file_check_testing.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
@@ -13,6 +12,7 @@
 #include "store/pointer_file.h"
 #include "store/program.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/store_testing.h"
 #include "store/test_program.h"
 
@@ -95,9 +95,15 @@ TEST(ChainOrders, LinkAsTheWalkDoesThroughDeletionsChangesAndFailures) {
   const int last = known.app.file.highest_entry;
   int in_orders = 0;
   for (int i = 1; i <= store::kIndexes; ++i)
-    in_orders += store::known_chain_of(known.app, last, i) != 0;
+    in_orders += store::known_chain_of(known.app.file.chain_cache, last, i) != 0;
   EXPECT_GE(in_orders, 4);
-  EXPECT_EQ(store::known_chain_of(walked.app, last, 1), 0);
+  EXPECT_EQ(store::known_chain_of(walked.app.file.chain_cache, last, 1), 0);
+}
+
+// The known order of the chain of BA in the Title index.
+const store::ChainOrder* known_title_chain(TestProgram& q) {
+  const int s = store::slot_of(1, "BAA");
+  return store::known_chain(q.app.file.chain_cache, 1, s, q.app.file.slots[s]);
 }
 
 // Entries with these titles in one chain of every index, linked with the orders known.
@@ -105,7 +111,7 @@ void one_chain(TestProgram& q, const std::vector<std::string>& titles) {
   store_testing::create_video_file(q);
   for (const std::string& t : titles)
     ASSERT_NE(store_testing::add_entry(q.app, Fields{t, "1980", "Lean", "2", "", ""}), 0);
-  ASSERT_NE(store::known_chain(q.app, 1, store::slot_of(1, "BAA")), nullptr);
+  ASSERT_NE(known_title_chain(q), nullptr);
 }
 
 // Writes a new entry for that chain.
@@ -148,7 +154,7 @@ TEST(ChainOrders, DamageBehindTheCacheIsFoundWhenTheRecordIsReadOrUnknown) {
       store::RecordBuffer b;
       ASSERT_EQ(store::read_entry(q.app, 2, b), 0);
     } else {
-      store::drop_cached_record(q.app, 2);
+      store::forget_record(q.app.file.chain_cache, 2);
     }
     write_new(q, 4, "Bad");
     const std::string before = file_bytes(q, "FILMS.V");
@@ -180,7 +186,7 @@ TEST(ChainOrders, AChainOutOfOrderIsWalked) {
     store::RecordBuffer b;
     ASSERT_EQ(store::read_entry(q.app, n, b), 0);
   }
-  EXPECT_EQ(store::known_chain(q.app, 1, store::slot_of(1, "BAA")), nullptr);
+  EXPECT_EQ(known_title_chain(q), nullptr);
   write_new(q, 6, "Bab5");
   EXPECT_EQ(link_new(q, 6), 0);
   EXPECT_EQ(store_testing::disk_chain(q, 1, store::slot_of(1, "BAA")),

@@ -11,6 +11,7 @@
 #include "app/tables.h"
 #include "store/chain_cache.h"
 #include "store/file_check.h"
+#include "store/video_file.h"
 
 namespace store {
 

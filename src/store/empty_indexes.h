@@ -7,7 +7,7 @@ struct Program;
 
 // Empties the counters, slot table and free-entry list in memory and writes the pointer file
 // and the available-entries file whole ("write" with the failing file's name; Return writes
-// both again). The chain cache starts afresh.
+// both again). Nothing known of the file's records before is kept.
 int write_empty_indexes(Program& app);
 
 }  // namespace store

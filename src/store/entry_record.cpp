@@ -2,11 +2,6 @@
 
 #include <cstring>
 
-#include "platform/status.h"
-#include "store/chain_cache.h"
-#include "store/file_access.h"
-#include "store/file_set.h"
-#include "store/program.h"
 #include "store/record_layout.h"
 #include "text/text.h"
 
@@ -46,49 +41,8 @@ int link_at(std::string_view header, std::size_t at) {
   return link;
 }
 
-// The bytes of one record as read, in memory of their own: fewer at the end of the file.
-struct RecordBytes {
-  std::array<char, kRecordReadSize> buffer;
-  std::size_t got = 0;
+}  // namespace
 
-  std::string_view bytes() const { return {buffer.data(), got}; }
-};
-
-// Reads the record bytes of entry n (short at the end of the file: padded later).
-int read_record_bytes(Program& app, int n, RecordBytes& read) {
-  read.got = 0;
-  if (!is_entry_number(n)) return status::kDamagedRecord;
-  return read_into(app, app.file.entry_handle, record_offset(n), kRecordReadSize,
-                   read.buffer.data(), read.got);
-}
-
-// Writes bytes at the start of record n; numbers outside the layout are never written.
-int write_record_bytes(Program& app, int n, std::string_view bytes) {
-  if (!is_entry_number(n)) return status::kDamagedRecord;
-  return write_at(app, app.file.entry_handle, record_offset(n), bytes);
-}
-
-// Writes the bytes of a whole record as entry n; after a failure the cache forgets the entry,
-// whose record on the disk is no longer known.
-int write_record(Program& app, int n, const std::string& bytes) {
-  int st = with_entry_file_retry(app, "write", [&] { return write_record_bytes(app, n, bytes); });
-  if (st != 0) drop_cached_record(app, n);
-  return st;
-}
-
-// The cache learns record n, written whole, as a read would give it back (no key is made of
-// the fields after Female Lead).
-void learn_written(Program& app, int n, const std::string& bytes) {
-  RecordBuffer& written = app.file.chain_cache.written_back;
-  split_fields(bytes, written, kFemaleLead + 1);
-  if (is_entry_record(written)) {
-    cache_record(app, n, written);
-  } else {
-    drop_cached_record(app, n);
-  }
-}
-
-// The header's 61 characters at `out`.
 void put_header(char* out, const RecordLinks& b) {
   out[0] = static_cast<char>('0' + (b.status == 1 ? 1 : 0));
   for (int i = 1; i <= kIndexes; ++i) {
@@ -97,21 +51,15 @@ void put_header(char* out, const RecordLinks& b) {
   }
 }
 
-static_assert(std::tuple_size_v<decltype(ChainRecord::header)> == kHeaderLength);
-
-// The header of b at `out`, made from the header of `known`, which encodes its links: only the
-// links in which b differs are encoded again. Neighbours of an entry being linked change in a
-// link or two.
-void put_changed_links(char* out, const ChainRecord& known, const RecordLinks& b) {
-  std::memcpy(out, known.header.data(), kHeaderLength);
+void put_changed_header(char* out, std::string_view known_header, const RecordLinks& known,
+                        const RecordLinks& b) {
+  known_header.copy(out, kHeaderLength);
   out[0] = static_cast<char>('0' + (b.status == 1 ? 1 : 0));
   for (int i = 1; i <= kIndexes; ++i) {
     if (b.next[i] != known.next[i]) put_link(out + next_link_at(i), b.next[i]);
     if (b.prev[i] != known.prev[i]) put_link(out + previous_link_at(i), b.prev[i]);
   }
 }
-
-}  // namespace
 
 std::string empty_header() {
   return std::string(kHeaderLength, '0');
@@ -124,6 +72,11 @@ std::string encode_header(const RecordLinks& b) {
 }
 
 RecordLinks as_encoded(const RecordLinks& b) {
+  // As a link is written almost always: every link fits its five digits.
+  auto fits = [](int link) { return link >= 0 && link < 100000; };
+  bool all_fit = b.status == 0 || b.status == 1;
+  for (int i = 1; i <= kIndexes && all_fit; ++i) all_fit = fits(b.next[i]) && fits(b.prev[i]);
+  if (all_fit) return b;
   RecordLinks r;
   r.status = b.status == 1 ? 1 : 0;
   for (int i = 1; i <= kIndexes; ++i) {
@@ -142,23 +95,36 @@ void decode_header(RecordBuffer& b) {
   }
 }
 
-// The record bytes of b with this header.
-std::string record_with_header(const RecordBuffer& b, std::string_view header) {
-  std::string out(kRecordLength, ' ');
+namespace {
+
+// b's fields 1..23 with this header into out.
+void put_record(const RecordBuffer& b, std::string_view header, std::string& out) {
+  out.assign(kRecordLength, ' ');
   // Each field cut to its length over the blanks; what it does not fill stays blank.
   auto put = [&](int f, std::string_view text) {
     text.copy(out.data() + field_offset(f), static_cast<std::size_t>(field_length(f)));
   };
   put(kHeader, header);
   for (int f = 1; f < kFields; ++f) put(f, b.field[f]);
+}
+
+}  // namespace
+
+std::string record_with_header(const RecordBuffer& b, std::string_view header) {
+  std::string out;
+  put_record(b, header, out);
   return out;
 }
 
 std::string record_text(const RecordBuffer& b, bool encode) {
-  if (!encode) return record_with_header(b, b.field[kHeader]);
-  std::string out = record_with_header(b, {});
-  put_header(out.data(), b);
+  std::string out;
+  make_record_text(b, encode, out);
   return out;
+}
+
+void make_record_text(const RecordBuffer& b, bool encode, std::string& out) {
+  put_record(b, encode ? std::string_view() : std::string_view(b.field[kHeader]), out);
+  if (encode) put_header(out.data(), b);
 }
 
 void split_record(std::string_view bytes, RecordBuffer& b) {
@@ -179,96 +145,6 @@ void split_fields(std::string_view bytes, RecordBuffer& b, int count) {
 bool is_entry_record(const RecordBuffer& b) {
   char c = b.field[kHeader].empty() ? ' ' : b.field[kHeader][0];
   return c == '0' || c == '1';
-}
-
-int read_entry(Program& app, int n, RecordBuffer& b, bool validating) {
-  return with_entry_file_retry(app, "read", [&] {
-    RecordBytes read;
-    int st = read_record_bytes(app, n, read);
-    if (st != 0) return st;
-    split_record(read.bytes(), b);
-    if (!is_entry_record(b)) {
-      drop_cached_record(app, n);
-      return validating ? status::kDamagedRecord : 0;
-    }
-    cache_record(app, n, b);
-    return 0;
-  });
-}
-
-int read_header(Program& app, int n, RecordBuffer& b) {
-  return with_entry_file_retry(app, "read", [&] {
-    RecordBytes read;
-    int st = read_record_bytes(app, n, read);
-    if (st != 0) return st;
-    b.field[kHeader] = text::fit(read.bytes().substr(0, kHeaderLength), kHeaderLength);
-    decode_header(b);
-    if (is_entry_record(b)) cache_header(app, n, b);
-    return 0;
-  });
-}
-
-int write_entry(Program& app, int n, const RecordBuffer& b, bool encode) {
-  const std::string bytes = record_text(b, encode);
-  const int st = write_record(app, n, bytes);
-  if (st == 0) learn_written(app, n, bytes);
-  return st;
-}
-
-int write_entry_with_keys(Program& app, int n, const RecordBuffer& b, const ChainRecord& keys) {
-  const std::string bytes = record_text(b, true);
-  const int st = write_record(app, n, bytes);
-  if (st == 0)
-    cache_keys(app, n, keys, as_encoded(b), std::string_view(bytes).substr(0, kHeaderLength));
-  return st;
-}
-
-int write_header(Program& app, int n, const RecordLinks& b) {
-  char header[kHeaderLength];
-  ChainRecord* known = cached_record(app, n);
-  if (known && known->header_known) {
-    put_changed_links(header, *known, b);
-  } else {
-    put_header(header, b);
-  }
-  int st = with_entry_file_retry(app, "write", [&] {
-    return write_record_bytes(app, n, std::string_view(header, kHeaderLength));
-  });
-  if (st != 0) {
-    drop_cached_record(app, n);
-    return st;
-  }
-  if (known) cache_header(app, *known, n, as_encoded(b), std::string_view(header, kHeaderLength));
-  return 0;
-}
-
-int write_new_entry(Program& app, int n, const RecordBuffer& b) {
-  // A record that could not be written whole is no entry: one that was to make the file longer
-  // (a full disk stops it part-way) is cut away again, the file as long as it was.
-  std::int64_t length = -1;
-  if (file_size(app, app.file.entry_handle, length) != 0) length = -1;
-  // A new entry is read back before it is linked; the cache learns it then.
-  const int st = write_record(app, n, record_with_header(b, empty_header()));
-  drop_cached_record(app, n);
-  if (st != 0 && length >= 0 && record_offset(n) + kRecordLength > length)
-    resize_file(app, app.file.entry_handle, length);
-  return st;
-}
-
-int read_held_record(Program& app, int n, HeldRecord& held) {
-  held = HeldRecord{};
-  return with_entry_file_retry(app, "read", [&] {
-    RecordBytes read;
-    int st = read_record_bytes(app, n, read);
-    if (st != 0 || read.got < static_cast<std::size_t>(kRecordLength)) return st;
-    RecordBuffer b;
-    split_record(read.bytes(), b);
-    const bool titled = !text::is_blank(b.field[kTitle]);
-    held.there = true;
-    held.in_use = is_entry_record(b) && b.status == 1;
-    held.holds_entry = held.in_use || (is_entry_record(b) && titled);
-    return 0;
-  });
 }
 
 }  // namespace store

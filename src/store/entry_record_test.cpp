@@ -7,8 +7,10 @@
 #include "store/chain_cache.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
+#include "store/index_chain.h"
 #include "store/program.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/store_testing.h"
 #include "store/test_program.h"
 
@@ -154,11 +156,15 @@ TEST_F(EntryRecord, NewEntriesAndHeadersTouchOnlyTheirBytes) {
   EXPECT_EQ(r.prev[6], 12345);
 }
 
-// A header written again is made from the one the cache knows, with only the changed links
-// encoded anew; on the disk it must be the whole encoding of the links it was given.
+// A header written again is made from the one the known record holds (a link writes it), with
+// only the changed links encoded anew; on the disk it must be the whole encoding of the links it
+// was given.
 TEST_F(EntryRecord, HeadersWrittenAgainHoldEveryLinkAsGiven) {
   app.current.field[store::kTitle] = "Alien";
-  ASSERT_EQ(store::write_entry_with_keys(app, 3, app.current, store::chain_record(app.current)), 0);
+  ASSERT_EQ(store::write_new_entry(app, 3, app.current), 0);
+  store::set_all_update_flags(app);
+  ASSERT_EQ(store::link_entry(app, 3, app.current, true), 0);
+  ASSERT_TRUE(app.file.chain_cache.records.at(3)->header_known);
   struct Change {
     int status, index, next, prev;
   };

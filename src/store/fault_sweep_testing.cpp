@@ -14,6 +14,7 @@
 #include "platform/keys.h"
 #include "platform/status.h"
 #include "store/chain_cache.h"
+#include "store/chain_order.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_check_testing.h"
@@ -22,7 +23,9 @@
 #include "store/index_chain.h"
 #include "store/name_file.h"
 #include "store/pointer_file.h"
+#include "store/read_ahead.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/store_testing.h"
 #include "store/words.h"
 
@@ -133,6 +136,67 @@ std::string chain_record_text(const store::ChainRecord& r) {
   return t + " " + std::to_string(r.year);
 }
 
+// The chain of index i as the disk's records link it, from entry `first`.
+std::vector<int> chain_on_disk(const OnDisk& d, int i, int first) {
+  std::vector<int> chain;
+  for (int n = first; n >= 1 && n <= d.records() && chain.size() <= store::kHighestEntryNumber;) {
+    chain.push_back(n);
+    store::RecordBuffer b;
+    store::split_record(record(d.entries, n), b);
+    n = b.next[i];
+  }
+  return chain;
+}
+
+// What the record layer knows of the file (its records and their length, the orders of their
+// chains, the pieces read ahead, the image of the pointer file) is what the disk holds.
+void expect_known_as_on_disk(const store::Program& program, const OnDisk& d) {
+  const store::VideoFile& f = program.file;
+  const store::ChainCache& c = f.chain_cache;
+  if (c.file == store::entry_file_path(f)) {
+    if (c.length >= 0) {
+      EXPECT_EQ(c.length, std::ssize(d.entries))
+          << "the entry file's length as known and on the disk";
+    }
+    for (std::size_t n = 1; n < c.records.size(); ++n) {
+      const auto& known = c.records[n];
+      if (!known) continue;
+      store::RecordBuffer b;
+      store::split_record(record(d.entries, static_cast<int>(n)), b);
+      EXPECT_EQ(chain_record_text(*known), chain_record_text(store::chain_record(b)))
+          << "entry " << n << " as known and on the disk";
+      if (known->header_known) {
+        EXPECT_EQ(std::string(known->header.data(), known->header.size()), d.header(n))
+            << "the header of entry " << n << " as known and on the disk";
+      }
+    }
+    // An order is used while its chain starts where the slot says.
+    for (std::size_t s = 1; s < c.orders.size(); ++s) {
+      const store::ChainOrder& o = c.orders[s];
+      if (!o.known ||
+          (o.blocks.empty() ? f.slots[s] : o.blocks.front().entries.front()) != f.slots[s])
+        continue;
+      std::vector<int> order;
+      for (const store::OrderBlock& b : o.blocks)
+        order.insert(order.end(), b.entries.begin(), b.entries.end());
+      EXPECT_EQ(order, chain_on_disk(d, o.index, f.slots[s]))
+          << "the chain of slot " << s << " as known and on the disk";
+    }
+  }
+  for (int n = 1; n <= d.records(); ++n) {
+    std::string_view bytes;
+    if (store::read_ahead_bytes(program, n, bytes)) {
+      EXPECT_EQ(std::string(bytes), record(d.entries, n)) << "entry " << n << " as read ahead";
+    }
+  }
+  if (f.pointer_image.file == store::pointer_file_path(f)) {
+    ASSERT_EQ(f.pointer_image.words.size(), std::size_t{store::kPointerWords});
+    for (int w = 1; w <= store::kPointerWords; ++w)
+      EXPECT_EQ(f.pointer_image.words[w - 1], store::get_word(d.pointers, w))
+          << "word " << w << " of the pointer file as known and on the disk";
+  }
+}
+
 void expect_memory_as_on_disk(const ProgramDoubles& p, const OnDisk& d) {
   const store::VideoFile& f = p.store_program().file;
   if (!f.selected()) return;
@@ -146,15 +210,7 @@ void expect_memory_as_on_disk(const ProgramDoubles& p, const OnDisk& d) {
   EXPECT_EQ(f.free_list[1], disk.free_list[1]) << "the top of the free-entry list";
   for (int w = 2; w <= disk.free_list[1]; ++w)
     EXPECT_EQ(f.free_list[w], disk.free_list[w]) << "word " << w << " of the free-entry list";
-  if (f.chain_cache.file != store::entry_file_path(f)) return;
-  for (std::size_t n = 1; n < f.chain_cache.records.size(); ++n) {
-    const auto& cached = f.chain_cache.records[n];
-    if (!cached) continue;
-    store::RecordBuffer b;
-    store::split_record(record(d.entries, static_cast<int>(n)), b);
-    EXPECT_EQ(chain_record_text(*cached), chain_record_text(store::chain_record(b)))
-        << "entry " << n << " in the chain cache and on the disk";
-  }
+  expect_known_as_on_disk(p.store_program(), d);
 }
 
 NextRun& next_run() {

@@ -37,7 +37,8 @@ int open_file(Program& app, std::string_view name, int mode, int access, int& ha
 }
 
 int close_file(Program& app, int& handle) {
-  // A handle given out again may belong to another file.
+  // A handle given out again may belong to another file: what was read ahead through the entry
+  // file's goes with it, the one thing the record layer cannot see for itself.
   if (handle == app.file.entry_handle) drop_read_ahead(app.file.read_ahead);
   int status = app.io.files.close(handle);
   if (status == 0) handle = kClosed;
@@ -69,8 +70,6 @@ int read_into(Program& app, int handle, std::int64_t offset, std::size_t count, 
 int write_at(Program& app, int handle, std::int64_t offset, std::string_view bytes) {
   // Handle 4 is the standard printer: printer codes are written to it like to a file.
   if (handle == kPrinterHandle) return keep(app, app.io.printer.write(bytes));
-  // What was read ahead of the entry file no longer says what the disk says.
-  if (handle == app.file.entry_handle) drop_read_ahead(app.file.read_ahead);
   std::size_t written = 0;
   int status = app.io.files.write(handle, offset, bytes, written);
   // A write that stops short has not done what the caller asked.
@@ -83,7 +82,6 @@ int file_size(Program& app, int handle, std::int64_t& length) {
 }
 
 int resize_file(Program& app, int handle, std::int64_t length) {
-  if (handle == app.file.entry_handle) drop_read_ahead(app.file.read_ahead);
   return keep(app, app.io.files.resize(handle, length));
 }
 

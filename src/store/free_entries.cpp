@@ -7,6 +7,7 @@
 #include "store/file_set.h"
 #include "store/pointer_file.h"
 #include "store/program.h"
+#include "store/records.h"
 #include "store/words.h"
 
 namespace store {

@@ -11,8 +11,7 @@
 #include <array>
 #include <string>
 
-#include "app/record_buffer.h"
-#include "store/chain_cache.h"
+#include "store/record_buffer.h"
 
 namespace store {
 
@@ -21,9 +20,6 @@ struct Program;
 // Whether index 1..6 holds an entry whose field for it has this value: the Title index holds
 // every entry; the others not an empty or blank value, nor one that starts with "\".
 bool index_holds(int index, const std::string& value);
-
-// The test "N sorts after K" that orders a chain of index 1..6.
-bool sorts_after(int index, const ChainRecord& n, const ChainRecord& k);
 
 // The update flags (indexes 1..6) for a change of fields 1..6 from `before` to `after`.
 std::array<int, 7> change_update_flags(const std::array<std::string, 7>& before,

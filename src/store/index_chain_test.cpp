@@ -14,6 +14,7 @@
 #include "store/pointer_file.h"
 #include "store/program.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/store_testing.h"
 #include "store/test_program.h"
 
@@ -248,7 +249,7 @@ TEST_F(Chains, KnownKeysWriteTheSameBytesAsReadingTheChain) {
   auto run = [&](TestProgram& q, bool forget) {
     store_testing::create_video_file(q);
     for (int k = 0; k < 120; ++k) {
-      if (forget) store::forget_chain_cache(q.app);
+      if (forget) store::forget_known_file(q.app);
       std::string title = (k % 3 == 0 ? "The " : "") +
                           std::string(1, static_cast<char>('A' + k % 4)) +
                           std::string(1, static_cast<char>('A' + k % 7)) + std::to_string(k % 11);
@@ -260,7 +261,7 @@ TEST_F(Chains, KnownKeysWriteTheSameBytesAsReadingTheChain) {
                k % 5 ? names[(k + 2) % 6] : ""};
       ASSERT_NE(store_testing::add_entry(q.app, f), 0);
       if (k % 10 == 9) {
-        if (forget) store::forget_chain_cache(q.app);
+        if (forget) store::forget_known_file(q.app);
         store_testing::delete_entry(q.app, k / 2);
       }
     }
@@ -398,7 +399,7 @@ TEST_F(DamagedChains, LoopsAndLinksOutOfRangeShowTheWindowInsteadOfHanging) {
     store_testing::add_entry(q.app, Fields{"Baa", "", "", "", "", ""});
     store_testing::add_entry(q.app, Fields{"Bab", "", "", "", "", ""});
     store_testing::patch_file(q, "FILMS.V", c.offset, c.bytes);
-    store::forget_chain_cache(q.app);
+    store::forget_known_file(q.app);
     store_testing::fill_entry(q.app, Fields{"Baz", "", "", "", "", ""});
     ASSERT_EQ(store::write_new_entry(q.app, 3, q.app.current), 0);
     const std::string before = file_bytes(q, "FILMS.V");

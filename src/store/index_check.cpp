@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "store/chain_order.h"
 #include "store/checked_files.h"
 #include "store/index_chain.h"
 #include "store/index_slots.h"

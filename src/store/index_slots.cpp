@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/video_file.h"
 #include "store/record_layout.h"
 #include "store/title_key.h"
+#include "store/video_file.h"
 #include "text/text.h"
 
 namespace store {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/record_buffer.h"
+#include "store/record_buffer.h"
 
 namespace store {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/video_file.h"
+#include "store/video_file.h"
 
 namespace store {
 

@@ -7,10 +7,10 @@
 #include <tuple>
 #include <utility>
 
-#include "store/chain_cache.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "store/program.h"
+#include "store/records.h"
 #include "store/words.h"
 
 namespace store {
@@ -104,22 +104,36 @@ int save_counters(Program& app) {
   for (int w = std::max(first, kSlots + 1); w <= last; ++w)
     put_word(stretch, w - first + 1, table_word(f, w));
   const std::int64_t at = static_cast<std::int64_t>(first - 1) * 2;
-  // A write that failed may have changed part of the stretch: the disk is no longer known.
-  Words image = known ? std::move(f.pointer_image.words) : Words(kPointerWords);
-  forget_pointer_image(f);
   int st =
       with_retry(app, "write", path, [&] { return write_at(app, f.pointer_handle, at, stretch); });
+  if (st != 0) {
+    // A write that failed may have changed part of the stretch: the disk is no longer known.
+    forget_pointer_image(f);
+    return st;
+  }
+  if (!known) know_image(f, Words(kPointerWords));
+  Words& image = f.pointer_image.words;
+  if (first <= last_slot)
+    std::copy(&f.slots[first], &f.slots[last_slot] + 1, image.begin() + (first - 1));
+  for (int w = std::max(first, kSlots + 1); w <= last; ++w) image[w - 1] = table_word(f, w);
+  return 0;
+}
+
+int write_whole_pointer_file(Program& app) {
+  VideoFile& f = app.file;
+  forget_known_file(app);
+  const std::string bytes = pointer_bytes(f);
+  const int st = write_at(app, f.pointer_handle, 0, bytes);
   if (st == 0) {
-    if (first <= last_slot)
-      std::copy(&f.slots[first], &f.slots[last_slot] + 1, image.begin() + (first - 1));
-    for (int w = std::max(first, kSlots + 1); w <= last; ++w) image[w - 1] = table_word(f, w);
-    know_image(f, std::move(image));
+    Words words(kPointerWords);
+    for (int w = 1; w <= kPointerWords; ++w) words[w - 1] = table_word(f, w);
+    know_image(f, std::move(words));
   }
   return st;
 }
 
 int read_pointer_file(Program& app) {
-  forget_chain_cache(app);
+  forget_known_file(app);
   return with_retry(app, "read", entry_file_path(app.file), [&] {
     std::string bytes;
     int st = read_at(app, app.file.pointer_handle, 0, kPointerBytes, bytes);

@@ -1,11 +1,12 @@
 #pragma once
 // The pointer file: 2886 words, always read and written whole. Words 1..2884 are the index slot
-// table, 2885 the entry count, 2886 the highest entry number.
+// table, 2885 the entry count, 2886 the highest entry number. Part of the record layer
+// (store/records.h): it keeps the image of the file as the disk holds it.
 
 #include <string>
 #include <string_view>
 
-#include "app/video_file.h"
+#include "store/video_file.h"
 
 namespace store {
 
@@ -24,10 +25,13 @@ void load_pointer_bytes(VideoFile& file, std::string_view bytes);
 // Writes the slot table and the two counters ("write" with the pointer file's name): the words
 // that changed since the file was last read or saved, else the whole of it.
 int save_counters(Program& app);
-// After the pointer file was written another way: the next save writes it whole.
-void forget_pointer_image(VideoFile& file);
-// Reads them when a file is opened ("read" with the entry file's name); the chain cache of the
-// previous contents is forgotten.
+// Writes the slot table and the counters as the whole file, without the retry loop, for
+// indexes made anew: all that was known of the file's records goes.
+int write_whole_pointer_file(Program& app);
+// Reads them when a file is opened ("read" with the entry file's name); all that was known of
+// the file before is forgotten.
 int read_pointer_file(Program& app);
+// The image is no longer known: the next save writes the file whole.
+void forget_pointer_image(VideoFile& file);
 
 }  // namespace store

@@ -3,9 +3,9 @@
 // selected video file, record buffer 1 and the calls up to the floors above.
 
 #include "app/program.h"
-#include "app/record_buffer.h"
-#include "app/video_file.h"
+#include "store/record_buffer.h"
 #include "store/upward_calls.h"
+#include "store/video_file.h"
 
 namespace store {
 

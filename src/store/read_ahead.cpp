@@ -84,13 +84,13 @@ bool whole_piece_of(const Program& app, int n) {
          ra.looked[piece_of(n)] == kWhole;
 }
 
-bool in_a_piece(const Program& app, int n, std::string_view& bytes) {
+}  // namespace
+
+bool read_ahead_bytes(const Program& app, int n, std::string_view& bytes) {
   if (!whole_piece_of(app, n)) return false;
   bytes = in_piece(app.file.read_ahead, n);
   return true;
 }
-
-}  // namespace
 
 void start_read_ahead(Program& app, int index) {
   ReadAhead& ra = app.file.read_ahead;
@@ -111,7 +111,7 @@ void drop_read_ahead(ReadAhead& ra) {
 
 int entry_bytes(Program& app, int n, std::string_view& bytes) {
   // The usual case in a long walk: the record is in a piece already read.
-  if (in_a_piece(app, n, bytes)) return 0;
+  if (read_ahead_bytes(app, n, bytes)) return 0;
   return with_entry_file_retry(app, "read", [&] {
     if (!is_entry_number(n)) return status::kDamagedRecord;
     return app.file.read_ahead.on ? read_from_pieces(app, n, bytes) : read_single(app, n, bytes);
@@ -126,7 +126,7 @@ int noted_next(const Program& app, int n) {
 void fetch_ahead(const Program& app, int n, unsigned fields) {
   std::string_view bytes;
   const int index = app.file.read_ahead.hint_index;
-  if (index == 0 || !in_a_piece(app, n, bytes)) return;
+  if (index == 0 || !read_ahead_bytes(app, n, bytes)) return;
   // The status digit and the next link of the index walked.
   __builtin_prefetch(bytes.data());
   __builtin_prefetch(bytes.data() + next_link_at(index) + kLinkDigits - 1);

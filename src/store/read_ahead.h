@@ -2,8 +2,9 @@
 // The entry file read ahead in large pieces while a walk looks at many entries: one read of a
 // piece instead of one small read per record. A piece is read whole only once two records of
 // it were wanted, so a walk that follows a short chain still reads little more than its
-// records. Every write to the entry file and every close of it drops what was read, so the
-// pieces always say what the disk says.
+// records. Part of the record layer (store/records.h): every write to the entry file, which
+// goes through it, and every close of the file drop what was read, so that the pieces always
+// say what the disk says.
 
 #include <string_view>
 
@@ -27,6 +28,9 @@ void start_read_ahead(Program& app, int index = 0);
 void stop_read_ahead(Program& app);
 // Forgets the pieces; read-ahead stays on.
 void drop_read_ahead(ReadAhead& ra);
+// Entry n's bytes as its piece holds them, when the piece was read whole; false (and nothing
+// read) otherwise.
+bool read_ahead_bytes(const Program& app, int n, std::string_view& bytes);
 
 // The 778 bytes of entry n (blanks where the file ends before), through the error window with
 // retry (action "read", the entry file); the view holds until the next read or write. Nothing

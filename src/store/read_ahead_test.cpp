@@ -4,10 +4,10 @@
 
 #include "platform/keys.h"
 #include "platform/status.h"
-#include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/program.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/store_testing.h"
 #include "store/test_program.h"
 

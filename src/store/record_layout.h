@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/record_buffer.h"
+#include "store/record_buffer.h"
 
 namespace store {
 

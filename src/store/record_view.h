@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "app/record_buffer.h"
+#include "store/record_buffer.h"
 #include "store/record_layout.h"
 
 namespace store {

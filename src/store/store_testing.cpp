@@ -16,6 +16,7 @@
 #include "store/name_file.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/words.h"
 #include "text/text.h"
 

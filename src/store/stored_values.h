@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "app/record_buffer.h"
 #include "app/tables.h"
+#include "store/record_buffer.h"
 
 namespace store {
 

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "app/record_buffer.h"
+#include "store/record_buffer.h"
 
 namespace store {
 

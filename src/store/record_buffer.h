@@ -6,31 +6,15 @@
 #include <array>
 #include <string>
 
+#include "app/fields.h"
+
 namespace store {
 
-inline constexpr int kFields = 24;  // field 0 is the record header
-inline constexpr int kIndexes = 6;  // every entry has a next and a previous link in each
-
-// Field numbers with a name of their own.
-enum Field {
-  kHeader = 0,
-  kTitle = 1,
-  kYear = 2,
-  kDirector = 3,
-  kCategory = 4,
-  kMaleLead = 5,
-  kFemaleLead = 6,
-  kAwards = 7,
-  kRated = 8,
-  kStarRating = 9,
-  kMinutes = 10,
-  kVideo = 11,
-  kLastSeen = 12,
-  kId = 13,
-  kFirstDescription = 14,
-  kLastDescription = 22,
-  kHotList = 23
-};
+// The field numbers of the field table (app/fields.h), by the names the store uses for them.
+using app::Field;
+using app::kFields;
+using app::kIndexes;
+using enum app::Field;
 
 // What a record header says: the status digit and the links of the six indexes.
 struct RecordLinks {

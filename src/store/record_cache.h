@@ -1,5 +1,8 @@
 #pragma once
-// The selected video file as held in memory while it is open.
+// What the record layer (store/records.h) keeps in memory of the selected file's entry and
+// pointer files: the known records and the known orders of their chains, the pieces of the
+// entry file read ahead, the image of the pointer file. The layer alone changes any of it,
+// and keeps it what the disk says.
 
 #include <array>
 #include <cstdint>
@@ -7,13 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/record_buffer.h"
+#include "store/record_buffer.h"
 
 namespace store {
-
-inline constexpr int kClosed = 0;           // a handle of 4 or less is not an open file
-inline constexpr int kSlots = 2884;         // the index slot table of the pointer file
-inline constexpr int kFreeListWords = 100;  // the available-entries file
 
 // What linking knows of one entry; see store/chain_cache.h.
 struct ChainRecord : RecordLinks {
@@ -51,6 +50,9 @@ struct ChainOrder {
 
 struct ChainCache {
   std::string file;  // the entry file (prefix included) the records belong to
+  // Its length in bytes as the writes of this program left it; -1 unknown. Only this program
+  // writes the file while it holds its lock.
+  std::int64_t length = -1;
   std::vector<std::unique_ptr<ChainRecord>> records;  // by entry number; empty when unknown
   std::vector<ChainOrder> orders;                     // by slot; empty when none is known
   // By entry number, per index: the slot whose known order holds the entry, 0 none.
@@ -58,18 +60,19 @@ struct ChainCache {
   std::vector<int> held;   // slots whose orders a link in progress keeps up itself
   bool use_orders = true;  // off: linking walks every chain record by record
   // Kept for their memory only, which every link uses again instead of allocating its own: a
-  // record written, as it reads back; the keys made of a record the cache learns; the keys of
-  // the entry being linked.
+  // record written, as it reads back, or a neighbour read; the keys made of a record learnt;
+  // the keys of an entry being linked; the bytes of a record to be written.
   RecordBuffer written_back;
   ChainRecord learnt;
   ChainRecord linking;
+  std::string record_text;
 };
 
 // Pieces of the entry file kept in memory while a walk reads many entries; see
 // store/read_ahead.h.
 struct ReadAhead {
   bool on = false;
-  int handle = kClosed;                         // the entry file the pieces were read from
+  int handle = 0;  // the handle of the entry file the pieces were read from, 0 none
   std::vector<std::unique_ptr<char[]>> pieces;  // by piece number, kept for reuse
   std::vector<unsigned char> looked;            // per piece: records read one by one, or read whole
   std::string single;                           // the record read last outside the pieces
@@ -82,36 +85,6 @@ struct ReadAhead {
 struct PointerImage {
   std::string file;        // the pointer file (prefix included); empty unknown
   std::vector<int> words;  // all its words, word 1 first, as the values they encode
-};
-
-struct VideoFile {
-  std::string prefix;               // "A:" or "A:\FILMS\" or empty
-  std::string entry_file_name;      // stem + ".V"; empty when no file is selected
-  std::string pointer_file_name;    // entry file name + "PO"
-  std::string available_file_name;  // entry file name + "AV"
-  std::string facts_file_name;      // entry file name + "0"
-  std::string title;
-  // Whether its name file is whole, as the program writes it.
-  bool name_file_sound = true;
-  std::array<std::string, 5> notice{};  // 1 holder, 2 year, 3 and 4 subtitle lines
-  std::array<int, kIndexes + 1> index_on{0, 1, 1, 1, 1, 1, 1};  // indexes 1..6
-  std::array<int, kIndexes + 1> update{};                       // indexes 1..6
-  std::array<int, kSlots + 1> slots{};  // slot table 1..2884: first entry of each chain, 0 empty
-  int entry_count = 0;
-  int highest_entry = 0;
-  std::array<int, kFreeListWords + 1> free_list{};  // word 1 the top, 2..100 freed numbers
-  int entry_handle = kClosed;
-  int pointer_handle = kClosed;
-  int available_handle = kClosed;
-  int status = 0;       // the file operation status of the last operation
-  bool locked = false;  // this program holds the lock of the file (store/writer_lock.h)
-  int lock_handle = 0;
-  bool read_only = false;  // opened while another program writes it: nothing is written
-  ChainCache chain_cache;  // keys and links of the entries, for linking
-  PointerImage pointer_image;
-  ReadAhead read_ahead;  // the entry file in large pieces during a walk
-
-  bool selected() const { return !entry_file_name.empty(); }
 };
 
 }  // namespace store
