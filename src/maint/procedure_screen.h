@@ -8,6 +8,9 @@
 #include <vector>
 
 struct App;
+namespace screen {
+class ProgressPace;
+}
 
 namespace maint {
 
@@ -25,7 +28,7 @@ void closing_message(App& app, const std::vector<std::string>& lines);
 void please_wait(App& app);
 
 // "Transferring entry #" and n at row 10, column 3, and at column 42 n out of `of` as a rounded
-// percentage with " % complete".
-void show_transfer_progress(App& app, int n, int of);
+// percentage with " % complete"; the terminal shows it at the pace's pace.
+void show_transfer_progress(App& app, int n, int of, screen::ProgressPace& pace);
 
 }  // namespace maint

@@ -4,6 +4,7 @@
 
 #include "maint/maint_testing.h"
 #include "platform/keys.h"
+#include "screen/progress_pace.h"
 #include "store/entry_record.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
@@ -31,6 +32,8 @@ TEST(Recover, TakesBackTheEntriesWaitingPastTheHighestNumberEachShownOnRowTen) {
   EXPECT_TRUE(p.run(maint::recover_lost_data).script_ended);
   p.expect_golden("maint/recover_question");
   p.terminal.keep_frames = true;
+  // A clock a quarter of a second on at every look draws every progress line.
+  p.clock.step_ms = screen::kProgressEveryMs;
   HeadlessRun run = p.run(maint::recover_lost_data, {"Y", "X"});
   EXPECT_FALSE(run.script_ended) << p.dump();
   EXPECT_TRUE(run.showed(10, "Entry 4 recovered.", 1));
@@ -182,8 +185,7 @@ TEST(Recover, PutsTheCountRightWhenAClaimedNumberWasNeverWritten) {
         HeadlessRun run = next.run(maint::offer_recovery, {"X", "Y", "X"});
         EXPECT_TRUE(run.showed_anywhere("This file counts 3"));
         EXPECT_TRUE(run.showed_anywhere("entries but 2 are in use."));
-        EXPECT_EQ(next.text(1, 1, 57),
-                  "The entry count has been put right: 2 entries are in use.");
+        EXPECT_EQ(next.text(1, 1, 57), "The entry count has been put right: 2 entries are in use.");
       },
       [](TestProgram& next) {
         EXPECT_EQ(titles_in_use(next), (Titles{"ALIEN", "CHINATOWN"}));
