@@ -1,0 +1,80 @@
+#include "maint/import_note.h"
+
+#include <string>
+
+#include "store/entry_record.h"
+#include "store/record_layout.h"
+
+namespace maint {
+namespace {
+
+constexpr int kMarkWord = 90;
+constexpr int kTableWords = 91;  // and 92
+constexpr int kRowsWords = 93;   // and 94
+constexpr int kPendingWord = 95;
+constexpr int kEntryWords = 96;  // and 97
+// Negative as a signed word: no entry number, so a number left above the top of the list is
+// never taken for the mark.
+constexpr int kMark = -0x3E49;
+
+std::uint32_t get_pair(const store::VideoFile& file, int word) {
+  return static_cast<std::uint16_t>(file.free_list[word]) |
+         static_cast<std::uint32_t>(static_cast<std::uint16_t>(file.free_list[word + 1])) << 16;
+}
+
+void put_pair(store::VideoFile& file, int word, std::uint32_t value) {
+  file.free_list[word] = static_cast<std::int16_t>(value & 0xFFFF);
+  file.free_list[word + 1] = static_cast<std::int16_t>(value >> 16);
+}
+
+bool room_for_note(const store::VideoFile& file) {
+  return file.free_list[1] < kMarkWord;
+}
+
+}  // namespace
+
+std::uint32_t fingerprint(std::string_view bytes) {
+  std::uint32_t h = 2166136261u;
+  for (char c : bytes) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 16777619u;
+  }
+  return h;
+}
+
+std::uint32_t entry_fingerprint(const store::RecordBuffer& b) {
+  return fingerprint(std::string_view(store::record_text(b, false)).substr(store::kHeaderLength));
+}
+
+std::optional<ImportNote> import_note(const store::VideoFile& file) {
+  if (!room_for_note(file) || file.free_list[kMarkWord] != kMark) return std::nullopt;
+  ImportNote note{get_pair(file, kTableWords), static_cast<int>(get_pair(file, kRowsWords)),
+                  file.free_list[kPendingWord], get_pair(file, kEntryWords)};
+  if (note.rows < 0 || note.pending < 0) return std::nullopt;
+  return note;
+}
+
+bool put_import_note(store::VideoFile& file, const ImportNote& note) {
+  if (!room_for_note(file)) return false;
+  file.free_list[kMarkWord] = kMark;
+  put_pair(file, kTableWords, note.table);
+  put_pair(file, kRowsWords, static_cast<std::uint32_t>(note.rows));
+  file.free_list[kPendingWord] = note.pending;
+  put_pair(file, kEntryWords, note.entry);
+  return true;
+}
+
+bool clear_import_note(store::VideoFile& file) {
+  if (!import_note(file)) return false;
+  for (int w = kMarkWord; w <= kEntryWords + 1; ++w) file.free_list[w] = 0;
+  return true;
+}
+
+int rows_in(App& app, const ImportNote& note) {
+  if (note.pending == 0 || !store::is_entry_number(note.pending)) return note.rows;
+  store::RecordBuffer b;
+  if (store::read_entry(app, note.pending, b, false) != 0) return -1;
+  return note.rows + (entry_fingerprint(b) == note.entry ? 1 : 0);
+}
+
+}  // namespace maint
