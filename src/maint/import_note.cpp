@@ -1,5 +1,8 @@
 #include "maint/import_note.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
 #include <string>
 
 #include "store/entry_record.h"
@@ -34,16 +37,35 @@ bool room_for_note(const store::VideoFile& file) {
 }  // namespace
 
 std::uint32_t fingerprint(std::string_view bytes) {
-  std::uint32_t h = 2166136261u;
-  for (char c : bytes) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 16777619u;
+  // Eight bytes at a time, least significant first whatever the machine: a table of 256 MB, or
+  // an entry before every row, takes no time worth telling.
+  std::uint64_t h = 0xCBF29CE484222325u;
+  auto mix = [&h](std::uint64_t word) {
+    h = (h ^ word) * 0x100000001B3u;
+    h ^= h >> 29;
+  };
+  std::size_t k = 0;
+  for (; k + 8 <= bytes.size(); k += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + k, 8);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    mix(word);
   }
-  return h;
+  std::uint64_t rest = bytes.size();
+  for (std::size_t b = k; b < bytes.size(); ++b)
+    rest = rest << 8 | static_cast<unsigned char>(bytes[b]);
+  mix(rest);
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 std::uint32_t entry_fingerprint(const store::RecordBuffer& b) {
-  return fingerprint(std::string_view(store::record_text(b, false)).substr(store::kHeaderLength));
+  // The fields as the record lays them out, each cut to its length or filled with blanks.
+  std::array<char, store::kRecordLength - store::kHeaderLength> fields;
+  fields.fill(' ');
+  for (int f = 1; f < store::kFields; ++f)
+    b.field[f].copy(fields.data() + store::field_offset(f) - store::kHeaderLength,
+                    static_cast<std::size_t>(store::field_length(f)));
+  return fingerprint(std::string_view(fields.data(), fields.size()));
 }
 
 std::optional<ImportNote> import_note(const store::VideoFile& file) {

@@ -27,7 +27,7 @@ struct ImportNote {
   std::uint32_t entry = 0;
 };
 
-// A 32-bit fingerprint of bytes (FNV-1a).
+// A 32-bit fingerprint of bytes.
 std::uint32_t fingerprint(std::string_view bytes);
 // The fingerprint of fields 1..23 of an entry as its record holds them.
 std::uint32_t entry_fingerprint(const store::RecordBuffer& b);

@@ -15,7 +15,7 @@ struct App;
 
 namespace maint {
 
-inline constexpr int kEntriesBetweenSyncs = 2000;
+inline constexpr int kEntriesBetweenSyncs = 8000;
 inline constexpr long kMillisecondsBetweenSyncs = 5000;
 
 class SyncPlan {
