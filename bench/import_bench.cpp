@@ -33,7 +33,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "bench_folder.h"
 #include "command_seconds.h"
 #include "generated_films.h"
@@ -46,6 +45,7 @@
 #include "platform/keys.h"
 #include "platform/script_keyboard.h"
 #include "platform/system_clock.h"
+#include "shell/app.h"
 #include "shell/choose_file.h"
 #include "shell/create_file.h"
 #include "store/file_access.h"
@@ -204,7 +204,7 @@ struct Procedure {
   // Makes the files the procedure starts from (untimed), then runs it with its keys.
   std::function<bool(Headless&)> prepare;
   std::vector<std::string> keys;
-  std::function<void(App&)> run;
+  std::function<void(search::Program&)> run;
   const char* result;  // the video file that holds the entries afterwards
 };
 
@@ -318,12 +318,12 @@ int main(int argc, char** argv) {
       {"standard text import",
        empty_then,
        {"Y", "T", keys::kReturn, keys::kReturn, "X"},
-       [](App& app) { maint::import_text_file(app, maint::TextFormat::kStandard); },
+       [](search::Program& app) { maint::import_text_file(app, maint::TextFormat::kStandard); },
        "EMPTY"},
       {"backslash text import",
        empty_then,
        {"Y", "U", keys::kReturn, keys::kReturn, "X"},
-       [](App& app) { maint::import_text_file(app, maint::TextFormat::kBackslash); },
+       [](search::Program& app) { maint::import_text_file(app, maint::TextFormat::kBackslash); },
        "EMPTY"},
       {"Merge",
        empty_then,

@@ -27,7 +27,6 @@
 #include <sqlite3.h>
 #endif
 
-#include "app/app.h"
 #include "bench_folder.h"
 #include "generated_films.h"
 #include "platform/capture_printer.h"
@@ -35,6 +34,7 @@
 #include "platform/fake_clock.h"
 #include "platform/fake_terminal.h"
 #include "platform/script_keyboard.h"
+#include "shell/app.h"
 #include "store/empty_indexes.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"

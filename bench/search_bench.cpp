@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "bench_folder.h"
 #include "command_seconds.h"
 #include "generated_films.h"
@@ -24,10 +23,11 @@
 #include "platform/fake_terminal.h"
 #include "platform/script_keyboard.h"
 #include "platform/system_clock.h"
-#include "search/field_rules.h"
+#include "search/criteria_match.h"
 #include "search/keyword_rules.h"
 #include "search/walk.h"
 #include "search/walk_start.h"
+#include "shell/app.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
@@ -60,7 +60,7 @@ Outcome run_search(App& app, const search::Criteria& c, const std::string& selec
     app.search.keywords.lines[1] = select;
     search::prepare_keywords(app.search.keywords, search::PlusBlanks::kDropped);
   }
-  while (search::walk_on(app) == search::WalkEnd::kMatch) ++o.found;
+  while (search::walk_on(app).end == search::WalkEnd::kMatch) ++o.found;
   o.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
   o.candidates = app.search.walk.candidates;
   store::stop_read_ahead(app);

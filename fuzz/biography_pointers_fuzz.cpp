@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/info_state.h"
 #include "fuzz_program.h"
 #include "info/bio_pointers.h"
+#include "info/info_state.h"
 #include "info/topic_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -99,9 +99,9 @@ maint::ImportReport import_into(fuzz::FuzzProgram& p, std::string_view csv, int 
   bool selected = false;
   const maint::ImportReport r = maint::import_csv(
       p.app, csv, told,
-      [&](App& app) {
+      [&](search::Program&) {
         selected = true;
-        return select(app);
+        return select(p.app);
       },
       options);
   if (!selected) {

@@ -12,12 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/app.h"
 #include "memory_files.h"
 #include "platform/capture_printer.h"
 #include "platform/fake_clock.h"
 #include "platform/fake_terminal.h"
 #include "platform/keyboard.h"
+#include "shell/app.h"
 
 namespace fuzz {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/entries_state.h"
+#include "entries/entries_state.h"
 #include "fuzz_program.h"
 #include "operations.h"
 #include "shell/choose_file.h"

@@ -58,13 +58,13 @@ bool view(App& app, int n) {
 void change_entry(App& app, int n, const std::array<std::string, 7>& fields) {
   if (!view(app, n)) return;
   for (int f = 1; f <= 6; ++f) app.current.field[f] = fields[f];
-  entries::save_changed_entry(app);
+  entries::save_changed_entry(app, app.current);
 }
 
 void delete_entry(FuzzProgram& p, int n) {
   if (!view(p.app, n)) return;
   p.keyboard.type("D");
-  entries::delete_question(p.app);
+  entries::delete_question(p.app, p.app.current);
 }
 
 bool check(FuzzProgram& p, const char* entry_file, store::CheckReport& report) {

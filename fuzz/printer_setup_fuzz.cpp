@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   print::load(p.app);
   const print::Settings& s = p.app.print.settings;
   for (int n = 1; n <= print::kSettings; ++n) {
-    fuzz::expect(s.text[n].size() <= static_cast<std::size_t>(p.app.tables.setting_max[n]),
+    fuzz::expect(s.text[n].size() <= static_cast<std::size_t>(print::setting_most(n)),
                  "a setting is no longer than the setup screen lets it be");
     fuzz::expect(s.text[n].find("\r\n") == std::string::npos, "a setting is one line");
   }

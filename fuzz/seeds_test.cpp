@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "app/test_program.h"
 #include "info/bio_pointers.h"
 #include "maint/csv_export.h"
 #include "platform/keys.h"
 #include "print/printer_settings.h"
+#include "shell/app.h"
 #include "shell/choose_file.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
@@ -28,8 +28,11 @@
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "store/video_file_bytes.h"
 #include "video_set_input.h"
+
+using TestProgram = TestProgramOf<App>;
 
 namespace fs = std::filesystem;
 

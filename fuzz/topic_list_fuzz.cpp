@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/info_state.h"
 #include "fuzz_program.h"
+#include "info/info_state.h"
 #include "info/topic_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,14 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-declare -A floor_of
-n=0
-while read -r place _; do
-  n=$((n + 1))
-  place=${place#src/}
-  floor_of[${place%/}]=$n
-done < <(awk '/^```floors/ { on = 1; next } /^```/ { on = 0 } on && /^src\// { print }' ARCHITECTURE.md)
-[ "$n" -gt 0 ] || { echo "check_layers: no floors block in ARCHITECTURE.md" >&2; exit 1; }
+source scripts/floors.sh
+read_floors
 
 bad=0
 while IFS= read -r file; do

@@ -3,9 +3,10 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and once more optimised, as run.sh builds the
 # program (what an optimiser may move, a debug build never shows), where the end-to-end scripts
 # run too, on the program as it ships; every build treats warnings as errors. First of all the
-# includes must run down the floors; last of all every fuzz harness runs for three seconds
-# (scripts/fuzz.sh). The optimised tree also makes the Debian package and checks it
-# (scripts/check_package.sh).
+# includes must run down the floors and no floor may name the state of one above it
+# (scripts/check_layers.sh, scripts/check_state.sh); last of all every fuzz harness runs for
+# three seconds (scripts/fuzz.sh). The optimised tree also makes the Debian package and checks
+# it (scripts/check_package.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
@@ -14,6 +15,7 @@ need_build_packages tmux clang libclang-rt-dev
 jobs=$(nproc 2>/dev/null || echo 2)
 
 bash scripts/check_layers.sh
+bash scripts/check_state.sh
 
 # The fuzz harnesses build meanwhile, at the lowest priority and on half the cores: they take
 # the time the other builds and the tests leave idle. fuzz.sh finishes that build, and shows

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "info/program_files.h"
 #include "platform/curses_console.h"
 #include "platform/disk_files.h"
 #include "platform/printer_stream.h"
 #include "platform/system_clock.h"
+#include "shell/app.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
 

@@ -16,7 +16,6 @@ const Row kFieldRows[] = {
     {"ID:", 9, 57, 68},
 };
 const Row kHotListRow = {"Hot List: ", 1, 3, 3};
-const int kSettingMax[print::kSettings] = {4, 2, 2, 10, 1, 1, 1, 4, 1, 1, 1, 2};
 
 FieldInfo info(const Row& r) {
   return FieldInfo{r.label, r.row, r.label_col, r.value_col};
@@ -54,7 +53,6 @@ Tables build_tables() {
   for (int f = store::kFirstDescription; f <= store::kLastDescription; ++f)
     t.fields[f] = FieldInfo{"", f - 3, 2, 7};
   t.fields[store::kHotList] = info(kHotListRow);
-  for (int i = 0; i < print::kSettings; ++i) t.setting_max[i + 1] = kSettingMax[i];
 
   t.categories = {"Adventure", "Comedy", "Drama",    "Fantasy", "Horror", "Kids",
                   "Musical",   "Sci-Fi", "Suspense", "Western", "Other"};

@@ -1,14 +1,12 @@
 #pragma once
 // The built-in tables: where each field of an entry is shown, the value lists and their codes,
-// the order names with the field each order uses, the maximum lengths of the printer settings
-// and the subdirectory help text.
+// the order names with the field each order uses and the subdirectory help text.
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/print_state.h"
 #include "app/record_buffer.h"
 
 namespace app {
@@ -23,7 +21,6 @@ struct FieldInfo {
 
 struct Tables {
   std::array<FieldInfo, store::kFields> fields;
-  std::array<int, print::kSettings + 1> setting_max{};  // 1..12
   std::vector<std::string> categories, awards, ratings;
   std::array<std::string, 9> order_names;
   std::array<int, 9> order_field{};  // the field each order uses (0 for the entry number)

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/app.h"
 #include "entries/entry_form.h"
-#include "entries/field_rules.h"
+#include "entries/line_rules.h"
 #include "entries/mark_entry.h"
+#include "entries/program.h"
 #include "platform/keyboard.h"
 #include "platform/keys.h"
 #include "platform/status.h"
@@ -23,7 +23,7 @@
 namespace entries {
 namespace {
 
-void failed_addition(App& app, int status) {
+void failed_addition(Program& app, int status) {
   screen::Screen& s = app.screen;
   screen::beep(app);
   std::uint8_t attr = screen::set_colour_role(s, screen::Role::kOrdinary);
@@ -38,14 +38,14 @@ void failed_addition(App& app, int status) {
 }
 
 // Takes the cancelled or failed entry's number off the batch and links the rest.
-void drop_last_and_link(App& app) {
+void drop_last_and_link(Program& app) {
   app.entries.batch.pop_back();
   if (!app.entries.batch.empty()) link_batch(app);
 }
 
 enum class Choice { kMainMenu, kAddAnother };
 
-Choice choice_prompt(App& app) {
+Choice choice_prompt(Program& app) {
   screen::Screen& s = app.screen;
   for (;;) {
     screen::clear_prompt_rows(app);
@@ -65,7 +65,7 @@ Choice choice_prompt(App& app) {
       if (key == "P") {
         // The new entry, still in record buffer 1; its list line is laid out as by title.
         if (app.upward.print_entry) {
-          app.upward.print_entry(app, app.current, store::kTitle);
+          app.upward.print_entry(app.current, store::kTitle);
         } else {
           screen::beep(app);
         }
@@ -83,7 +83,7 @@ int highest_in_batch(const State& st) {
 }
 
 // Reads entry n back and links it; false when either was cancelled.
-bool link_one(App& app, int n) {
+bool link_one(Program& app, int n) {
   screen::Screen& s = app.screen;
   if (store::read_entry(app, n, app.current) != 0) return false;
   screen::locate(s, 5, 1);
@@ -97,14 +97,14 @@ bool link_one(App& app, int n) {
 
 }  // namespace
 
-int start_addition(App& app) {
+int start_addition(Program& app) {
   State& st = app.entries;
   int n = store::next_entry_number(app, st.free_position, highest_in_batch(st));
   if (n != 0) st.batch.push_back(n);
   return n;
 }
 
-int write_addition(App& app, const store::RecordBuffer& entry) {
+int write_addition(Program& app, const store::RecordBuffer& entry) {
   State& st = app.entries;
   store::set_all_update_flags(app);
   store::Claim claim;
@@ -116,7 +116,7 @@ int write_addition(App& app, const store::RecordBuffer& entry) {
   return status;
 }
 
-void link_batch(App& app) {
+void link_batch(Program& app) {
   screen::Screen& s = app.screen;
   State& st = app.entries;
   store::VideoFile& f = app.file;
@@ -155,7 +155,7 @@ void link_batch(App& app) {
 namespace {
 
 // The add loop itself; `written` says whether the last entry of the batch is on the disk.
-void add_loop(App& app, bool& written) {
+void add_loop(Program& app, bool& written) {
   State& st = app.entries;
   for (;;) {
     written = false;
@@ -168,11 +168,11 @@ void add_loop(App& app, bool& written) {
     st.number_being_added = n;
 
     for (int field = 1; field <= store::kHotList; ++field) app.current.field[field].clear();
-    form_screen(app);
+    form_screen(app, FormMode::kAdd);
     screen::editing_help_line(app, screen::EditingHelp::kCancelOnly);
-    if (screen::numbered_line_editor(app, screen::EditorStart::kWalkAllLines, store::kTitle,
-                                     store::kLastDescription,
-                                     entry_form_lines(app)) == keys::kCtrlC) {
+    if (screen::numbered_line_editor(
+            app, screen::EditorStart::kWalkAllLines, store::kTitle, store::kLastDescription,
+            entry_form_lines(app, {FormMode::kAdd, app.current})) == keys::kCtrlC) {
       screen::set_colour_role(app.screen, screen::Role::kOrdinary);
       screen::clear_screen(app.screen);
       drop_last_and_link(app);
@@ -202,10 +202,8 @@ void add_loop(App& app, bool& written) {
 
 }  // namespace
 
-void add_entries(App& app) {
+void add_entries(Program& app) {
   State& st = app.entries;
-  app.shell.screen_frame_drawn = false;
-  app.shell.menu_drawn[shell::kMainMenu] = false;
   st.batch.clear();
   st.free_position = app.file.free_list[1];
   bool written = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "entries/adding_testing.h"
+#include "entries/program.h"
 #include "platform/keys.h"
 #include "store/chain_cache.h"
 #include "store/entry_record.h"
@@ -12,8 +13,11 @@
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "store/words.h"
 #include "text/text.h"
+
+using TestProgram = TestProgramOf<entries::Program>;
 
 namespace {
 
@@ -64,7 +68,6 @@ TEST(AddEntries, CtrlCOnTheThirdLinksTheFirstTwoShowingEachOnRowFive) {
   EXPECT_EQ(a.count_on_disk(), 2);
   EXPECT_EQ(a.highest_on_disk(), 2);
   EXPECT_TRUE(a.p.app.entries.batch.empty());
-  EXPECT_FALSE(a.p.app.shell.menu_drawn[shell::kMainMenu]);
   store_testing::expect_sound(a.p);
 }
 
@@ -118,7 +121,7 @@ TEST(AddEntries, TheConfirmedEntryIsOnDiskBeforeTheChoiceAndTheCountersAfterTheL
 struct Printed {
   static inline std::string title;
   static inline int list_field = 0;
-  static void print(App&, const store::RecordBuffer& entry, int list_field) {
+  static void print(const store::RecordBuffer& entry, int list_field) {
     title = entry.field[store::kTitle];
     Printed::list_field = list_field;
   }
@@ -331,7 +334,7 @@ TEST(AddEntriesFaults, EveryCallOfTwoAddLoopsWithTheirBatchLinks) {
        {"ANNIE HALL", "1977", "ALLEN, WOODY"},
        {"BATMAN", "1989", "BURTON, TIM"}},
       {{"HEATHERS", "1989", "LEHMANN, MICHAEL"}, {"AMADEUS", "1984", "FORMAN, MILOS"}}};
-  store_testing::SweptOperation loops;
+  store_testing::SweptOperation<TestProgram> loops;
   loops.prepare = [](TestProgram& p) {
     store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");
     for (const Fields& f : {Fields{"BRAZIL", "1985", "GILLIAM, TERRY", "3", "", ""},
@@ -342,7 +345,6 @@ TEST(AddEntriesFaults, EveryCallOfTwoAddLoopsWithTheirBatchLinks) {
     store_testing::delete_entry(p.app, 2);
     // As after opening the file: the chains are read from the disk.
     store::forget_chain_cache(p.app);
-    p.app.shell.mode_letter = mode::kAdd;
   };
   loops.operate = [&](TestProgram& p) {
     for (const auto& loop : added) {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/mode_letters.h"
-#include "app/test_program.h"
 #include "entries/add_entries.h"
+#include "entries/program.h"
 #include "platform/keys.h"
 #include "store/pointer_file.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "store/words.h"
 
 namespace adding_testing {
@@ -22,7 +22,6 @@ struct Adding {
   Adding() {
     // A new FILMS on drive A (the working folder), all indexes on, as a creation leaves it.
     store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");
-    p.app.shell.mode_letter = mode::kAdd;
     // Linking and deleting move on without waiting for a key: every frame is kept to be seen.
     p.terminal.keep_frames = true;
   }
@@ -59,7 +58,7 @@ struct Adding {
     return screen_testing::shown_in(p.terminal.kept, r, text, col);
   }
 
-  TestProgram p;
+  TestProgramOf<entries::Program> p;
 };
 
 }  // namespace adding_testing

@@ -1,7 +1,6 @@
 #include "entries/change_entry.h"
 
-#include "app/app.h"
-#include "app/mode_letters.h"
+#include "entries/program.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
 #include "store/entry_record.h"
@@ -16,7 +15,7 @@ namespace {
 
 constexpr int kKeyFields = 6;
 
-void updating_notice(App& app, int row, int col) {
+void updating_notice(Program& app, int row, int col) {
   screen::Screen& s = app.screen;
   screen::show_cursor(s, false);
   screen::locate(s, row, col);
@@ -28,7 +27,7 @@ void updating_notice(App& app, int row, int col) {
 
 }  // namespace
 
-DeleteAnswer delete_question(App& app) {
+DeleteAnswer delete_question(Program& app, store::RecordBuffer& b) {
   screen::Screen& s = app.screen;
   State& st = app.entries;
   screen::clear_prompt_rows(app);
@@ -46,7 +45,6 @@ DeleteAnswer delete_question(App& app) {
   updating_notice(app, 24, s.cursor_col);
 
   // The record first, still linked: until the chains pass it by, a walk through it leads on.
-  store::RecordBuffer& b = app.current;
   const store::RecordBuffer as_read = b;
   b.status = 0;
   if (store::write_entry(app, st.current_entry, b, true) != 0) {
@@ -82,15 +80,13 @@ DeleteAnswer delete_question(App& app) {
   return DeleteAnswer{true, key};
 }
 
-void write_back(App& app) {
-  store::write_entry(app, app.entries.current_entry, app.current, false);
+void write_back(Program& app, const store::RecordBuffer& entry) {
+  store::write_entry(app, app.entries.current_entry, entry, false);
   store::reopen_set(app);
 }
 
-void save_changed_entry(App& app) {
+void save_changed_entry(Program& app, store::RecordBuffer& b) {
   State& st = app.entries;
-  store::RecordBuffer& b = app.current;
-  app.shell.mode_letter = mode::kEdited;
   std::array<std::string, 7> now{};
   for (int f = 1; f <= kKeyFields; ++f) now[f] = b.field[f] = text::trim_right(b.field[f]);
 
@@ -99,7 +95,7 @@ void save_changed_entry(App& app) {
   for (int i = 1; i <= kKeyFields; ++i) any = any || flags[i] != 0;
   app.file.update = flags;
   if (!any) {
-    write_back(app);
+    write_back(app, b);
     return;
   }
   screen::clear_prompt_rows(app);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "entries/adding_testing.h"
+#include "entries/program.h"
 #include "platform/keys.h"
 #include "store/chain_cache.h"
 #include "store/entry_record.h"
@@ -15,15 +16,18 @@
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "store/words.h"
 #include "text/text.h"
+
+using TestProgram = TestProgramOf<entries::Program>;
 
 namespace {
 
 using adding_testing::Adding;
 
 // Puts entry n on view as the Entry view does: read into buffer 1, its key fields kept.
-void view(App& app, int n) {
+void view(entries::Program& app, int n) {
   ASSERT_EQ(store::read_entry(app, n, app.current), 0);
   app.entries.current_entry = n;
   for (int f = 1; f <= 6; ++f)
@@ -33,7 +37,7 @@ void view(App& app, int n) {
 entries::DeleteAnswer delete_entry(Adding& a, int n, const std::string& key = "d") {
   view(a.p.app, n);
   a.p.keys({key});
-  return entries::delete_question(a.p.app);
+  return entries::delete_question(a.p.app, a.p.app.current);
 }
 
 TEST(DeleteQuestion, AnyKeyButDKeepsTheEntryAndIsHandedBack) {
@@ -110,7 +114,7 @@ TEST(DeleteQuestion, ARecordThatCannotBeWrittenIsKept) {
   a.p.faults.fail(platform::FaultyFiles::kWrite, 1, 255);
   view(a.p.app, 2);
   a.p.keys({"D", keys::kEsc});
-  entries::DeleteAnswer answer = entries::delete_question(a.p.app);
+  entries::DeleteAnswer answer = entries::delete_question(a.p.app, a.p.app.current);
   EXPECT_FALSE(answer.deleted);
   EXPECT_EQ(answer.key, "");  // the D must not be taken for a command by the caller
   EXPECT_EQ(a.entry_file(), entries_before);
@@ -156,9 +160,8 @@ TEST(SaveChangedEntry, RelinksOnlyTheIndexesOfTheChangedKeyFields) {
     const std::string entries_before = a.entry_file(), pointers_before = a.pointer_file();
     view(a.p.app, 2);
     a.p.app.current.field[c.field] = c.value;
-    entries::save_changed_entry(a.p.app);
+    entries::save_changed_entry(a.p.app, a.p.app.current);
 
-    EXPECT_EQ(a.p.app.shell.mode_letter, "E");
     EXPECT_EQ(a.shown(24, "Updating sort and search indexes.", 21), !c.relinked.empty());
     EXPECT_EQ(text::trim_right(
                   a.record(2).substr(store::field_offset(c.field), store::field_length(c.field))),
@@ -185,7 +188,7 @@ TEST(SaveChangedEntry, RelinksOnlyTheIndexesOfTheChangedKeyFields) {
     EXPECT_EQ(pointers_after.substr(counters), pointers_before.substr(counters));
     // The buffer holds the entry as the disk does, so that writing it back changes nothing.
     EXPECT_EQ(a.p.app.current.field[store::kHeader], a.record(2).substr(0, store::kHeaderLength));
-    entries::write_back(a.p.app);
+    entries::write_back(a.p.app, a.p.app.current);
     EXPECT_EQ(a.entry_file(), entries_after);
     store_testing::expect_sound(a.p);
   }
@@ -196,7 +199,7 @@ TEST(WriteBack, WritesTheRecordWithItsHeaderAsItStands) {
   const std::string before = a.record(2);
   view(a.p.app, 2);
   a.p.app.current.field[store::kHotList] = "Y";
-  entries::write_back(a.p.app);
+  entries::write_back(a.p.app, a.p.app.current);
   std::string expected = before;
   expected[777] = 'Y';
   EXPECT_EQ(a.record(2), expected);
@@ -209,29 +212,30 @@ TEST(WriteBack, WritesTheRecordWithItsHeaderAsItStands) {
 // fault_sweep_testing.h for what every run must leave.
 struct SweptChange {
   const char* what;
-  std::function<void(App&)> change;  // on the entry on view
-  std::function<void(App&)> operation;
+  std::function<void(entries::Program&)> change;  // on the entry on view
+  std::function<void(entries::Program&)> operation;
 };
 
 TEST(ChangeFaults, EveryCallOfADeletionAndOfSavingAChangedEntry) {
   const SweptChange swept[] = {
-      {"deleting", [](App&) {},
-       [](App& app) {
+      {"deleting", [](entries::Program&) {},
+       [](entries::Program& app) {
          app.keyboard.read_key(0);  // nothing typed ahead
-         entries::delete_question(app);
+         entries::delete_question(app, app.current);
        }},
       {"a new title and director",
-       [](App& app) {
+       [](entries::Program& app) {
          app.current.field[store::kTitle] = "BUGSY";
          app.current.field[store::kDirector] = "LEVINSON, BARRY";
        },
-       entries::save_changed_entry},
-      {"new minutes only", [](App& app) { app.current.field[store::kMinutes] = "117"; },
-       entries::save_changed_entry},
+       [](entries::Program& app) { entries::save_changed_entry(app, app.current); }},
+      {"new minutes only",
+       [](entries::Program& app) { app.current.field[store::kMinutes] = "117"; },
+       [](entries::Program& app) { entries::save_changed_entry(app, app.current); }},
   };
   for (const SweptChange& c : swept) {
     SCOPED_TRACE(c.what);
-    store_testing::SweptOperation op;
+    store_testing::SweptOperation<TestProgram> op;
     op.prepare = [&c](TestProgram& p) {
       using F = store_testing::Fields;
       store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");

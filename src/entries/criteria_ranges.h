@@ -1,18 +1,31 @@
 #pragma once
-// The five range lines of the form in criteria mode: a low value, "to" and a high value for
-// Year, Rated, Star Rating, Minutes and Last Seen. Each sets its range in app.entries (0 and 0
-// when the line gives none) and the field's text in app.current.
+// The range lines of the form in criteria mode: a low value, "to" and a high value for Year,
+// Rated, Star Rating, Minutes and Last Seen, read by one reader from a table of the five.
 
 #include <string>
 
-struct App;
+#include "app/record_buffer.h"
 
 namespace entries {
 
-std::string year_range(App& app);
-std::string rated_range(App& app);
-std::string star_rating_range(App& app);
-std::string minutes_range(App& app);
-std::string last_seen_range(App& app);
+struct Program;
+
+struct Range {
+  double low = 0;
+  double high = 0;
+};
+
+// The ranges of Year, Rated, Star Rating, Minutes and Last Seen as the form's criteria give them;
+// 0 and 0 where a line gives none.
+struct CriteriaRanges {
+  Range year, rated, star_rating, minutes, last_seen;
+};
+
+// True for the fields that take a range in criteria mode.
+bool ranged_field(int field);
+
+// Reads the range line of a ranged field: sets its range (0 and 0 when the line gives none) and
+// the field's text in the criteria as typed; returns the key that ended the line.
+std::string range_line(Program& app, int field, store::RecordBuffer& typed, CriteriaRanges& ranges);
 
 }  // namespace entries

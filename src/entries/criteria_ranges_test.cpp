@@ -7,7 +7,7 @@
 namespace {
 
 using namespace entries_testing;
-using RangeOf = entries::Range entries::State::*;
+using RangeOf = entries::Range entries::CriteriaRanges::*;
 
 struct Case {
   int line;
@@ -22,15 +22,15 @@ struct Case {
 RangeOf range_of(int line) {
   switch (line) {
     case 2:
-      return &entries::State::year;
+      return &entries::CriteriaRanges::year;
     case 8:
-      return &entries::State::rated;
+      return &entries::CriteriaRanges::rated;
     case 9:
-      return &entries::State::star_rating;
+      return &entries::CriteriaRanges::star_rating;
     case 10:
-      return &entries::State::minutes;
+      return &entries::CriteriaRanges::minutes;
     default:
-      return &entries::State::last_seen;
+      return &entries::CriteriaRanges::last_seen;
   }
 }
 
@@ -64,12 +64,12 @@ TEST(CriteriaRanges, LowToHigh) {
       {12, E, "", 0, 0, 0},
   };
   for (const Case& c : cases) {
-    Form f("S");
-    f.t.app.entries.*range_of(c.line) = {7, 8};
+    Form f(entries::FormMode::kSearch);
+    f.ranges.*range_of(c.line) = {7, 8};
     f.edit(c.line, c.typed);
     SCOPED_TRACE("line " + std::to_string(c.line) + " typed " + c.typed);
     EXPECT_EQ(f.field(c.line), c.text);
-    const entries::Range& r = f.t.app.entries.*range_of(c.line);
+    const entries::Range& r = f.ranges.*range_of(c.line);
     EXPECT_EQ(r.low, c.low);
     EXPECT_EQ(r.high, c.high);
     EXPECT_EQ(f.beeps(), c.beeps);
@@ -96,7 +96,7 @@ TEST(CriteriaRanges, ToBeforeTheHighValue) {
       {12, "123199" + R, 9, 19, "12/31/99 to **/**/**"},
   };
   for (const Place& p : places) {
-    Form f("S");
+    Form f(entries::FormMode::kSearch);
     EXPECT_ANY_THROW(f.edit(p.line, p.typed));
     EXPECT_EQ(f.t.text(p.row, p.col, p.col + static_cast<int>(p.shown.size()) - 1), p.shown)
         << f.t.dump();

@@ -1,7 +1,6 @@
 #include "entries/entry_form.h"
 
-#include "app/app.h"
-#include "app/mode_letters.h"
+#include "entries/program.h"
 #include "screen/centre.h"
 #include "store/record_layout.h"
 #include "text/text.h"
@@ -23,18 +22,23 @@ std::string label_text(const app::FieldInfo& f, int field) {
 
 }  // namespace
 
-std::string form_top_line(const App& app) {
-  const std::string& letter = app.shell.mode_letter;
+std::string form_top_line(const Program& app, FormMode mode) {
   const std::string& name = app.file.entry_file_name;
-  if (letter == mode::kAdd || letter == mode::kPrint)
-    return "Entry #" + text::number(app.entries.number_being_added) + " in " + name;
-  if (letter == mode::kCurrentEntry)
-    return "Entry" + text::number(app.entries.current_entry) + " in " + name;
-  if (letter == mode::kFieldOneAtLeast) return "At a minimum fill in field 1.";
+  switch (mode) {
+    case FormMode::kAdd:
+    case FormMode::kPrint:
+      return "Entry #" + text::number(app.entries.number_being_added) + " in " + name;
+    case FormMode::kCurrentEntry:
+      return "Entry" + text::number(app.entries.current_entry) + " in " + name;
+    case FormMode::kFieldOneAtLeast:
+      return "At a minimum fill in field 1.";
+    case FormMode::kSearch:
+      break;
+  }
   return "Search for entries in " + name;
 }
 
-void form_screen(App& app) {
+void form_screen(Program& app, FormMode mode) {
   screen::Screen& s = app.screen;
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
@@ -44,7 +48,7 @@ void form_screen(App& app) {
   std::string separator = std::string(1, '\xC7') + std::string(78, '\xC4') + '\xB6';
   screen::coloured_write(s, separator, 0, kDescriptionRow, 1, frame);
   screen::centre_on_screen(s, " Description ", kDescriptionRow, frame);
-  screen::centre_on_screen(s, form_top_line(app), 1,
+  screen::centre_on_screen(s, form_top_line(app, mode), 1,
                            screen::role_attribute(s, screen::Role::kTopLine));
   for (int f = store::kTitle; f <= store::kLastDescription; ++f) {
     const app::FieldInfo& info = app.tables.fields[f];
@@ -53,7 +57,7 @@ void form_screen(App& app) {
   screen::set_colour_role(s, screen::Role::kOrdinary);
 }
 
-std::string code_names(const App& app, int field, const std::string& codes) {
+std::string code_names(const Program& app, int field, const std::string& codes) {
   std::string names;
   for (char c : codes) {
     std::string_view name = app.tables.code_name(field, c);
@@ -64,9 +68,8 @@ std::string code_names(const App& app, int field, const std::string& codes) {
   return names;
 }
 
-void entry_display(App& app) {
+void entry_display(Program& app, const store::RecordBuffer& b) {
   screen::Screen& s = app.screen;
-  const store::RecordBuffer& b = app.current;
   screen::show_cursor(s, false);
   screen::set_colour_role(s, screen::Role::kValue);
   for (int f = store::kTitle; f <= store::kLastDescription; ++f) {

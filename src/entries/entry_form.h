@@ -4,20 +4,23 @@
 
 #include <string>
 
-struct App;
+#include "app/record_buffer.h"
+#include "entries/form_mode.h"
 
 namespace entries {
 
-// The top line for the mode letter in use.
-std::string form_top_line(const App& app);
+struct Program;
 
-// Draws the empty form; colour role 6 is selected afterwards.
-void form_screen(App& app);
+// The top line of the form in a mode.
+std::string form_top_line(const Program& app, FormMode mode);
 
-// Writes the values of app.current onto the form.
-void entry_display(App& app);
+// Draws the empty form with the top line of the mode; colour role 6 is selected afterwards.
+void form_screen(Program& app, FormMode mode);
+
+// Writes the values of an entry onto the form.
+void entry_display(Program& app, const store::RecordBuffer& entry);
 
 // The names of the codes in a Category, Awards or Rated field, joined with ", ".
-std::string code_names(const App& app, int field, const std::string& codes);
+std::string code_names(const Program& app, int field, const std::string& codes);
 
 }  // namespace entries

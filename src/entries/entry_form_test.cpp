@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/test_program.h"
+#include "entries/program.h"
 #include "screen/centre.h"
 #include "screen/screen.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<entries::Program>;
 
 namespace {
 
@@ -12,35 +15,34 @@ std::uint8_t role(const TestProgram& t, int r) {
   return screen_testing::role(r, t.app.screen.colour_flag);
 }
 
-TEST(FormScreen, TopLineFollowsTheModeLetter) {
+TEST(FormScreen, TopLineFollowsTheMode) {
+  using entries::FormMode;
   struct Case {
-    const char* mode;
+    FormMode mode;
     const char* top;
   } cases[] = {
-      {"A", "Entry # 7 in FILMS.V"},
-      {"P", "Entry # 7 in FILMS.V"},
-      {"F", "Entry 3 in FILMS.V"},
-      {"EV", "At a minimum fill in field 1."},
-      {"S", "Search for entries in FILMS.V"},
+      {FormMode::kAdd, "Entry # 7 in FILMS.V"},
+      {FormMode::kPrint, "Entry # 7 in FILMS.V"},
+      {FormMode::kCurrentEntry, "Entry 3 in FILMS.V"},
+      {FormMode::kFieldOneAtLeast, "At a minimum fill in field 1."},
+      {FormMode::kSearch, "Search for entries in FILMS.V"},
   };
   for (const Case& c : cases) {
     TestProgram t;
-    t.app.shell.mode_letter = c.mode;
     t.app.file.entry_file_name = "FILMS.V";
     t.app.entries.number_being_added = 7;
     t.app.entries.current_entry = 3;
-    entries::form_screen(t.app);
+    entries::form_screen(t.app, c.mode);
     std::string top = c.top;
     int col = screen::centre_column(static_cast<int>(top.size()));
-    EXPECT_EQ(t.text(1, col, col + static_cast<int>(top.size()) - 1), top) << c.mode;
-    EXPECT_EQ(t.attr(1, col), role(t, 8)) << c.mode;
+    EXPECT_EQ(t.text(1, col, col + static_cast<int>(top.size()) - 1), top) << top;
+    EXPECT_EQ(t.attr(1, col), role(t, 8)) << top;
   }
 }
 
 TEST(FormScreen, LabelsFrameAndDescriptionSeparator) {
   TestProgram t;
-  t.app.shell.mode_letter = "A";
-  entries::form_screen(t.app);
+  entries::form_screen(t.app, entries::FormMode::kAdd);
   EXPECT_EQ(t.text(3, 2, 11), " 1. Title:");
   EXPECT_EQ(t.text(3, 57, 65), " 2. Year:");
   EXPECT_EQ(t.text(9, 57, 63), "13. ID:");
@@ -57,9 +59,9 @@ TEST(FormScreen, LabelsFrameAndDescriptionSeparator) {
 
 TEST(EntryDisplay, ShowsCodesAsNamesAndTheHotList) {
   TestProgram t;
-  t.app.shell.mode_letter = "F";
-  entries::form_screen(t.app);
-  auto& f = t.app.current.field;
+  entries::form_screen(t.app, entries::FormMode::kCurrentEntry);
+  store::RecordBuffer entry;
+  auto& f = entry.field;
   f[1] = "Jaws";
   f[4] = "A";
   f[7] = "12";
@@ -67,7 +69,7 @@ TEST(EntryDisplay, ShowsCodesAsNamesAndTheHotList) {
   f[11] = "Y";
   f[12] = "06/20/75";
   f[23] = "Y";
-  entries::entry_display(t.app);
+  entries::entry_display(t.app, entry);
   EXPECT_EQ(t.text(3, 19, 56), "Jaws" + std::string(34, ' '));
   EXPECT_EQ(t.text(4, 67, 73), "Western");
   EXPECT_EQ(t.text(7, 19, 35), "Oscar, Nomination");
@@ -82,8 +84,8 @@ TEST(EntryDisplay, ShowsCodesAsNamesAndTheHotList) {
 
   f[11] = "N";
   f[23] = "N";
-  entries::form_screen(t.app);
-  entries::entry_display(t.app);
+  entries::form_screen(t.app, entries::FormMode::kCurrentEntry);
+  entries::entry_display(t.app, entry);
   EXPECT_EQ(t.text(8, 68, 70), "No ");
   EXPECT_EQ(t.text(1, 3, 12), "══════════");
 }

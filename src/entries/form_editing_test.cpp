@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "entries/entry_form.h"
-#include "entries/field_rules.h"
 #include "entries/form_testing.h"
+#include "entries/line_rules.h"
 #include "platform/script_keyboard.h"
 
 namespace {
@@ -16,10 +16,13 @@ constexpr auto kNumbersOnly = screen::EditorStart::kLineNumbersOnly;
 constexpr auto kFromLine2 = screen::EditorStart::kWalkFromLine2;
 
 struct Editor : Form {
-  explicit Editor(const std::string& mode = "A") : Form(mode) { entries::form_screen(t.app); }
+  explicit Editor(entries::FormMode mode = entries::FormMode::kAdd) : Form(mode) {
+    entries::form_screen(t.app, mode);
+  }
   std::string run(screen::EditorStart start, const std::string& typed) {
     t.keys(keys_of(typed));
-    return screen::numbered_line_editor(t.app, start, 1, 22, entries::entry_form_lines(t.app));
+    return screen::numbered_line_editor(t.app, start, 1, 22,
+                                        entries::entry_form_lines(t.app, edited()));
   }
 };
 
@@ -73,18 +76,21 @@ TEST(LineEditor, StartKindThreeNeverOffersLineOne) {
 
 TEST(LineEditor, CtrlCCancelsFromEveryKindOfLine) {
   struct Case {
-    const char* mode;
+    entries::FormMode mode;
     std::string typed;
   } cases[] = {
-      {"A", "Jaws" + C},                                          // text field
-      {"A", "Jaws" + R + "1975" + C},                             // the year
-      {"A", "Jaws" + R + R + R + C},                              // pick list
-      {"A", "Jaws" + R + R + R + R + R + R + R + R + R + R + C},  // Video
-      {"S", R + "1950" + C + "1960" + C},          // range: the high value's key counts
-      {"S", R + R + R + R + R + R + R + "2" + C},  // Rated range
-      {"A", "J" + R + R + R + R + R + R + R + R + R + R + R + R + R + "desc" + C},
-      {"A", "J" + R + "1975" + E + C},                            // the line-number question
-      {"A", std::string(1, 'J') + R + E + "3" + R + "Lean" + C},  // a line of the second pass
+      {entries::FormMode::kAdd, "Jaws" + C},                                          // text field
+      {entries::FormMode::kAdd, "Jaws" + R + "1975" + C},                             // the year
+      {entries::FormMode::kAdd, "Jaws" + R + R + R + C},                              // pick list
+      {entries::FormMode::kAdd, "Jaws" + R + R + R + R + R + R + R + R + R + R + C},  // Video
+      {entries::FormMode::kSearch,
+       R + "1950" + C + "1960" + C},  // range: the high value's key counts
+      {entries::FormMode::kSearch, R + R + R + R + R + R + R + "2" + C},  // Rated range
+      {entries::FormMode::kAdd,
+       "J" + R + R + R + R + R + R + R + R + R + R + R + R + R + "desc" + C},
+      {entries::FormMode::kAdd, "J" + R + "1975" + E + C},  // the line-number question
+      {entries::FormMode::kAdd,
+       std::string(1, 'J') + R + E + "3" + R + "Lean" + C},  // a line of the second pass
   };
   for (const Case& c : cases) {
     Editor e(c.mode);

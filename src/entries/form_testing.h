@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/test_program.h"
-#include "entries/field_rules.h"
+#include "entries/line_rules.h"
+#include "entries/program.h"
 #include "platform/keys.h"
+#include "store/test_program.h"
 
 namespace entries_testing {
 
@@ -24,21 +25,26 @@ inline std::vector<std::string> keys_of(const std::string& typed) {
   return k;
 }
 
-// A program on the entry form's mode letter, ready for line edits.
+// A program on the entry form in a mode, ready for line edits into an entry of its own.
 struct Form {
-  explicit Form(const std::string& mode) { t.app.shell.mode_letter = mode; }
+  explicit Form(entries::FormMode mode) : mode(mode) {}
 
+  // What the lines are typed into.
+  entries::FormEdit edited() { return {mode, entry, &ranges}; }
   // Edits one line with the typed keys; the keys must all be used.
   std::string edit(int line, const std::string& typed) {
     t.keys(keys_of(typed));
-    std::string key = entries::entry_line_edit(t.app, line);
+    std::string key = entries::entry_line_edit(t.app, edited(), line);
     left = t.keyboard.pending();
     return key;
   }
-  const std::string& field(int f) const { return t.app.current.field[f]; }
+  const std::string& field(int f) const { return entry.field[f]; }
   int beeps() const { return t.terminal.beeps; }
 
-  TestProgram t;
+  entries::FormMode mode;
+  store::RecordBuffer entry;
+  entries::CriteriaRanges ranges;
+  TestProgramOf<entries::Program> t;
   std::size_t left = 0;
 };
 

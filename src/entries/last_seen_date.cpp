@@ -1,7 +1,7 @@
 #include "entries/last_seen_date.h"
 
-#include "app/app.h"
 #include "entries/field_input.h"
+#include "entries/program.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
 
@@ -11,13 +11,13 @@ namespace {
 const char kLeaveBlank[] = "Press <Return> or <Esc> to leave blank, '<--' to reenter";
 const char kAccept[] = "Press <Return> or <Esc> to continue, '<-- ' to change date";
 
-void date_hint(App& app, const char* hint) {
+void date_hint(Program& app, const char* hint) {
   screen::coloured_write(app.screen, std::string(70, ' '), 0, kHintRow, 5,
                          screen::role_attribute(app.screen, screen::Role::kOrdinary));
   show_hint(app, hint, screen::Role::kOrdinary);
 }
 
-void clear_hint(App& app) {
+void clear_hint(Program& app) {
   int role_fg = app.screen.fg, role_bg = app.screen.bg;
   clear_rows_from(app, kHintRow, 1);
   // The date goes on being typed in the colour it started in.
@@ -40,7 +40,7 @@ bool valid_month_day(int month, int day) {
   return month >= 1 && month <= 12 && day >= 1 && day <= kLastDay[month];
 }
 
-DateEntry last_seen_date(App& app, int row, int col, std::string_view kept) {
+DateEntry last_seen_date(Program& app, int row, int col, std::string_view kept) {
   screen::Screen& s = app.screen;
   if (!kept.empty()) {
     blank_places(app, row, col, 8);

@@ -1,12 +1,12 @@
 #include "entries/mark_entry.h"
 
-#include "app/app.h"
+#include "entries/program.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
 
 namespace entries {
 
-void mark_entry(App& app) {
+void mark_entry(Program& app) {
   State& st = app.entries;
   screen::Screen& s = app.screen;
   if (st.number_of_marks >= kMaxMarks) {
@@ -24,6 +24,11 @@ void mark_entry(App& app) {
   st.marks[st.number_of_marks - 1] = st.current_entry;
   screen::coloured_write(s, "Marked", 0, 10, 70, screen::role_attribute(s, screen::Role::kTopLine));
   screen::set_colour_role(s, screen::Role::kOrdinary);
+}
+
+void clear_marks(Program& app) {
+  app.entries.number_of_marks = 0;
+  app.entries.marks.clear();
 }
 
 }  // namespace entries

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/test_program.h"
+#include "entries/program.h"
 #include "screen/screen.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<entries::Program>;
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/app.h"
 #include "entries/field_input.h"
+#include "entries/program.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 // "(code) name, " for each item; an item that would end past column 78 starts the next row, so
 // no choice is ever split between rows.
-void show_choices(App& app, const std::vector<std::string>& list, int row) {
+void show_choices(Program& app, const std::vector<std::string>& list, int row) {
   screen::Screen& s = app.screen;
   screen::locate(s, row, 1);
   int width = 0;
@@ -39,7 +39,7 @@ int item_of_key(const std::string& key) {
 
 }  // namespace
 
-Choice pick_list(App& app, int field, int row, int col, int blank, std::string_view shown) {
+Choice pick_list(Program& app, int field, int row, int col, int blank, std::string_view shown) {
   const std::vector<std::string>& list = app.tables.value_list(field);
   show_choices(app, list, field == store::kCategory ? 21 : 22);
   blank_places(app, row, col, blank);

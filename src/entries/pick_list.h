@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-struct App;
-
 namespace entries {
+
+struct Program;
 
 struct Choice {
   int item = 0;          // 1.. the item chosen, 0 none
@@ -18,6 +18,6 @@ struct Choice {
 // writes `shown` there (what a changed entry holds) and reads keys until a valid choice,
 // Return, Esc or Ctrl-C; Backspace or Delete empties what is shown. A choice writes the item's
 // name at (row, col). The rows of the choices and the prompt rows are cleared afterwards.
-Choice pick_list(App& app, int field, int row, int col, int blank, std::string_view shown = {});
+Choice pick_list(Program& app, int field, int row, int col, int blank, std::string_view shown = {});
 
 }  // namespace entries

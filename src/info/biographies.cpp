@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "info/program.h"
 #include "info/program_disk_trouble.h"
 #include "info/program_files.h"
+#include "info/text_viewer.h"
 #include "info/topic_list.h"
 #include "info/topic_text.h"
 #include "platform/files.h"
-#include "search/text_viewer.h"
 #include "store/file_access.h"
 #include "text/text.h"
 
@@ -67,7 +67,7 @@ int biography_of(const Biographies& table, const std::string& value) {
   return 0;
 }
 
-Person person(const App& app, const store::RecordBuffer& record, store::Field field) {
+Person person(const Program& app, const store::RecordBuffer& record, store::Field field) {
   const std::string& label = app.tables.fields[field].label;
   std::string value = text::trim_right(record.field[field]);
   Person p;
@@ -98,7 +98,7 @@ void add_biography_text(std::string_view bytes, std::size_t room, std::vector<st
 // The display lines, or false when the biography file cannot be opened or read. Each person's
 // own lines always show; the biographies' text fills the rest of the 120 lines in the order of
 // the people.
-bool compose(App& app, const std::vector<Person>& people, std::vector<std::string>& lines) {
+bool compose(Program& app, const std::vector<Person>& people, std::vector<std::string>& lines) {
   std::size_t own_lines = 0;
   for (const Person& p : people) own_lines += p.heading.size() + 1;
   std::size_t room = kDisplayLines - own_lines;
@@ -125,13 +125,13 @@ bool compose(App& app, const std::vector<Person>& people, std::vector<std::strin
 
 }  // namespace
 
-void show_biographies(App& app, const store::RecordBuffer& record) {
+void show_biographies(Program& app, const store::RecordBuffer& record) {
   const std::string title = "Bios for " + text::trim_right(record.field[store::kTitle]);
   if (app.info.biographies.count == 0) {
-    search::view_text(app,
-                      {"The file with the biographies in it is named ZNX.BIO.",
-                       "It must be in the default drive when you start the program."},
-                      title, kReturnTarget);
+    view_text(app,
+              {"The file with the biographies in it is named ZNX.BIO.",
+               "It must be in the default drive when you start the program."},
+              title, kReturnTarget);
     return;
   }
   std::vector<Person> people;
@@ -139,7 +139,7 @@ void show_biographies(App& app, const store::RecordBuffer& record) {
   for (;;) {
     std::vector<std::string> lines;
     if (compose(app, people, lines)) {
-      search::view_text(app, lines, title, kReturnTarget);
+      view_text(app, lines, title, kReturnTarget);
       return;
     }
     if (!program_disk_trouble(app, kBiographyTrouble)) return;

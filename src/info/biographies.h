@@ -3,7 +3,9 @@
 // by name in the biography table and read from the biography file ZNX.BIO, shown in the text
 // viewer.
 
-struct App;
+namespace info {
+struct Program;
+}
 namespace store {
 struct RecordBuffer;
 }
@@ -14,6 +16,6 @@ namespace info {
 // "Bios for " and the record's title, and returns when the user leaves the viewer or gives up
 // at the screen that asks for the program disk. The program disk may have been in the drive
 // meanwhile: the caller opens its video file again before it shows the entry.
-void show_biographies(App& app, const store::RecordBuffer& record);
+void show_biographies(Program& app, const store::RecordBuffer& record);
 
 }  // namespace info

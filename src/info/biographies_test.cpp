@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/test_program.h"
 #include "info/bio_pointers.h"
+#include "info/program.h"
 #include "info/topic_list.h"
 #include "platform/faulty_files.h"
 #include "platform/keys.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "text/text.h"
+
+using TestProgram = TestProgramOf<info::Program>;
 
 namespace fs = std::filesystem;
 
@@ -55,7 +58,7 @@ store::RecordBuffer entry(const std::string& director, const std::string& male,
 // and the last line): what the user sees, page by page, as text.
 Lines shown_lines(TestProgram& p, const store::RecordBuffer& record) {
   HeadlessRun run =
-      p.run([&](App& app) { info::show_biographies(app, record); }, {"P", keys::kEsc});
+      p.run([&](info::Program& app) { info::show_biographies(app, record); }, {"P", keys::kEsc});
   EXPECT_FALSE(run.script_ended);
   Lines lines;
   std::string bytes = p.printer.bytes();
@@ -75,7 +78,8 @@ TEST(Biographies, FoundForTheDirectorNotForALead) {
                    "Known for: Metropolis (1927), M (1931).", "", "Male Lead: Nobody, Known",
                    "Biography not in file.", "", "Female Lead: not listed in entry", ""}));
   // The viewer's own screen, named after the entry.
-  HeadlessRun run = p.run([](App& app) { info::show_biographies(app, entry("STEW", "", "")); }, {});
+  HeadlessRun run =
+      p.run([](info::Program& app) { info::show_biographies(app, entry("STEW", "", "")); }, {});
   EXPECT_TRUE(run.script_ended);
   EXPECT_EQ(p.text(2, 32, 50), "Bios for Metropolis") << p.dump();
   EXPECT_EQ(p.text(5, 3, 44), "Actor. Born 1908 in Indiana, Pennsylvania.");
@@ -161,7 +165,7 @@ TEST(Biographies, AMissingBiographyFileAsksForTheProgramDisk) {
   put_biographies(p, kBiographies);
   fs::remove(fs::path(p.folder) / "ZNX.BIO");
   const store::RecordBuffer r = entry("Lang", "", "");
-  auto show = [&](App& app) { info::show_biographies(app, r); };
+  auto show = [&](info::Program& app) { info::show_biographies(app, r); };
   // Another key shows the screen anew, Return tries again, Esc gives up.
   HeadlessRun run = p.run(show, {"x", keys::kReturn, keys::kEsc});
   EXPECT_FALSE(run.script_ended);

@@ -1,17 +1,16 @@
 #include "info/program_disk_trouble.h"
 
-#include "app/app.h"
+#include "info/program.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
 
 namespace info {
 
-bool program_disk_trouble(App& app, const ProgramDiskTrouble& trouble) {
+bool program_disk_trouble(Program& app, const ProgramDiskTrouble& trouble) {
   screen::Screen& s = app.screen;
   for (;;) {
     screen::set_colour_role(s, screen::Role::kOrdinary);
     screen::clear_screen(s);
-    app.shell.screen_frame_drawn = false;
     screen::beep(app);
     screen::coloured_write(s, trouble.lines[0], 0, 1, 1,
                            screen::role_attribute(s, trouble.first_line_role));

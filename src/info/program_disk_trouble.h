@@ -7,9 +7,9 @@
 
 #include "screen/screen.h"
 
-struct App;
-
 namespace info {
+
+struct Program;
 
 struct ProgramDiskTrouble {
   screen::Role first_line_role;
@@ -17,6 +17,6 @@ struct ProgramDiskTrouble {
 };
 
 // True when the user wants to try again.
-bool program_disk_trouble(App& app, const ProgramDiskTrouble& trouble);
+bool program_disk_trouble(Program& app, const ProgramDiskTrouble& trouble);
 
 }  // namespace info

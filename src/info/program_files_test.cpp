@@ -7,7 +7,10 @@
 #include <map>
 #include <string>
 
-#include "app/test_program.h"
+#include "info/program.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<info::Program>;
 
 namespace fs = std::filesystem;
 

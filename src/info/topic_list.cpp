@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app.h"
 #include "info/bio_pointers.h"
+#include "info/program.h"
 #include "info/program_files.h"
 #include "store/file_access.h"
 #include "text/text.h"
@@ -23,7 +23,7 @@ bool byte_position(double at) {
 }  // namespace
 
 // Silent, so it leaves the status of the last operation as it found it.
-bool read_file_start(App& app, std::string_view name, std::size_t count, std::string& bytes) {
+bool read_file_start(Program& app, std::string_view name, std::size_t count, std::string& bytes) {
   int kept = app.file.status;
   int handle = store::kClosed;
   bool done = store::open_file(app, name, platform::kModeOpen, platform::kAccessRead, handle) == 0;
@@ -50,7 +50,7 @@ std::vector<std::string> lines_of(std::string_view text) {
 
 // A count larger than the table or than the lines there are gives only the names that are
 // there, at most the table's twenty.
-std::vector<std::string> read_topic_list(App& app, std::string_view dos_name) {
+std::vector<std::string> read_topic_list(Program& app, std::string_view dos_name) {
   std::string bytes;
   if (!read_file_start(app, dos_name, kTopicListBytes, bytes)) return {};
   if (bytes.find('\n') == std::string::npos) return {};
@@ -63,7 +63,7 @@ std::vector<std::string> read_topic_list(App& app, std::string_view dos_name) {
 
 // Only whole biographies are kept: a name and the positions where it starts and ends. A file
 // announcing more than the table holds gives its first two hundred; a short one what it has.
-void load_biography_table(App& app) {
+void load_biography_table(Program& app) {
   Biographies& table = app.info.biographies;
   table = Biographies{};
   std::string bytes;
@@ -98,7 +98,7 @@ void load_biography_table(App& app) {
   table.positions = std::move(positions);
 }
 
-void load_start_up_lists(App& app) {
+void load_start_up_lists(Program& app) {
   app.info.topics = read_topic_list(app, kTopicList);
   load_biography_table(app);
 }

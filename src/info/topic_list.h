@@ -7,20 +7,21 @@
 #include <string_view>
 #include <vector>
 
-struct App;
-
 namespace info {
+
+struct Program;
 
 // The file's first count bytes (or fewer) in one read, without the error window; false when it
 // cannot be opened or read.
-bool read_file_start(App& app, std::string_view dos_name, std::size_t count, std::string& bytes);
+bool read_file_start(Program& app, std::string_view dos_name, std::size_t count,
+                     std::string& bytes);
 // The text cut at its line ends. A last line without a line end is a line when it holds
 // anything; nothing after the last line end is no line.
 std::vector<std::string> lines_of(std::string_view text);
 
-std::vector<std::string> read_topic_list(App& app, std::string_view dos_name);
-void load_biography_table(App& app);
+std::vector<std::string> read_topic_list(Program& app, std::string_view dos_name);
+void load_biography_table(Program& app);
 // Start-up: "TU1.V0" into the instruction topics, "ZNXPTR.BIO" into the biography table.
-void load_start_up_lists(App& app);
+void load_start_up_lists(Program& app);
 
 }  // namespace info

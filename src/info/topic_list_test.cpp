@@ -6,8 +6,11 @@
 #include <fstream>
 #include <random>
 
-#include "app/test_program.h"
+#include "info/program.h"
 #include "platform/faulty_files.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<info::Program>;
 
 namespace fs = std::filesystem;
 

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "info/program.h"
 #include "info/program_disk_trouble.h"
 #include "info/program_files.h"
+#include "info/text_viewer.h"
 #include "info/topic_list.h"
 #include "info/topic_text.h"
 #include "screen/heading.h"
 #include "screen/menu.h"
 #include "screen/message_box.h"
-#include "search/text_viewer.h"
+#include "store/file_kind.h"
 
 namespace info {
 namespace {
@@ -31,7 +32,7 @@ struct TopicScreen {
   std::vector<std::string> no_topics;
   std::string text_file_stem;  // topic n's text file is this followed by n
   // What a topic text that cannot be read does: true to draw the menu again, false to leave.
-  std::function<bool(App&)> unreadable_text;
+  std::function<bool(Program&)> unreadable_text;
 };
 
 const ProgramDiskTrouble kInstructionTrouble{
@@ -40,18 +41,17 @@ const ProgramDiskTrouble kInstructionTrouble{
      "in the default drive and press <Return> to try again,",
      "or press <Esc> for the Access Menu: "}};
 
-bool ask_for_program_disk(App& app) {
+bool ask_for_program_disk(Program& app) {
   return program_disk_trouble(app, kInstructionTrouble);
 }
 
-bool leave(App&) {
+bool leave(Program&) {
   return false;
 }
 
-void draw_menu_screen(App& app, const TopicScreen& t) {
+void draw_menu_screen(Program& app, const TopicScreen& t) {
   screen::set_colour_role(app.screen, screen::Role::kOrdinary);
   screen::clear_screen(app.screen);
-  app.shell.screen_frame_drawn = false;
   screen::screen_frame(app);
   screen::screen_heading(app, t.heading);
   screen::choice_help_lines(app);
@@ -66,7 +66,7 @@ screen::MenuTexts menu_items(const std::vector<std::string>& topics) {
   return items;
 }
 
-void run_topic_screen(App& app, const TopicScreen& t) {
+void run_topic_screen(Program& app, const TopicScreen& t) {
   if (t.topics.empty()) {
     screen::message_and_key(app, t.no_topics);
     return;
@@ -85,13 +85,13 @@ void run_topic_screen(App& app, const TopicScreen& t) {
       if (t.unreadable_text(app)) continue;
       return;
     }
-    search::view_text(app, topic_display_lines(bytes), items[position], kReturnTarget);
+    view_text(app, topic_display_lines(bytes), items[position], kReturnTarget);
   }
 }
 
 }  // namespace
 
-void instructions(App& app) {
+void instructions(Program& app) {
   run_topic_screen(app,
                    {app.info.topics,
                     "INSTRUCTIONS & PRODUCT INFO - <Esc> to Main",
@@ -100,11 +100,11 @@ void instructions(App& app) {
                     ask_for_program_disk});
 }
 
-void supplementary_info(App& app) {
+void supplementary_info(Program& app) {
   run_topic_screen(app, {app.info.facts,
                          "SUPPLEMENTARY INFO - <Esc> to Main",
-                         {"The " + app.shell.file_kind_word + " file", "does not contain",
-                          "this feature.", "Press any key: "},
+                         {"The " + std::string(store::kVideoFiles.word) + " file",
+                          "does not contain", "this feature.", "Press any key: "},
                          app.file.prefix + app.file.entry_file_name,
                          leave});
 }

@@ -4,11 +4,14 @@
 
 #include <filesystem>
 
-#include "app/test_program.h"
+#include "info/program.h"
 #include "info/topic_list.h"
 #include "info/topic_text.h"
 #include "platform/keys.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<info::Program>;
 
 namespace fs = std::filesystem;
 
@@ -86,7 +89,6 @@ TEST(Instructions, TopicMenuOfTheProgramDisk) {
   EXPECT_TRUE(highlighted(p, 1));
   EXPECT_EQ(p.text(topic_row(18), 12, 32), " Product information ");
   EXPECT_NE(p.row(24).find("to highlight selection"), std::string::npos);
-  EXPECT_FALSE(p.app.shell.screen_frame_drawn);
 
   // The first topic in the viewer, named as its menu item.
   p.run(info::instructions, {keys::kReturn});

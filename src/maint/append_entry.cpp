@@ -1,7 +1,7 @@
 #include "maint/append_entry.h"
 
-#include "app/app.h"
 #include "entries/add_entries.h"
+#include "search/program.h"
 #include "store/entry_record.h"
 #include "store/free_entries.h"
 #include "store/index_chain.h"
@@ -9,7 +9,7 @@
 
 namespace maint {
 
-AppendResult append_entry(App& app, const store::RecordBuffer& entry,
+AppendResult append_entry(search::Program& app, const store::RecordBuffer& entry,
                           const std::function<int(int number)>& before_write) {
   entries::State& st = app.entries;
   store::VideoFile& f = app.file;

@@ -8,7 +8,9 @@
 
 #include "app/record_buffer.h"
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace maint {
 
@@ -27,7 +29,7 @@ struct AppendResult {
 // Fields 1..23 of entry become the new entry. `before_write`, when given, is told the number the
 // entry gets before anything of the entry is written; a status other than 0 from it gives the
 // entry up, with nothing of it written.
-AppendResult append_entry(App& app, const store::RecordBuffer& entry,
+AppendResult append_entry(search::Program& app, const store::RecordBuffer& entry,
                           const std::function<int(int number)>& before_write = {});
 
 }  // namespace maint

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "app/app.h"
 #include "maint/append_entry.h"
 #include "maint/csv_table.h"
 #include "maint/entry_columns.h"
 #include "maint/import_note.h"
 #include "maint/sync_plan.h"
 #include "maint/titles_there.h"
+#include "search/program.h"
 #include "store/entry_record.h"
 #include "store/free_entries.h"
 
@@ -133,9 +133,9 @@ struct RowNote {
 };
 
 // The entry a row gives, or false when a value is refused (each one told).
-bool row_entry(const App& app, const CsvRecord& row, const std::vector<const Column*>& columns,
-               bool strict, store::RecordBuffer& b, std::vector<RowNote>& notes,
-               std::ostream& err) {
+bool row_entry(const search::Program& app, const CsvRecord& row,
+               const std::vector<const Column*>& columns, bool strict, store::RecordBuffer& b,
+               std::vector<RowNote>& notes, std::ostream& err) {
   if (!row.fault.empty()) {
     err << row.fault << "; the row is skipped\n";
     return false;
@@ -195,8 +195,8 @@ bool added(const AppendResult& result, int status, int line, std::ostream& err) 
 
 // The note an import that stopped before the end of its table left, as this import meets it;
 // false when this one must not go on (told, or left to the caller to tell).
-bool meet_note(App& app, std::uint32_t table, const ImportOptions& options, ImportReport& report,
-               std::ostream& err) {
+bool meet_note(search::Program& app, std::uint32_t table, const ImportOptions& options,
+               ImportReport& report, std::ostream& err) {
   const std::optional<ImportNote> note = import_note(app.file);
   if (!note) return true;
   if (note->table != table) {
@@ -227,7 +227,7 @@ bool meet_note(App& app, std::uint32_t table, const ImportOptions& options, Impo
 }
 
 // At the end of the table the note goes; stopped between two rows, it says how many are done.
-void end_note(App& app, const ImportReport& report, std::uint32_t table) {
+void end_note(search::Program& app, const ImportReport& report, std::uint32_t table) {
   const bool noted = report.interrupted
                          ? put_import_note(app.file, ImportNote{table, report.rows, 0, 0})
                          : clear_import_note(app.file);
@@ -237,8 +237,9 @@ void end_note(App& app, const ImportReport& report, std::uint32_t table) {
 
 }  // namespace
 
-ImportReport import_csv(App& app, std::string_view csv, std::ostream& err,
-                        const std::function<bool(App&)>& select, const ImportOptions& options) {
+ImportReport import_csv(search::Program& app, std::string_view csv, std::ostream& err,
+                        const std::function<bool(search::Program&)>& select,
+                        const ImportOptions& options) {
   ImportReport report;
   const std::string_view whole = csv;
   if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark)

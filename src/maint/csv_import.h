@@ -29,7 +29,9 @@
 
 #include "maint/entry_columns.h"
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace maint {
 
@@ -73,7 +75,8 @@ struct ImportOptions {
 //
 // With `new_only` a row goes in only when no entry already there, nor one the import added,
 // has its title (compared by the title key, through the Title index) and its year.
-ImportReport import_csv(App& app, std::string_view csv, std::ostream& err,
-                        const std::function<bool(App&)>& select, const ImportOptions& options = {});
+ImportReport import_csv(search::Program& app, std::string_view csv, std::ostream& err,
+                        const std::function<bool(search::Program&)>& select,
+                        const ImportOptions& options = {});
 
 }  // namespace maint

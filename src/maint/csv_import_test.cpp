@@ -6,16 +6,19 @@
 #include <random>
 #include <sstream>
 
-#include "app/app.h"
 #include "maint/maint_testing.h"
 #include "maint/recover.h"
 #include "maint/sync_plan.h"
 #include "platform/faulty_files.h"
+#include "search/program.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "text/text.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace {
 
@@ -31,7 +34,7 @@ struct Importing {
     selected = false;
     maint::ImportReport r = maint::import_csv(
         p.app, csv, err,
-        [this](App&) {
+        [this](search::Program&) {
           selected = true;
           return true;
         },
@@ -592,9 +595,9 @@ TEST(CsvImportKills, TheRowsInAreToldAndTheRestComesInOnce) {
     maint::ImportOptions options;
     options.skip = skip;
     maint::ImportReport r;
-    p.run([&](App& app) {
+    p.run([&](search::Program& app) {
       r = maint::import_csv(
-          app, table, err, [](App&) { return true; }, options);
+          app, table, err, [](search::Program&) { return true; }, options);
     });
     return r;
   };
@@ -653,15 +656,15 @@ TEST(CsvImportKills, TheRowsInAreToldAndTheRestComesInOnce) {
 // Every open, read, write and close of an import of three rows into a file with entries fails
 // in turn: see fault_sweep_testing.h for what every run must leave.
 TEST(CsvImportFaults, EveryCallOfAnImport) {
-  store_testing::SweptOperation import;
+  store_testing::SweptOperation<TestProgram> import;
   import.prepare = [](TestProgram & p) { store_testing::create_video_file(p);
   for (const char* title : {"BRAZIL", "DUNE"})
     ASSERT_NE(store_testing::add_entry(p.app, store_testing::Fields{title, "", "", "", "", ""}), 0);
 };
 import.operate = [](TestProgram & p) { std::ostringstream err;
-p.run([&](App& app) {
+p.run([&](search::Program& app) {
   maint::import_csv(app, "Title,Year\nHeat,1995\nAlien,1979\nZelig,1983\n", err,
-                    [](App& a) { return a.file.selected(); });
+                    [](search::Program& a) { return a.file.selected(); });
 });
 };  // namespace
 EXPECT_GT(store_testing::sweep_faults(import), 20);
@@ -671,15 +674,15 @@ EXPECT_GT(store_testing::sweep_faults(import), 20);
 // first, with a clock two and a half seconds on at every look: it syncs after every second
 // entry, and each of those syncs fails in turn too.
 TEST(CsvImportFaults, EveryCallOfAnImportThatSyncsOnTheWay) {
-  store_testing::SweptOperation import;
+  store_testing::SweptOperation<TestProgram> import;
   import.prepare = [](TestProgram & p) { maint_testing::films(p, {"FARGO", "GHOST", "HEAT"});
   store_testing::delete_entry(p.app, 2);
 };
 import.operate = [](TestProgram & p) { std::ostringstream err;
 p.clock.step_ms = maint::kMillisecondsBetweenSyncs / 2;
-p.run([&](App& app) {
+p.run([&](search::Program& app) {
   maint::import_csv(app, "Title\nAlien\nBrazil\nCasablanca\nDune\nEraserhead\n", err,
-                    [](App& a) { return a.file.selected(); });
+                    [](search::Program& a) { return a.file.selected(); });
 });
 }
 ;
@@ -714,8 +717,8 @@ TEST(CsvImportSyncs, TheFilesOpenOnceAndSyncedAtTheBoundsAndAtTheEnd) {
     std::ostringstream err;
     std::array<int, Files::kOperationCount> at_select{};
     maint::ImportReport r;
-    p.run([&](App& app) {
-      r = maint::import_csv(app, csv, err, [&](App& a) {
+    p.run([&](search::Program& app) {
+      r = maint::import_csv(app, csv, err, [&](search::Program& a) {
         store_testing::create_video_file(p);
         for (int op = 0; op < Files::kOperationCount; ++op)
           at_select[op] = p.faults.count(static_cast<Files::Operation>(op));

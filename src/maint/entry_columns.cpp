@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "entries/date_number.h"
-#include "entries/field_rules.h"
 #include "entries/last_seen_date.h"
+#include "entries/line_rules.h"
 #include "maint/genres.h"
 #include "text/nearest_cp437.h"
 #include "text/text.h"

@@ -5,13 +5,16 @@
 
 #include <sstream>
 
-#include "app/app.h"
 #include "maint/csv_export.h"
 #include "maint/json_export.h"
+#include "search/program.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "store/video_file_bytes.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "maint/fix_check.h"
 #include "maint/fix_note.h"
 #include "maint/procedure_screen.h"
@@ -13,6 +12,7 @@
 #include "maint/sync_plan.h"
 #include "screen/keyboard_input.h"
 #include "screen/progress_pace.h"
+#include "search/program.h"
 #include "store/chain_cache.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
@@ -45,7 +45,7 @@ bool walked_through(Held h) {
 // The records in use (or in use but for their status byte) that a chain of an index that is ON
 // reaches from the slot table; each walk ends at any other record and after as many steps as
 // there are records.
-std::vector<char> reached_by_chains(const App& app, const Survey& s) {
+std::vector<char> reached_by_chains(const search::Program& app, const Survey& s) {
   std::vector<char> reached(s.held.size(), 0);
   for (int i = 1; i <= store::kIndexes; ++i) {
     if (app.file.index_on[i] != 1) continue;
@@ -62,7 +62,7 @@ std::vector<char> reached_by_chains(const App& app, const Survey& s) {
   return reached;
 }
 
-bool plan_fix(App& app, Plan& plan) {
+bool plan_fix(search::Program& app, Plan& plan) {
   Survey& s = plan.survey;
   if (!survey_records(app, 1, s)) return false;
   const store::VideoFile& f = app.file;
@@ -105,20 +105,20 @@ bool plan_fix(App& app, Plan& plan) {
   return true;
 }
 
-bool blank(App& app, Survey& s, int n) {
+bool blank(search::Program& app, Survey& s, int n) {
   if (store::write_new_entry(app, n, store::RecordBuffer{}) != 0) return false;
   s.plain[n] = 1;
   return true;
 }
 
-bool save_note(App& app, const FixNote& note) {
+bool save_note(search::Program& app, const FixNote& note) {
   put_fix_note(app.file, note);
   return store::save_free_list(app) == 0;
 }
 
 // Deleted entries and copies are blanked, so that from here on every record that holds an
 // entry is one to keep; the note says so. Then the indexes start empty.
-bool settle(App& app, Plan& plan) {
+bool settle(search::Program& app, Plan& plan) {
   store::VideoFile& f = app.file;
   for (int n = 1; n <= plan.survey.records; ++n)
     if (plan.to_blank[n] && !blank(app, plan.survey, n)) return false;
@@ -133,7 +133,7 @@ bool settle(App& app, Plan& plan) {
   return store::save_counters(app) == 0;
 }
 
-bool move_entries(App& app, Plan& plan, SyncPlan& syncs) {
+bool move_entries(search::Program& app, Plan& plan, SyncPlan& syncs) {
   store::VideoFile& f = app.file;
   const int m = static_cast<int>(plan.kept.size());
   screen::ProgressPace pace(app);
@@ -155,7 +155,7 @@ bool move_entries(App& app, Plan& plan, SyncPlan& syncs) {
 
 // The records past the new highest number hold copies and damaged bytes: blanked, under the
 // note, before the counters drop to the entries moved.
-bool finish(App& app, Plan& plan) {
+bool finish(search::Program& app, Plan& plan) {
   store::VideoFile& f = app.file;
   Survey& s = plan.survey;
   const int m = static_cast<int>(plan.kept.size());
@@ -177,7 +177,8 @@ std::string counted(int n, const std::string& one, const std::string& many) {
 
 // What the user is told once the file is whole again: that it was sound and what was checked,
 // or what was mended (`named`: the name file was written whole again).
-std::vector<std::string> fixed_lines(const App& app, const Plan& plan, bool was_sound, bool named) {
+std::vector<std::string> fixed_lines(const search::Program& app, const Plan& plan, bool was_sound,
+                                     bool named) {
   const int entries = static_cast<int>(plan.kept.size());
   const std::string renumbered = "Its " + counted(entries, "entry is", "entries are") +
                                  " numbered from 1 and the indexes are built anew.";
@@ -206,7 +207,7 @@ std::vector<std::string> fixed_lines(const App& app, const Plan& plan, bool was_
           renumbered};
 }
 
-bool nothing_to_fix(App& app) {
+bool nothing_to_fix(search::Program& app) {
   int records = 0;
   if (!count_records(app, records)) return false;
   const store::VideoFile& f = app.file;
@@ -215,7 +216,7 @@ bool nothing_to_fix(App& app) {
 
 // A name file that is not whole is written again from what was read of it: a missing title is
 // the file's stem, missing flags are ON (the indexes were built for them).
-bool mend_name_file(App& app) {
+bool mend_name_file(search::Program& app) {
   store::VideoFile& f = app.file;
   if (f.name_file_sound) return false;
   if (text::is_blank(f.title)) f.title = f.entry_file_name.substr(0, f.entry_file_name.rfind(".V"));
@@ -228,7 +229,7 @@ bool mend_name_file(App& app) {
 
 }  // namespace
 
-void fix_damaged_file(App& app) {
+void fix_damaged_file(search::Program& app) {
   if (nothing_to_fix(app)) {
     store::no_entries_message(app);
     return;

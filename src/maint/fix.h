@@ -20,10 +20,12 @@
 // end, a note on the disk says how far the moving has come (see fix_note.h), and a Fix run
 // again after a stop goes on from what the disk then holds, with every entry kept once.
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace maint {
 
-void fix_damaged_file(App& app);
+void fix_damaged_file(search::Program& app);
 
 }  // namespace maint

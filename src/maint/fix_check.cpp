@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/app.h"
+#include "search/program.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "store/free_entries.h"
@@ -15,7 +15,7 @@ namespace maint {
 namespace {
 
 // The start of an open file, no further than the checker ever looks.
-bool read_start(App& app, int handle, const std::string& name, std::size_t limit,
+bool read_start(search::Program& app, int handle, const std::string& name, std::size_t limit,
                 std::string& bytes) {
   std::int64_t length = 0;
   if (store::with_retry(app, "read", name, [&] { return store::file_size(app, handle, length); }) !=
@@ -28,7 +28,7 @@ bool read_start(App& app, int handle, const std::string& name, std::size_t limit
 
 }  // namespace
 
-bool check_selected_file(App& app, store::CheckReport& report) {
+bool check_selected_file(search::Program& app, store::CheckReport& report) {
   const store::VideoFile& f = app.file;
   store::VideoFileBytes bytes;
   bytes.name_file = store::name_file_bytes(f);

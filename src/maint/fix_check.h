@@ -4,13 +4,15 @@
 
 #include "store/file_check.h"
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace maint {
 
 // Reads the entry, pointer and available-entries files through the open set (the error
 // window on a failure) and the name file as the program holds it, and checks them; false when
 // the user gave a read up.
-bool check_selected_file(App& app, store::CheckReport& report);
+bool check_selected_file(search::Program& app, store::CheckReport& report);
 
 }  // namespace maint

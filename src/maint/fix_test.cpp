@@ -7,6 +7,7 @@
 #include "maint/maint_testing.h"
 #include "platform/keys.h"
 #include "screen/progress_pace.h"
+#include "search/program.h"
 #include "store/entry_record.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
@@ -14,7 +15,10 @@
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "store/words.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace {
 
@@ -184,7 +188,7 @@ TEST(Fix, ClearsTheMarks) {
 // program is killed before each write. Whatever a run left, Fix run again afterwards ends with
 // every entry of the clean run in use, each once, the file sound.
 TEST(FixFaults, EveryCallOfAFixAndFixAgainAfterwards) {
-  store_testing::SweptOperation repair;
+  store_testing::SweptOperation<TestProgram> repair;
   repair.prepare = [](TestProgram& p) {
     films(p, {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE", "ERASERHEAD"});
     store_testing::delete_entry(p.app, 2);

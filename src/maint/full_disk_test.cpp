@@ -15,10 +15,14 @@
 #include "maint/text_file_entries.h"
 #include "maint/text_import.h"
 #include "platform/keys.h"
+#include "search/program.h"
 #include "store/file_access.h"
 #include "store/file_check_testing.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace {
 
@@ -51,7 +55,7 @@ void source_on_b(TestProgram& p) {
 struct Filling {
   const char* what;
   std::function<void(TestProgram&)> prepare;
-  std::function<void(App&)> operation;
+  std::function<void(search::Program&)> operation;
   std::vector<std::string> keys;  // Esc gives the full disk's error window up
 };
 
@@ -63,8 +67,7 @@ TEST(FullDisk, NoRecordCutShortEveryEarlierEntryAsItWasAndTheFileSound) {
   }
   adding.insert(adding.end(), {keys::kEsc, "X"});
   const Filling fillings[] = {
-      {"the add loop", [](TestProgram& p) { p.app.shell.mode_letter = "A"; }, entries::add_entries,
-       adding},
+      {"the add loop", [](TestProgram&) {}, entries::add_entries, adding},
       {"a text import",
        [](TestProgram& p) {
          std::string text;
@@ -75,7 +78,7 @@ TEST(FullDisk, NoRecordCutShortEveryEarlierEntryAsItWasAndTheFileSound) {
          }
          store_testing::put_file(p, "IN.TXT", text);
        },
-       [](App& app) { maint::import_text_file(app, maint::TextFormat::kStandard); },
+       [](search::Program& app) { maint::import_text_file(app, maint::TextFormat::kStandard); },
        {"Y", "A", keys::kReturn, keys::kReturn, keys::kEsc, "X"}},
       {"a merge",
        source_on_b,

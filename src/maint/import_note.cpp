@@ -6,6 +6,7 @@
 #include <string>
 
 #include "store/entry_record.h"
+#include "store/program.h"
 #include "store/record_layout.h"
 
 namespace maint {
@@ -92,7 +93,7 @@ bool clear_import_note(store::VideoFile& file) {
   return true;
 }
 
-int rows_in(App& app, const ImportNote& note) {
+int rows_in(store::Program& app, const ImportNote& note) {
   if (note.pending == 0 || !store::is_entry_number(note.pending)) return note.rows;
   store::RecordBuffer b;
   if (store::read_entry(app, note.pending, b, false) != 0) return -1;

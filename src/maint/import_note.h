@@ -15,7 +15,9 @@
 #include "app/record_buffer.h"
 #include "app/video_file.h"
 
-struct App;
+namespace store {
+struct Program;
+}
 
 namespace maint {
 
@@ -42,6 +44,6 @@ bool clear_import_note(store::VideoFile& file);
 // The rows of its table the note says are in: its rows, and the row after them when its entry
 // holds what the note says (in use, or waiting for Recover). -1 when the entry could not be
 // read (the user gave the read up).
-int rows_in(App& app, const ImportNote& note);
+int rows_in(store::Program& app, const ImportNote& note);
 
 }  // namespace maint

@@ -23,10 +23,13 @@ namespace {
 // The fault sweeps' next run after a kill takes the recovery the program offers on opening,
 // whatever floor the swept operation is on: any key for the message, Y for the procedure, any
 // key for its closing message.
+using NextRun = TestProgramOf<search::Program>;
 const bool recovery_set = [] {
-  store_testing::set_recovery_on_opening([](TestProgram& p) {
-    p.run(maint::offer_recovery, {"X", "Y", "X"});
-  });
+  store_testing::set_next_run(
+      {[] { return std::make_unique<NextRun>(); },
+       [](ProgramDoubles& p) {
+         static_cast<NextRun&>(p).run(maint::offer_recovery, {"X", "Y", "X"});
+       }});
   return true;
 }();
 
@@ -34,25 +37,26 @@ const char* const kDirectors[] = {"SCOTT, RIDLEY", "ALLEN, WOODY", "LYNCH, DAVID
 
 }  // namespace
 
-void films(TestProgram& p, const std::vector<std::string>& titles) {
+void films(ProgramDoubles& p, const std::vector<std::string>& titles) {
   store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");
   int k = 0;
   for (const std::string& t : titles) {
     const store_testing::Fields f{t, std::to_string(1980 + k), kDirectors[k % 4], "3", "", ""};
-    ASSERT_NE(store_testing::add_entry(p.app, f), 0);
+    ASSERT_NE(store_testing::add_entry(p.store_program(), f), 0);
     ++k;
   }
 }
 
-void write_waiting(TestProgram& p, int n, const std::string& title) {
-  store_testing::fill_entry(p.app, {title, "1999", "HAWKS, HOWARD", "2", "", ""});
-  ASSERT_EQ(store::write_new_entry(p.app, n, p.app.current), 0);
+void write_waiting(ProgramDoubles& p, int n, const std::string& title) {
+  store::Program& app = p.store_program();
+  store_testing::fill_entry(app, {title, "1999", "HAWKS, HOWARD", "2", "", ""});
+  ASSERT_EQ(store::write_new_entry(app, n, app.current), 0);
 }
 
 namespace {
 
 // The records of the entries in use on the disk, in number order.
-std::vector<std::string> records_in_use(const TestProgram& p, const std::string& entry_file) {
+std::vector<std::string> records_in_use(const ProgramDoubles& p, const std::string& entry_file) {
   const std::string entries = store_testing::file_bytes(p, entry_file);
   const int highest =
       store::get_word(store_testing::file_bytes(p, entry_file + "PO"), store::kHighestWord);
@@ -66,7 +70,7 @@ std::vector<std::string> records_in_use(const TestProgram& p, const std::string&
 
 }  // namespace
 
-std::vector<std::string> titles_in_use(const TestProgram& p, const std::string& entry_file) {
+std::vector<std::string> titles_in_use(const ProgramDoubles& p, const std::string& entry_file) {
   std::vector<std::string> titles;
   for (const std::string& r : records_in_use(p, entry_file))
     titles.push_back(text::trim_right(
@@ -74,7 +78,7 @@ std::vector<std::string> titles_in_use(const TestProgram& p, const std::string& 
   return titles;
 }
 
-std::vector<std::string> entries_in_use(const TestProgram& p, const std::string& entry_file) {
+std::vector<std::string> entries_in_use(const ProgramDoubles& p, const std::string& entry_file) {
   std::vector<std::string> texts;
   for (const std::string& r : records_in_use(p, entry_file))
     texts.push_back(text::trim_right(r.substr(store::kHeaderLength)));
@@ -82,9 +86,10 @@ std::vector<std::string> entries_in_use(const TestProgram& p, const std::string&
   return texts;
 }
 
-void run_again(const TestProgram& left, const std::function<void(TestProgram&)>& operate,
-               const std::function<void(TestProgram&)>& check) {
-  TestProgram next;
+void run_again(const ProgramDoubles& left,
+               const std::function<void(TestProgramOf<search::Program>&)>& operate,
+               const std::function<void(TestProgramOf<search::Program>&)>& check) {
+  TestProgramOf<search::Program> next;
   for (const auto& file : std::filesystem::directory_iterator(left.folder))
     if (file.is_regular_file())
       std::filesystem::copy_file(file.path(),
@@ -94,11 +99,11 @@ void run_again(const TestProgram& left, const std::function<void(TestProgram&)>&
   check(next);
 }
 
-std::string csv_of(const TestProgram& p) {
+std::string csv_of(const ProgramDoubles& p) {
   store::VideoFileBytes bytes;
   EXPECT_EQ(store::read_video_file_bytes(*p.files, "FILMS.V", bytes).status, 0);
   std::ostringstream out, err;
-  EXPECT_TRUE(maint::export_csv(p.app.tables, bytes, out, err));
+  EXPECT_TRUE(maint::export_csv(p.store_program().tables, bytes, out, err));
   EXPECT_EQ(err.str(), "");
   return out.str();
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "app/app.h"
 #include "maint/append_entry.h"
 #include "maint/other_file.h"
 #include "maint/procedure_screen.h"
@@ -17,6 +16,7 @@
 #include "screen/keyboard_input.h"
 #include "screen/progress_pace.h"
 #include "screen/prompts.h"
+#include "search/program.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/pointer_file.h"
@@ -44,7 +44,7 @@ struct Source {
 enum class Step { kGoOn, kAgain, kLeave };
 
 // A refusal or a reminder at the top of the screen; Return is what goes on.
-bool notice(App& app, const std::string& first, const std::string& second) {
+bool notice(search::Program& app, const std::string& first, const std::string& second) {
   screen::Screen& s = app.screen;
   screen::beep(app);
   screen::set_colour_role(s, screen::Role::kOrdinary);
@@ -58,7 +58,7 @@ bool notice(App& app, const std::string& first, const std::string& second) {
   return screen::press_key_prompt(app, 1) == keys::kReturn;
 }
 
-Step choose_source(App& app, Source& source) {
+Step choose_source(search::Program& app, Source& source) {
   const OtherFile chosen = pick_other_file(app, "Source", ".V");
   if (chosen.cancelled) return Step::kLeave;
   if (chosen.name.empty()) return Step::kAgain;
@@ -84,7 +84,7 @@ std::array<std::pair<std::string, int*>, 2> source_files(Source& source) {
           std::pair{source.pointer_file(), &source.pointer_handle}};
 }
 
-bool open_source(App& app, Source& source) {
+bool open_source(search::Program& app, Source& source) {
   for (const auto& file : source_files(source)) {
     const std::string& name = file.first;
     int* handle = file.second;
@@ -96,7 +96,7 @@ bool open_source(App& app, Source& source) {
   return true;
 }
 
-void close_source(App& app, Source& source) {
+void close_source(search::Program& app, Source& source) {
   for (const auto& file : source_files(source)) {
     const std::string& name = file.first;
     int* handle = file.second;
@@ -106,7 +106,7 @@ void close_source(App& app, Source& source) {
 }
 
 // The source's highest entry number, no more than its entry file holds; -1 when given up.
-int source_highest(App& app, const Source& source) {
+int source_highest(search::Program& app, const Source& source) {
   std::string words;
   std::int64_t length = 0;
   int status = store::with_retry(app, "read", source.pointer_file(), [&] {
@@ -123,7 +123,7 @@ int source_highest(App& app, const Source& source) {
 }
 
 // The first `count` bytes of the source's record k; false when given up.
-bool read_source_bytes(App& app, const Source& source, int k, std::size_t count,
+bool read_source_bytes(search::Program& app, const Source& source, int k, std::size_t count,
                        std::string& bytes) {
   const std::int64_t at = store::record_offset(k);
   const int status = store::with_retry(app, "read", source.entry_file(), [&] {
@@ -133,7 +133,7 @@ bool read_source_bytes(App& app, const Source& source, int k, std::size_t count,
 }
 
 // Record k of the source; false when given up.
-bool read_source(App& app, const Source& source, int k, store::RecordBuffer& b) {
+bool read_source(search::Program& app, const Source& source, int k, store::RecordBuffer& b) {
   std::string bytes;
   if (!read_source_bytes(app, source, k, store::kRecordLength, bytes)) return false;
   store::split_record(bytes, b);
@@ -145,7 +145,7 @@ bool in_use(const store::RecordBuffer& b) {
 }
 
 // How many entries the source holds in use, so that the end can say how many of them came.
-bool count_source_entries(App& app, const Source& source, int highest, int& entries) {
+bool count_source_entries(search::Program& app, const Source& source, int highest, int& entries) {
   entries = 0;
   for (int k = 1; k <= highest; ++k) {
     std::string digit;
@@ -155,7 +155,7 @@ bool count_source_entries(App& app, const Source& source, int highest, int& entr
   return true;
 }
 
-void show_transferred(App& app, int k, int highest, screen::ProgressPace& pace) {
+void show_transferred(search::Program& app, int k, int highest, screen::ProgressPace& pace) {
   screen::Screen& s = app.screen;
   const std::uint8_t ordinary = screen::role_attribute(s, screen::Role::kOrdinary);
   screen::coloured_write(s, std::string(screen::kCols, ' '), 0, 14, 1, ordinary);
@@ -169,7 +169,7 @@ void show_transferred(App& app, int k, int highest, screen::ProgressPace& pace) 
 
 enum class End { kComplete, kStopped, kFull };
 
-void show_end(App& app, End end, int transferred, int entries) {
+void show_end(search::Program& app, End end, int transferred, int entries) {
   screen::Screen& s = app.screen;
   const std::string& name = app.file.entry_file_name;
   std::string line;
@@ -195,7 +195,8 @@ void show_end(App& app, End end, int transferred, int entries) {
   screen::press_key_prompt(app, 3);
 }
 
-End transfer(App& app, const Source& source, int highest, int& transferred, SyncPlan& syncs) {
+End transfer(search::Program& app, const Source& source, int highest, int& transferred,
+             SyncPlan& syncs) {
   screen::ProgressPace pace(app);
   for (int k = 1; k <= highest; ++k) {
     store::RecordBuffer b;
@@ -217,7 +218,7 @@ bool same_video_file(const std::string& a, const std::string& b) {
   return stem_of(a) == stem_of(b);
 }
 
-void merge_video_file(App& app) {
+void merge_video_file(search::Program& app) {
   Source source;
   for (;;) {
     if (!procedure_start(

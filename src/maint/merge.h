@@ -6,11 +6,13 @@
 
 #include <string>
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace maint {
 
-void merge_video_file(App& app);
+void merge_video_file(search::Program& app);
 
 // Whether two file names (with or without ending) name the same video file.
 bool same_video_file(const std::string& a, const std::string& b);

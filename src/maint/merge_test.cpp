@@ -7,11 +7,15 @@
 #include "maint/maint_testing.h"
 #include "platform/keys.h"
 #include "screen/progress_pace.h"
+#include "search/program.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_access.h"
 #include "store/file_check_testing.h"
 #include "store/free_entries.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace {
 
@@ -126,7 +130,7 @@ TEST(Merge, ASourceInTheSameFolderFirstShowsTheSpaceReminder) {
 // Every open, read, write and close of a merge fails in turn, and the program is killed before
 // each write; a merge stopped says how many of how many entries came.
 TEST(MergeFaults, EveryCallOfAMerge) {
-  store_testing::SweptOperation merge;
+  store_testing::SweptOperation<TestProgram> merge;
   merge.prepare = [](TestProgram& p) {
     films(p, {"ALIEN", "BRAZIL", "CHINATOWN"});
     store_testing::delete_entry(p.app, 2);

@@ -8,13 +8,16 @@
 
 #include <sstream>
 
-#include "app/mode_letters.h"
 #include "entries/add_entries.h"
 #include "maint/csv_import.h"
 #include "maint/text_import.h"
+#include "search/program.h"
 #include "search/search_testing.h"
 #include "store/file_check_testing.h"
+#include "store/test_program.h"
 #include "text/text.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace {
 
@@ -66,7 +69,6 @@ std::string cp437(const std::string& utf8) {
 }
 
 void typed_on_the_form(Searching& s) {
-  s.p.app.shell.mode_letter = mode::kAdd;
   Keys k;
   for (const OddTitle& t : kTitles) k = k + typed_utf8(t.utf8) + Keys{R, Esc, R, "N", "A"};
   k.back() = "M";
@@ -77,7 +79,8 @@ void csv_import(Searching& s) {
   std::string csv = "Title\n";
   for (const OddTitle& t : kTitles) csv += t.utf8 + "\n";
   std::ostringstream err;
-  maint::ImportReport r = maint::import_csv(s.p.app, csv, err, [](App&) { return true; });
+  maint::ImportReport r =
+      maint::import_csv(s.p.app, csv, err, [](search::Program&) { return true; });
   EXPECT_EQ(err.str(), "");
   EXPECT_EQ(r.imported, static_cast<int>(std::size(kTitles)));
 }
@@ -95,7 +98,8 @@ void text_import(Searching& s, maint::TextFormat format) {
   store_testing::put_file(s.p, "IN.TXT", text);
   const Keys keys = {"Y", "A", R, R, "X"};
   EXPECT_FALSE(
-      s.p.run([format](App& app) { maint::import_text_file(app, format); }, keys).script_ended)
+      s.p.run([format](search::Program& app) { maint::import_text_file(app, format); }, keys)
+          .script_ended)
       << s.p.dump();
 }
 

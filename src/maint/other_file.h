@@ -5,7 +5,9 @@
 
 #include <string>
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace maint {
 
@@ -16,15 +18,16 @@ struct OtherFile {
 };
 
 // Picks a file ending in the extension (".V", ".TXT").
-OtherFile pick_other_file(App& app, const std::string& kind, const std::string& extension);
+OtherFile pick_other_file(search::Program& app, const std::string& kind,
+                          const std::string& extension);
 
 // The drive question, then the naming question of a new file of the kind (the names with the
 // extension on that disk are listed).
-OtherFile name_other_file(App& app, const std::string& kind, const std::string& new_kind,
-                          const std::string& extension);
+OtherFile name_other_file(search::Program& app, const std::string& kind,
+                          const std::string& new_kind, const std::string& extension);
 
 // Whether the chosen file is on the open video file's drive and folder (letters of either case
 // alike), where the two share the disk's space.
-bool beside_video_file(const App& app, const OtherFile& chosen);
+bool beside_video_file(const search::Program& app, const OtherFile& chosen);
 
 }  // namespace maint

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "app/app.h"
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
 #include "screen/progress_pace.h"
 #include "screen/prompts.h"
+#include "search/program.h"
 #include "text/text.h"
 
 namespace maint {
 
-bool procedure_start(App& app, std::string_view title,
+bool procedure_start(search::Program& app, std::string_view title,
                      const std::vector<std::pair<int, std::string>>& lines, int question_row) {
   screen::Screen& s = app.screen;
   screen::set_colour_role(s, screen::Role::kOrdinary);
@@ -28,7 +28,7 @@ bool procedure_start(App& app, std::string_view title,
   return go_on;
 }
 
-void closing_message(App& app, const std::vector<std::string>& lines) {
+void closing_message(search::Program& app, const std::vector<std::string>& lines) {
   screen::Screen& s = app.screen;
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
@@ -43,14 +43,14 @@ void closing_message(App& app, const std::vector<std::string>& lines) {
   screen::show_cursor(s, false);
 }
 
-void please_wait(App& app) {
+void please_wait(search::Program& app) {
   screen::Screen& s = app.screen;
   const std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::coloured_write(s, "Please wait ...", 0, 10, 3, ordinary);
 }
 
-void show_transfer_progress(App& app, int n, int of, screen::ProgressPace& pace) {
+void show_transfer_progress(search::Program& app, int n, int of, screen::ProgressPace& pace) {
   screen::Screen& s = app.screen;
   const std::uint8_t ordinary = screen::role_attribute(s, screen::Role::kOrdinary);
   screen::coloured_write(s, text::fit("Transferring entry #" + text::number(n), 38), 0, 10, 3,

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/app.h"
+#include "search/program.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
@@ -22,7 +22,7 @@ bool has_links(const store::RecordLinks& b) {
 }
 
 // A record whose first byte alone is damaged: the rest of it is an entry's.
-bool entry_but_status(const App& app, const store::RecordBuffer& b) {
+bool entry_but_status(const search::Program& app, const store::RecordBuffer& b) {
   const std::string& header = b.field[store::kHeader];
   if (!std::all_of(header.begin() + 1, header.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return false;
@@ -32,7 +32,7 @@ bool entry_but_status(const App& app, const store::RecordBuffer& b) {
   return true;
 }
 
-Held held_in(const App& app, const store::RecordBuffer& b) {
+Held held_in(const search::Program& app, const store::RecordBuffer& b) {
   if (!store::is_entry_record(b))
     return entry_but_status(app, b) ? Held::kDamagedStatus : Held::kDamaged;
   if (b.status == 1) return Held::kInUse;
@@ -48,7 +48,7 @@ bool is_plain(const store::RecordBuffer& b) {
 }
 
 // The records that a slot of an index that is ON names.
-void note_slots(const App& app, Survey& s) {
+void note_slots(const search::Program& app, Survey& s) {
   const store::VideoFile& f = app.file;
   for (int i = 1; i <= store::kIndexes; ++i) {
     if (f.index_on[i] != 1) continue;
@@ -60,7 +60,7 @@ void note_slots(const App& app, Survey& s) {
 
 }  // namespace
 
-bool count_records(App& app, int& records, bool* cut_short) {
+bool count_records(search::Program& app, int& records, bool* cut_short) {
   std::int64_t length = 0;
   const int status = store::with_retry(app, "read", store::entry_file_path(app.file), [&] {
     return store::file_size(app, app.file.entry_handle, length);
@@ -73,7 +73,7 @@ bool count_records(App& app, int& records, bool* cut_short) {
   return true;
 }
 
-bool survey_records(App& app, int from, Survey& survey) {
+bool survey_records(search::Program& app, int from, Survey& survey) {
   bool cut_short = false;
   if (!count_records(app, survey.records, &cut_short)) return false;
   const std::size_t size = static_cast<std::size_t>(survey.records) + 1;
@@ -99,13 +99,13 @@ bool survey_records(App& app, int from, Survey& survey) {
   return true;
 }
 
-int in_use_up_to_highest(const App& app, const Survey& s) {
+int in_use_up_to_highest(const search::Program& app, const Survey& s) {
   const int last = std::min(app.file.highest_entry, s.records);
   return static_cast<int>(
       std::count(s.held.begin() + 1, s.held.begin() + 1 + std::max(last, 0), Held::kInUse));
 }
 
-store::Unused unused_in(const App& app, const Survey& s, int n, int in_use) {
+store::Unused unused_in(const search::Program& app, const Survey& s, int n, int in_use) {
   const store::VideoFile& f = app.file;
   store::UnusedFacts facts;
   facts.titled = s.held[n] == Held::kUnlinked;

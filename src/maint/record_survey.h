@@ -8,7 +8,9 @@
 #include "app/record_buffer.h"
 #include "store/unused_record.h"
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace maint {
 
@@ -36,17 +38,17 @@ struct Survey {
 
 // The number of records in the entry file (a last one cut short counted), at most 32767, and
 // whether the last one is cut short; false when the user gave up a failed size.
-bool count_records(App& app, int& records, bool* cut_short = nullptr);
+bool count_records(search::Program& app, int& records, bool* cut_short = nullptr);
 
 // Reads records `from` to the last one into the survey (those before `from` stay kBlank); false
 // when the user gave up a failed read.
-bool survey_records(App& app, int from, Survey& survey);
+bool survey_records(search::Program& app, int from, Survey& survey);
 
 // The records in use at or below the highest entry number.
-int in_use_up_to_highest(const App& app, const Survey& survey);
+int in_use_up_to_highest(const search::Program& app, const Survey& survey);
 
 // What record n, kBlank or kUnlinked, is (see store/unused_record.h); `in_use` is the number of
 // records in use at or below the highest entry number.
-store::Unused unused_in(const App& app, const Survey& survey, int n, int in_use);
+store::Unused unused_in(const search::Program& app, const Survey& survey, int n, int in_use);
 
 }  // namespace maint

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "maint/fix.h"
 #include "maint/fix_check.h"
 #include "maint/fix_note.h"
@@ -17,6 +16,7 @@
 #include "screen/message_box.h"
 #include "screen/progress_pace.h"
 #include "screen/prompts.h"
+#include "search/program.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
@@ -40,7 +40,7 @@ struct Recovery {
 };
 
 // False when the user gave up a failed read.
-bool plan_recovery(App& app, Recovery& r) {
+bool plan_recovery(search::Program& app, Recovery& r) {
   Survey& s = r.survey;
   if (!survey_records(app, 1, s)) return false;
   r.in_use = in_use_up_to_highest(app, s);
@@ -55,7 +55,7 @@ bool plan_recovery(App& app, Recovery& r) {
 }
 
 // For a file without entries: true when the user still wants to look for some.
-bool look_anyway(App& app) {
+bool look_anyway(search::Program& app) {
   screen::Screen& s = app.screen;
   screen::message_and_key(app, {"There are no entries", "in this file.", "Press any key: "});
   std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
@@ -72,7 +72,7 @@ std::string plural(int n, const std::string& one, const std::string& many) {
 }
 
 // The lines that end Recover's closing message when the checker still finds faults.
-std::vector<std::string> faults_left(App& app) {
+std::vector<std::string> faults_left(search::Program& app) {
   store::CheckReport report;
   if (!check_selected_file(app, report)) return {};
   if (report.sound() && app.file.name_file_sound) return {};
@@ -81,7 +81,7 @@ std::vector<std::string> faults_left(App& app) {
 
 // The deletion of entry d, on the free-entry list already, finished: out of the chains that
 // still name it, then its empty header.
-bool finish_deletion(App& app, int d) {
+bool finish_deletion(search::Program& app, int d) {
   store::RecordBuffer b;
   if (store::read_entry(app, d, b, false) != 0) return false;
   const auto slots = app.file.slots;
@@ -94,7 +94,7 @@ bool finish_deletion(App& app, int d) {
 
 // Entry n linked under its number: first taken out of whatever its own links name, so that a
 // link cut short is done again from the chains as they were before it.
-bool take_in(App& app, Recovery& r, int n) {
+bool take_in(search::Program& app, Recovery& r, int n) {
   store::VideoFile& f = app.file;
   store::RecordBuffer b;
   if (store::read_entry(app, n, b, false) != 0) return false;
@@ -122,7 +122,7 @@ struct Carried {
   std::string could_not;  // when not done: what could not be done
 };
 
-void show_recovered(App& app, int n, screen::ProgressPace& pace) {
+void show_recovered(search::Program& app, int n, screen::ProgressPace& pace) {
   screen::Screen& s = app.screen;
   const std::uint8_t value = screen::role_attribute(s, screen::Role::kValue);
   screen::coloured_write(s, std::string(25, ' '), 0, 10, 1, value);
@@ -130,7 +130,7 @@ void show_recovered(App& app, int n, screen::ProgressPace& pace) {
   pace.present();
 }
 
-Carried carry(App& app, Recovery& r) {
+Carried carry(search::Program& app, Recovery& r) {
   store::VideoFile& f = app.file;
   Carried c;
   SyncPlan plan(app);
@@ -162,7 +162,7 @@ Carried carry(App& app, Recovery& r) {
   return c;
 }
 
-void carry_out(App& app, Recovery& r) {
+void carry_out(search::Program& app, Recovery& r) {
   const Carried c = carry(app, r);
   if (!c.done) {
     reload_tables(app);
@@ -183,7 +183,7 @@ void carry_out(App& app, Recovery& r) {
 }
 
 // From the first question on.
-void recover(App& app) {
+void recover(search::Program& app) {
   if (!procedure_start(
           app, "PROCEDURE TO RECOVER LOST ENTRIES",
           {{3, "Use this option if a power failure occurred while entering data."},
@@ -218,7 +218,7 @@ void recover(App& app) {
 
 }  // namespace
 
-Recovered recover_what_waits(App& app) {
+Recovered recover_what_waits(search::Program& app) {
   Recovered out;
   store::set_all_update_flags(app);
   Recovery r;
@@ -242,12 +242,12 @@ Recovered recover_what_waits(App& app) {
   return out;
 }
 
-void recover_lost_data(App& app) {
+void recover_lost_data(search::Program& app) {
   if (app.file.entry_count == 0 && !look_anyway(app)) return;
   recover(app);
 }
 
-void offer_recovery(App& app) {
+void offer_recovery(search::Program& app) {
   if (!app.file.selected()) return;
   if (!app.file.name_file_sound)
     screen::message_and_key(

@@ -14,11 +14,13 @@
 
 #include <string>
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace maint {
 
-void recover_lost_data(App& app);
+void recover_lost_data(search::Program& app);
 
 // Recover without its screens and questions, for a command: what waits is done as the
 // procedure does it, the files staying open.
@@ -30,11 +32,11 @@ struct Recovered {
   bool recounted = false;  // the entry count put right
   std::string could_not;   // when not done, what could not be done, as a line for the user
 };
-Recovered recover_what_waits(App& app);
+Recovered recover_what_waits(search::Program& app);
 
 // Said when a file is opened: an operation was left half done (store/unused_record.h), and
 // Recover is offered before anything can give numbers out again; a Fix that was stopped is
 // finished. Nothing is shown when the file holds nothing of the kind.
-void offer_recovery(App& app);
+void offer_recovery(search::Program& app);
 
 }  // namespace maint

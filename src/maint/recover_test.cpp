@@ -5,6 +5,7 @@
 #include "maint/maint_testing.h"
 #include "platform/keys.h"
 #include "screen/progress_pace.h"
+#include "search/program.h"
 #include "store/entry_record.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
@@ -13,7 +14,10 @@
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "text/text.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace {
 
@@ -223,7 +227,7 @@ TEST(Recover, OpeningAFileWhoseNameFileIsNotWholeSaysSo) {
 // Every open, read, write and close of a Recover of two entries fails in turn, and the program
 // is killed before each write; a run that did not take every entry in never says it did.
 TEST(RecoverFaults, EveryCallOfARecoverOfTwoEntries) {
-  store_testing::SweptOperation recover;
+  store_testing::SweptOperation<TestProgram> recover;
   recover.prepare = [](TestProgram& p) {
     films(p, {"ALIEN", "BRAZIL", "CHINATOWN"});
     store_testing::delete_entry(p.app, 2);

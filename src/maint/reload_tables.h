@@ -3,10 +3,12 @@
 // the counters and the free-entry list are read again from the disk, so that what comes next
 // (an addition above all) goes by the disk.
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace maint {
 
-void reload_tables(App& app);
+void reload_tables(search::Program& app);
 
 }  // namespace maint

@@ -1,11 +1,11 @@
 #include "maint/sync_plan.h"
 
-#include "app/app.h"
 #include "store/file_access.h"
+#include "store/program.h"
 
 namespace maint {
 
-SyncPlan::SyncPlan(App& app) : app_(app), last_(app.clock.now()) {}
+SyncPlan::SyncPlan(store::Program& app) : app_(app), last_(app.clock.now()) {}
 
 int SyncPlan::entry_done() {
   ++entries_;

@@ -11,7 +11,9 @@
 
 #include "platform/clock.h"
 
-struct App;
+namespace store {
+struct Program;
+}
 
 namespace maint {
 
@@ -20,7 +22,7 @@ inline constexpr long kMillisecondsBetweenSyncs = 5000;
 
 class SyncPlan {
  public:
-  explicit SyncPlan(App& app);
+  explicit SyncPlan(store::Program& app);
   // After each entry the operation has written and linked. 0, or the status of a sync the
   // user gave up, after which the operation stops as after a write given up.
   int entry_done();
@@ -32,7 +34,7 @@ class SyncPlan {
  private:
   int sync();
 
-  App& app_;
+  store::Program& app_;
   int entries_ = 0;          // since the last sync
   platform::DateTime last_;  // the time of the last sync, or of the start
   int syncs_ = 0;

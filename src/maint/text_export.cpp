@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/app.h"
 #include "maint/other_file.h"
 #include "maint/procedure_screen.h"
 #include "maint/text_file_entries.h"
@@ -13,6 +12,7 @@
 #include "screen/message_box.h"
 #include "screen/progress_pace.h"
 #include "screen/prompts.h"
+#include "search/program.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/own_files.h"
@@ -24,7 +24,7 @@ constexpr int kStemLength = 8;
 
 // The text file's full name; empty when the user went back to the menu. Loops back to the
 // first screen when no name was typed.
-std::string choose_text_file(App& app) {
+std::string choose_text_file(search::Program& app) {
   for (;;) {
     if (!procedure_start(app, "PROCEDURE TO CREATE A TEXT FILE",
                          {{3, "Use this option to create a text file of the data."}}, 5))
@@ -49,7 +49,7 @@ std::string choose_text_file(App& app) {
 }
 
 // False when a read or a write was given up.
-bool write_entries(App& app, const std::string& name, int handle) {
+bool write_entries(search::Program& app, const std::string& name, int handle) {
   const int highest = app.file.highest_entry;
   std::int64_t at = 0;
   screen::ProgressPace pace(app);
@@ -69,7 +69,7 @@ bool write_entries(App& app, const std::string& name, int handle) {
 
 }  // namespace
 
-void export_text_file(App& app) {
+void export_text_file(search::Program& app) {
   const std::string name = choose_text_file(app);
   if (name.empty()) return;
   // A link may make the name stand for one of the video file's own files.

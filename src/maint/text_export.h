@@ -3,10 +3,12 @@
 // export line each (see text_file_entries.h), in a new ".TXT" file with an 8.3 name, so that
 // the imports list it again. The video file is only read.
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace maint {
 
-void export_text_file(App& app);
+void export_text_file(search::Program& app);
 
 }  // namespace maint

@@ -8,9 +8,13 @@
 #include "platform/keys.h"
 #include "platform/link_targets_testing.h"
 #include "screen/progress_pace.h"
+#include "search/program.h"
 #include "store/fault_sweep_testing.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "text/text.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace {
 
@@ -125,7 +129,7 @@ TEST(Export, GivenUpLeavesTheOldTextFileAsItWas) {
 
 // The export only reads the video file: the sweep checks it stays sound and whole.
 TEST(ExportFaults, EveryCallOfAnExport) {
-  store_testing::SweptOperation exporting;
+  store_testing::SweptOperation<TestProgram> exporting;
   exporting.prepare = [](TestProgram& p) {
     maint_testing::films(p, {"ALIEN", "BRAZIL", "CHINATOWN"});
     store_testing::delete_entry(p.app, 2);

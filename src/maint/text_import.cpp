@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "maint/append_entry.h"
 #include "maint/other_file.h"
 #include "maint/procedure_screen.h"
@@ -13,6 +12,7 @@
 #include "platform/files.h"
 #include "screen/keyboard_input.h"
 #include "screen/progress_pace.h"
+#include "search/program.h"
 #include "store/empty_indexes.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
@@ -31,7 +31,7 @@ constexpr std::int64_t kLargestTextFile = std::int64_t{256} << 20;
 enum class Emptiness { kEmpty, kHoldsEntries, kEntriesWait, kUnreadable };
 
 // Whether the file is empty; what its records hold is left in the survey.
-Emptiness emptiness(App& app, Survey& survey) {
+Emptiness emptiness(search::Program& app, Survey& survey) {
   const store::VideoFile& f = app.file;
   if (f.entry_count > 0) return Emptiness::kHoldsEntries;
   if (!survey_records(app, 1, survey)) return Emptiness::kUnreadable;
@@ -43,7 +43,7 @@ Emptiness emptiness(App& app, Survey& survey) {
   return Emptiness::kEmpty;
 }
 
-bool refused(App& app, Emptiness e) {
+bool refused(search::Program& app, Emptiness e) {
   switch (e) {
     case Emptiness::kEmpty:
       return false;
@@ -64,7 +64,7 @@ bool refused(App& app, Emptiness e) {
 
 // Deleted entries and records past the highest number are blanked, then the counters, the
 // slot table and the free-entry list are emptied.
-bool empty_the_file(App& app, Survey& survey) {
+bool empty_the_file(search::Program& app, Survey& survey) {
   for (int n = 1; n <= survey.records; ++n) {
     if (survey.plain[n] || survey.held[n] == Held::kDamaged) continue;
     if (store::write_new_entry(app, n, store::RecordBuffer{}) != 0) return false;
@@ -73,7 +73,7 @@ bool empty_the_file(App& app, Survey& survey) {
 }
 
 // The text file's full name; empty when the user went back to the menu.
-std::string choose_text_file(App& app) {
+std::string choose_text_file(search::Program& app) {
   const OtherFile chosen = pick_other_file(app, "Text", ".TXT");
   return chosen.name.empty() ? std::string() : chosen.prefix + chosen.name + ".TXT";
 }
@@ -81,7 +81,7 @@ std::string choose_text_file(App& app) {
 enum class End { kWhole, kStopped, kFull };
 
 struct Importing {
-  explicit Importing(App& app) : syncs(app), pace(app) {}
+  explicit Importing(search::Program& app) : syncs(app), pace(app) {}
   std::string name;
   int handle = store::kClosed;
   SyncPlan syncs;
@@ -93,13 +93,13 @@ struct Importing {
 
 // The entry as the entry form would have stored it: the form refuses a double quote, and picks
 // the coded fields and the Hot List from their lists.
-store::RecordBuffer as_the_form_stores(App& app, Importing& im, store::RecordBuffer b) {
+store::RecordBuffer as_the_form_stores(search::Program& app, Importing& im, store::RecordBuffer b) {
   for (int f = 1; f < store::kFields; ++f) im.quotes += text::quotes_to_apostrophes(b.field[f]);
   im.emptied += store::empty_odd_values(app.tables, b);
   return b;
 }
 
-void show_entry(App& app, Importing& im, const store::RecordBuffer& b) {
+void show_entry(search::Program& app, Importing& im, const store::RecordBuffer& b) {
   screen::Screen& s = app.screen;
   screen::coloured_write(s,
                          "Transferring entry #" + text::number(im.imported + 1) + " -- " +
@@ -109,7 +109,8 @@ void show_entry(App& app, Importing& im, const store::RecordBuffer& b) {
 }
 
 // Stores the entries gathered; kWhole while the import goes on.
-End store_entries(App& app, Importing& im, const std::vector<store::RecordBuffer>& entries) {
+End store_entries(search::Program& app, Importing& im,
+                  const std::vector<store::RecordBuffer>& entries) {
   for (const store::RecordBuffer& b : entries) {
     show_entry(app, im, b);
     const AppendResult added = append_entry(app, as_the_form_stores(app, im, b));
@@ -122,7 +123,7 @@ End store_entries(App& app, Importing& im, const std::vector<store::RecordBuffer
   return End::kWhole;
 }
 
-End import_entries(App& app, Importing& im, TextFormat format) {
+End import_entries(search::Program& app, Importing& im, TextFormat format) {
   LineSplitter splitter;
   EntryGatherer gatherer(format);
   std::int64_t at = 0;
@@ -150,7 +151,7 @@ std::string entries_word(int n) {
   return text::number(n) + (n == 1 ? " entry" : " entries");
 }
 
-void show_end(App& app, const Importing& im, End end) {
+void show_end(search::Program& app, const Importing& im, End end) {
   std::string line;
   switch (end) {
     case End::kWhole:
@@ -181,7 +182,7 @@ void show_end(App& app, const Importing& im, End end) {
 
 }  // namespace
 
-void import_text_file(App& app, TextFormat format) {
+void import_text_file(search::Program& app, TextFormat format) {
   if (!procedure_start(app, "PROCEDURE TO CONVERT A STRAIGHT TEXT FILE",
                        {{3, "You must start with an empty file and a text file that"},
                         {4, format == TextFormat::kStandard

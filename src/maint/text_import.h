@@ -9,10 +9,12 @@
 
 #include "maint/text_file_entries.h"
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace maint {
 
-void import_text_file(App& app, TextFormat format);
+void import_text_file(search::Program& app, TextFormat format);
 
 }  // namespace maint

@@ -8,11 +8,15 @@
 #include "maint/text_export.h"
 #include "platform/keys.h"
 #include "screen/progress_pace.h"
+#include "search/program.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "text/text.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace {
 
@@ -51,7 +55,7 @@ HeadlessRun import(TestProgram& p, TextFormat format, std::vector<std::string> a
   std::vector<std::string> keys = {"Y", "A", keys::kReturn, keys::kReturn};
   keys.insert(keys.end(), after.begin(), after.end());
   p.terminal.keep_frames = true;
-  return p.run([format](App& app) { maint::import_text_file(app, format); }, keys);
+  return p.run([format](search::Program& app) { maint::import_text_file(app, format); }, keys);
 }
 
 TEST(Import, RoundTripGivesBackEveryValueInOrder) {
@@ -164,7 +168,8 @@ TEST(Import, RefusesAFileThatHoldsEntries) {
     store_testing::put_file(p, "IN.TXT", text_of({entry_lines("BRAZIL")}));
     const std::string entries = file_bytes(p, "FILMS.V");
     EXPECT_FALSE(
-        p.run([](App& app) { maint::import_text_file(app, TextFormat::kStandard); }, {"Y", "X"})
+        p.run([](search::Program& app) { maint::import_text_file(app, TextFormat::kStandard); },
+              {"Y", "X"})
             .script_ended);
     EXPECT_EQ(p.text(1, 1, static_cast<int>(c.said.size())), c.said);
     EXPECT_EQ(file_bytes(p, "FILMS.V"), entries);
@@ -227,7 +232,7 @@ TEST(Import, ATextFileLargerThanAnyVideoFilesTextImportsNothing) {
 // Every open, read, write and close of an import of three entries into a file with a deleted
 // entry fails in turn, and the program is killed before each write.
 TEST(ImportFaults, EveryCallOfAnImport) {
-  store_testing::SweptOperation importing;
+  store_testing::SweptOperation<TestProgram> importing;
   importing.prepare = [](TestProgram& p) {
     films(p, {"ALIEN", "BRAZIL"});
     store_testing::delete_entry(p.app, 1);
@@ -238,7 +243,7 @@ TEST(ImportFaults, EveryCallOfAnImport) {
   };
   importing.operate = [](TestProgram& p) {
     store_testing::stage_keys(p, {"Y", "A", keys::kReturn, keys::kReturn, "X"});
-    p.run([](App& app) { maint::import_text_file(app, TextFormat::kStandard); });
+    p.run([](search::Program& app) { maint::import_text_file(app, TextFormat::kStandard); });
   };
   importing.also = [](TestProgram& p, const store_testing::SweepRun& run) {
     if (run.killed || titles_in_use(p).size() == 3) return;

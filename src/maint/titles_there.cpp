@@ -1,6 +1,6 @@
 #include "maint/titles_there.h"
 
-#include "app/app.h"
+#include "search/program.h"
 #include "store/entry_record.h"
 #include "store/index_slots.h"
 #include "text/text.h"
@@ -19,7 +19,7 @@ std::string film(const store::RecordBuffer& b) {
 
 }  // namespace
 
-int TitlesThere::holds(App& app, const store::RecordBuffer& b, bool& there) {
+int TitlesThere::holds(search::Program& app, const store::RecordBuffer& b, bool& there) {
   const std::string key = store::index_key(b, kTitleIndex);
   // Files of earlier versions may have put the title in the slot before its own.
   for (int slot : {store::slot_of(kTitleIndex, key), store::former_slot(kTitleIndex, key)})
@@ -32,7 +32,7 @@ void TitlesThere::add(const store::RecordBuffer& b) {
   known_.insert(film(b));
 }
 
-int TitlesThere::read_chain(App& app, int slot) {
+int TitlesThere::read_chain(search::Program& app, int slot) {
   if (slot < 1 || slot > store::kSlots) return 0;
   if (read_.empty()) read_.assign(store::kSlots + 1, false);
   if (read_[slot]) return 0;

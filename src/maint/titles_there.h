@@ -9,7 +9,9 @@
 
 #include "app/record_buffer.h"
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace maint {
 
@@ -17,12 +19,12 @@ class TitlesThere {
  public:
   // Whether an entry of the selected file, or one told by `add`, has b's title and year; 0, or
   // the status of a read of the chain that failed (shown in the error window).
-  int holds(App& app, const store::RecordBuffer& b, bool& there);
+  int holds(search::Program& app, const store::RecordBuffer& b, bool& there);
   // An entry the import added, which its chain may not hold yet.
   void add(const store::RecordBuffer& b);
 
  private:
-  int read_chain(App& app, int slot);
+  int read_chain(search::Program& app, int slot);
 
   std::vector<bool> read_;       // by slot: its chain has been read
   std::set<std::string> known_;  // title key and year of each entry

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/mode_letters.h"
 #include "entries/add_entries.h"
 #include "maint/maint_testing.h"
 #include "search/search_testing.h"
@@ -27,7 +26,6 @@ const std::string& Esc = keys::kEsc;
 // small letters, exported as UTF-8.
 TEST(TypedText, AnAccentedTitleIsStoredFoundAndExportedAsTyped) {
   Searching s;
-  s.p.app.shell.mode_letter = mode::kAdd;
   const int beeps = s.p.terminal.beeps;
   s.p.keys(typed_utf8("Amé€lie") + Keys{R, R});
   s.p.keys(typed_utf8("Jeunet, Jean-Pierre") + Keys{Esc, "1", "4", R});

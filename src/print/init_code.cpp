@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/app.h"
+#include "print/program.h"
 #include "store/file_access.h"
 #include "text/text.h"
 
@@ -42,7 +42,7 @@ bool init_code_fits(std::string_view code) {
   return true;
 }
 
-int send_init_code(App& app) {
+int send_init_code(Program& app) {
   return store::with_retry(app, "PRINTER", "", [&app] {
     return app.io.printer.write(init_code_bytes(app.print.settings.init_code));
   });

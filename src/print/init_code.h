@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-struct App;
-
 namespace print {
+
+struct Program;
 
 // The bytes the init code sends: Escape and the piece's value for every non-empty piece (a
 // piece that is not a number counts 0); nothing for a code of one character or none.
@@ -18,6 +18,6 @@ bool init_code_fits(std::string_view code);
 
 // Sends the init code of the working values to the printer, with the printer error window and
 // its retry. 0 when sent; otherwise the user gave up and nothing is to be printed.
-int send_init_code(App& app);
+int send_init_code(Program& app);
 
 }  // namespace print

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
 #include "platform/printer_stream.h"
+#include "print/program.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<print::Program>;
 
 namespace print {
 namespace {
@@ -44,7 +47,7 @@ TEST(InitCode, SentInOneWriteEvenWhenEmpty) {
     int end_job() override { return 0; }
     std::vector<std::string> writes;
   } printer;
-  App app(Devices{p.terminal, p.keyboard, p.clock, p.faults, printer});
+  print::Program app(Devices{p.terminal, p.keyboard, p.clock, p.faults, printer});
   EXPECT_EQ(send_init_code(app), 0);
   app.print.settings.init_code = "\\27\\69";
   EXPECT_EQ(send_init_code(app), 0);
@@ -78,7 +81,7 @@ TEST(InitCode, RealPrinterThatCannotTakeTheBytes) {
   for (const char* target : {"|exit 1", "/no/such/folder/printer.prn"}) {
     TestProgram p;
     platform::PrinterStream printer(target);
-    App app(Devices{p.terminal, p.keyboard, p.clock, p.faults, printer});
+    print::Program app(Devices{p.terminal, p.keyboard, p.clock, p.faults, printer});
     app.print.settings.init_code = "\\27\\69";
     p.keys({keys::kEsc});
     int status = send_init_code(app);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "entries/entry_form.h"
+#include "print/program.h"
 
 namespace print {
 namespace {

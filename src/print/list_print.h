@@ -1,12 +1,15 @@
 #pragma once
-// Printing the List view's lines: the column heading from column 3 and a blank line, then
-// found items first..last, one line each, as one print job. No page breaks, margins or pauses.
+// Printing the List view's lines: the column heading from column 3 and a blank line, then the
+// lines, one each, as one print job. No page breaks, margins or pauses.
 
-struct App;
+#include <string>
+#include <vector>
 
 namespace print {
 
-// list_field: the field whose layout the found items' lines have.
-void print_list(App& app, int list_field, int first, int last);
+struct Program;
+
+// list_field: the field whose layout the lines have.
+void print_list(Program& app, int list_field, const std::vector<std::string>& lines);
 
 }  // namespace print

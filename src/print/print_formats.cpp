@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "app/app.h"
 #include "entries/entry_form.h"
 #include "entries/list_line.h"
 #include "print/labels.h"
+#include "print/program.h"
 #include "text/text.h"
 
 namespace print {
@@ -48,7 +48,7 @@ void choice_lines(Pages& p, int field) {
   }
 }
 
-std::string today(App& app) {
+std::string today(Program& app) {
   platform::DateTime now = app.clock.now();
   char b[16];
   std::snprintf(b, sizeof b, "%02d-%02d-%04d", now.month % 100, now.day % 100, now.year % 10000);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/app.h"
+#include "print/program.h"
 #include "store/file_access.h"
 
 namespace print {

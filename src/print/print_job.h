@@ -11,13 +11,13 @@
 #include <string>
 #include <string_view>
 
-struct App;
-
 namespace print {
+
+struct Program;
 
 class PrintJob {
  public:
-  explicit PrintJob(App& app) : app_(app) {}
+  explicit PrintJob(Program& app) : app_(app) {}
   ~PrintJob();
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
@@ -44,7 +44,7 @@ class PrintJob {
  private:
   void send(std::string_view bytes, bool page_end);
 
-  App& app_;
+  Program& app_;
   std::string line_;
   int pushed_ = 0;  // lines ended by text placed past the line's end, since the last end_line
   bool stopped_ = false;

@@ -94,7 +94,7 @@ TEST(PrintJob, PrinterNotRespondingRetriesOrGivesTheJobUp) {
     job.end_line();
     p.printer.refusals = 1;
     HeadlessRun shown = p.run(
-        [&](App&) {
+        [&](print::Program&) {
           job.at(1, "two");
           job.end_line();
           job.page_break(1);
@@ -116,7 +116,7 @@ TEST(PrintJob, EndNotTakenRetriesOrGivesUp) {
     p.printer.end_refusals = 1;
     int status = -1;
     HeadlessRun shown = p.run(
-        [&](App& app) {
+        [&](print::Program& app) {
           PrintJob job(app);
           job.at(1, "one");
           job.end_line();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/app.h"
 #include "entries/list_line.h"
 #include "platform/keys.h"
+#include "print/program.h"
 #include "screen/keyboard_input.h"
 #include "screen/screen.h"
 

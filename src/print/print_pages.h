@@ -8,9 +8,9 @@
 
 #include "print/print_job.h"
 
-struct App;
-
 namespace print {
+
+struct Program;
 
 enum Format {
   kEntryFormat = 1,
@@ -38,7 +38,7 @@ struct PrintContext {
 class Pages {
  public:
   // Reads the printer settings of app as they are at each step.
-  Pages(App& app, PrintJob& job, PrintContext context)
+  Pages(Program& app, PrintJob& job, PrintContext context)
       : app(app), job(job), context(std::move(context)) {}
 
   // The page line count becomes 0; to the printer with several entries to a page, the top
@@ -67,7 +67,7 @@ class Pages {
   // gave the printer up. Nothing more is printed.
   bool ended() const { return job.stopped(); }
 
-  App& app;
+  Program& app;
   PrintJob& job;
   PrintContext context;
   int line_count = 0;  // lines on the current page, top margin included

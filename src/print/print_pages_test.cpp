@@ -12,7 +12,7 @@ using print_testing::lines_before_page_ends;
 using print_testing::printed_lines;
 using print_testing::PrintProgram;
 
-void set_page(App& app, int lines, int top, int bottom) {
+void set_page(print::Program& app, int lines, int top, int bottom) {
   Settings& s = app.print.settings;
   s.lines_per_page = lines;
   s.top_margin = top;
@@ -107,7 +107,7 @@ TEST(Pages, PauseAfterEachPageAsksForPaperInsteadOfFillingThePage) {
     Pages pages(p.app, job, p.context(kEntryFormat));
     screen::locate(p.app.screen, 23, 48);
     HeadlessRun shown = p.run(
-        [&](App&) {
+        [&](print::Program&) {
           pages.run_start();
           print_checked_lines(pages, 6);
         },

@@ -13,15 +13,15 @@
 
 namespace print_testing {
 
-void set_print_defaults(TestProgram& p) {
-  print::set_defaults(p.app);
-  print::apply(p.app);
-  p.clock.set(platform::DateTime{1990, 3, 14, 20, 15, 0, 0});
+void set_print_defaults(print::Program& app, platform::FakeClock& clock) {
+  print::set_defaults(app);
+  print::apply(app);
+  clock.set(platform::DateTime{1990, 3, 14, 20, 15, 0, 0});
 }
 
 PrintProgram::PrintProgram() {
   app.file.entry_file_name = "FILMS.V";
-  set_print_defaults(*this);
+  set_print_defaults(app, clock);
 }
 
 print::PrintContext PrintProgram::context(int format, bool in_run) const {

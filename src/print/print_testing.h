@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "app/test_program.h"
 #include "print/print_pages.h"
+#include "print/program.h"
+#include "store/test_program.h"
 
 namespace print_testing {
 
 // The default printer settings, applied, and the fixed date printed headings show.
-void set_print_defaults(TestProgram& p);
+void set_print_defaults(print::Program& app, platform::FakeClock& clock);
 
-// A TestProgram with FILMS.V selected, the default printer settings and a fixed date.
-struct PrintProgram : TestProgram {
+// A program with FILMS.V selected, the default printer settings and a fixed date.
+struct PrintProgram : TestProgramOf<print::Program> {
   PrintProgram();
   // The context of a print run (or of a single-entry print) in the format.
   print::PrintContext context(int format, bool in_run = true) const;

@@ -6,8 +6,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
+#include "print/program.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<print::Program>;
 
 namespace print {
 namespace {

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "print/init_code.h"
 #include "print/printer_settings.h"
+#include "print/program.h"
 #include "print/setup_line.h"
 #include "screen/heading.h"
 #include "screen/prompts.h"
@@ -19,7 +19,7 @@ constexpr int kLabelColumn = 7;
 constexpr int kTextColumn = 67;
 constexpr int kFrameBottom = 18;
 
-void draw_screen(App& app) {
+void draw_screen(Program& app) {
   screen::Screen& s = app.screen;
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
@@ -35,7 +35,7 @@ void draw_screen(App& app) {
 
 }  // namespace
 
-SetupEnd printer_setup_screen(App& app) {
+SetupEnd printer_setup_screen(Program& app) {
   draw_screen(app);
   const std::array<std::string, 13> snapshot = app.print.settings.text;
   screen::editing_help_line(app, screen::EditingHelp::kDoneOrCancel);

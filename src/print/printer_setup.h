@@ -2,14 +2,14 @@
 // The printer setup screen, shown before output goes to the printer: the twelve settings are
 // edited line by line, the init code is sent, and changed settings may be saved.
 
-struct App;
-
 namespace print {
+
+struct Program;
 
 enum class SetupEnd { kAccepted, kCancelled };
 
 // Cancelled when the user pressed Ctrl-C or gave up on a printer that does not respond; what
 // was accepted before stays in effect either way.
-SetupEnd printer_setup_screen(App& app);
+SetupEnd printer_setup_screen(Program& app);
 
 }  // namespace print

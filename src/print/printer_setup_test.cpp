@@ -6,11 +6,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
 #include "print/printer_settings.h"
+#include "print/program.h"
 #include "store/fault_sweep_testing.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<print::Program>;
 
 namespace print {
 namespace {
@@ -126,7 +129,7 @@ TEST_F(SetupScreen, PrinterGivenUpCancelsWithoutTheSaveQuestion) {
 // Saving the setup writes the video file's printer setup file: every open, read, write and close
 // of it fails in turn, and the program is killed before each write (see fault_sweep_testing.h).
 TEST(SetupSave, EveryCallOfSavingTheSetup) {
-  store_testing::SweptOperation op;
+  store_testing::SweptOperation<TestProgram> op;
   op.prepare = [](TestProgram& p) {
     store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");
     ASSERT_NE(store_testing::add_entry(p.app, {"BRAZIL", "1985", "GILLIAM, TERRY", "3", "", ""}),
@@ -135,7 +138,7 @@ TEST(SetupSave, EveryCallOfSavingTheSetup) {
     apply(p.app);
   };
   op.operate = [](TestProgram& p) {
-    p.run([](App& app) { printer_setup_screen(app); },
+    p.run([](print::Program& app) { printer_setup_screen(app); },
           {kEsc, "8", kRet, kBack, "3", kRet, kRet, "y"});
   };
   EXPECT_GT(store_testing::sweep_faults(op), 3);

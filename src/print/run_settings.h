@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/print_state.h"
+#include "print/print_state.h"
 
 namespace print {
 

@@ -3,9 +3,9 @@
 
 #include "print/setup_line.h"
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "print/printer_settings.h"
+#include "print/program.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
 
@@ -16,12 +16,12 @@ constexpr int kTextColumn = 67;
 
 }  // namespace
 
-std::string setup_line_edit(App& app, int n) {
+std::string setup_line_edit(Program& app, int n) {
   Settings& s = app.print.settings;
   screen::LineInput in;
   in.row = n + 4;
   in.start_col = kTextColumn;
-  in.max_length = app.tables.setting_max[n];
+  in.max_length = setting_most(n);
   in.upper = true;
   in.text = s.text[n];
   in.start_mode = 2;
@@ -41,7 +41,7 @@ std::string setup_line_edit(App& app, int n) {
   }
 }
 
-screen::FormLines setup_lines(App& app) {
+screen::FormLines setup_lines(Program& app) {
   return {[&app](int n) { return setup_line_edit(app, n); }, nullptr};
 }
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
 #include "print/printer_settings.h"
+#include "print/program.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<print::Program>;
 
 namespace print {
 namespace {

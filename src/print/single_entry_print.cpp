@@ -1,9 +1,9 @@
 #include "print/single_entry_print.h"
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "print/init_code.h"
 #include "print/print_formats.h"
+#include "print/program.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
 #include "screen/screen.h"
@@ -14,7 +14,7 @@ namespace {
 constexpr int kPromptColumn = 4;
 
 // The format chosen, or 0 for Esc; -1 for another key (it beeps).
-int chosen_format(App& app) {
+int chosen_format(Program& app) {
   screen::Screen& s = app.screen;
   screen::clear_prompt_rows(app);
   screen::set_colour_role(s, screen::Role::kOrdinary);
@@ -32,7 +32,7 @@ int chosen_format(App& app) {
 
 }  // namespace
 
-void single_entry_print(App& app, const store::RecordBuffer& entry, int list_field) {
+void single_entry_print(Program& app, const store::RecordBuffer& entry, int list_field) {
   // The printer error window takes the whole screen: the entry comes back as it stood, and the
   // caller asks its commands again.
   const screen::Screen shown = app.screen;

@@ -6,12 +6,12 @@
 
 #include "app/record_buffer.h"
 
-struct App;
-
 namespace print {
+
+struct Program;
 
 // list_field: the field whose list layout a Line listing has (that of the search the entry
 // was found by).
-void single_entry_print(App& app, const store::RecordBuffer& entry, int list_field);
+void single_entry_print(Program& app, const store::RecordBuffer& entry, int list_field);
 
 }  // namespace print

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "print/list_print.h"
 #include "print/print_testing.h"
@@ -20,9 +19,11 @@ TEST(SingleEntryPrint, EachFormatChosenIsPrintedAtOnceInOneJob) {
   PrintProgram p;
   p.app.print.settings.text[4] = "\\27\\69";
   apply_setting(p.app.print.settings, 4);
-  HeadlessRun run =
-      p.run([](App& app) { single_entry_print(app, print_testing::typed_entry(), store::kTitle); },
-            {"3", "X", "1", keys::kEsc});
+  HeadlessRun run = p.run(
+      [](print::Program& app) {
+        single_entry_print(app, print_testing::typed_entry(), store::kTitle);
+      },
+      {"3", "X", "1", keys::kEsc});
   ASSERT_FALSE(run.script_ended);
   EXPECT_TRUE(run.showed(24, "(1) Entry, (2) Evaluation form, (3) Edge label, (4) Top label,", 4));
   EXPECT_TRUE(run.showed(25, "(5) Line listing, <Esc> Finished printing: ", 4));
@@ -46,9 +47,11 @@ TEST(SingleEntryPrint, EachFormatChosenIsPrintedAtOnceInOneJob) {
 TEST(SingleEntryPrint, APrinterGivenUpEndsThePrint) {
   PrintProgram p;
   p.printer.refusals = 1;
-  HeadlessRun run =
-      p.run([](App& app) { single_entry_print(app, print_testing::typed_entry(), store::kTitle); },
-            {keys::kEsc});
+  HeadlessRun run = p.run(
+      [](print::Program& app) {
+        single_entry_print(app, print_testing::typed_entry(), store::kTitle);
+      },
+      {keys::kEsc});
   ASSERT_FALSE(run.script_ended);
   EXPECT_TRUE(run.showed(1, "The printer is not responding.  Please turn it on.", 1));
   EXPECT_FALSE(run.showed(24, "(1) Entry, (2) Evaluation form, (3) Edge label, (4) Top label,", 4));
@@ -57,8 +60,7 @@ TEST(SingleEntryPrint, APrinterGivenUpEndsThePrint) {
 
 TEST(ListPrint, HeadingABlankLineAndTheLinesAsOneJob) {
   PrintProgram p;
-  for (const char* line : {"ONE", "TWO", "THREE"}) p.app.search.found.push_back({1, 0, ' ', line});
-  print_list(p.app, store::kYear, 2, 9);
+  print_list(p.app, store::kYear, {"TWO", "THREE"});
   EXPECT_EQ(
       printed_lines(p.printer.bytes()),
       (std::vector<std::string>{"  YEAR TITLE" + std::string(33, ' ') + "CATEGORY     RAT. STARS",

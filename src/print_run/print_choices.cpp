@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "app/app.h"
-#include "app/mode_letters.h"
 #include "platform/keys.h"
 #include "print/print_job.h"
 #include "print_run/print_request.h"
@@ -12,6 +10,7 @@
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
 #include "screen/prompts.h"
+#include "search/program.h"
 #include "store/index_selection.h"
 #include "store/selected_file.h"
 #include "store/status_panel.h"
@@ -22,7 +21,7 @@ namespace {
 
 // One entry number between low and high, asked at row, column 21; 0 when the user left with
 // Esc or Ctrl-C.
-int asked_number(App& app, int row, const std::string& question, int low, int high) {
+int asked_number(search::Program& app, int row, const std::string& question, int low, int high) {
   screen::Screen& s = app.screen;
   const int digits = static_cast<int>(std::to_string(app.file.highest_entry).size());
   for (;;) {
@@ -42,15 +41,12 @@ int asked_number(App& app, int row, const std::string& question, int low, int hi
 
 }  // namespace
 
-void start_choice(App& app) {
-  app.shell.mode_letter = mode::kPrint;
+void start_choice(search::Program& app) {
   app.current = store::RecordBuffer{};
   app.search = search::State{};
-  entries::State& e = app.entries;
-  e.year = e.rated = e.star_rating = e.minutes = e.last_seen = {};
 }
 
-bool can_print_by_index(App& app, int order) {
+bool can_print_by_index(search::Program& app, int order) {
   if (!app.file.index_on[order]) {
     store::index_off_message(app, order);
     return false;
@@ -62,14 +58,13 @@ bool can_print_by_index(App& app, int order) {
   return true;
 }
 
-void print_by_index(App& app, int order, int search_item) {
+void print_by_index(search::Program& app, int order, int search_item) {
   const SearchKind* kind = search_kind(search_item);
   if (!kind) {
     screen::beep(app);
     return;
   }
   if (!kind->criteria(app)) return;
-  app.shell.mode_letter = mode::kPrint;
   start_print_walk(app, order);
   print::PrintJob job(app);
   Request request;
@@ -78,7 +73,7 @@ void print_by_index(App& app, int order, int search_item) {
   job.end();
 }
 
-void print_marked_entries(App& app) {
+void print_marked_entries(search::Program& app) {
   if (app.entries.number_of_marks == 0) {
     screen::message_and_key(app, {"There are no marked", "entries.  Press any key: "});
     return;
@@ -89,7 +84,7 @@ void print_marked_entries(App& app) {
   job.end();
 }
 
-void print_by_number(App& app) {
+void print_by_number(search::Program& app) {
   if (app.file.entry_count == 0) {
     store::no_entries_message(app);
     return;
@@ -110,7 +105,7 @@ void print_by_number(App& app) {
   job.end();
 }
 
-void print_blank_forms(App& app) {
+void print_blank_forms(search::Program& app) {
   screen::set_colour_role(app.screen, screen::Role::kOrdinary);
   screen::clear_screen(app.screen);
   print::PrintJob job(app);
@@ -118,12 +113,12 @@ void print_blank_forms(App& app) {
   job.end();
 }
 
-void clear_marked_entries(App& app) {
+void clear_marked_entries(search::Program& app) {
   app.entries.number_of_marks = 0;
   app.entries.marks.clear();
   screen::message_and_key(app,
                           {"Entries are no longer", "marked.  Press any", "key to continue: "});
-  store::status_panel(app);
+  store::status_panel(app, app.entries.number_of_marks);
 }
 
 }  // namespace print_run

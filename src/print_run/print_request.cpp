@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "print/printer_setup.h"
 #include "print/run_settings.h"
@@ -14,6 +13,7 @@
 #include "screen/menu.h"
 #include "screen/message_box.h"
 #include "screen/prompts.h"
+#include "search/program.h"
 #include "store/status_panel.h"
 
 namespace print_run {
@@ -27,7 +27,7 @@ const screen::MenuTexts kFormatMenu = {" Print Selection - <Esc> to cancel ",
                                        " List -- 1 line per entry "};
 constexpr screen::MenuPlace kFormatPlace = {5, 20, 41};
 
-bool to_printer_or_screen(App& app) {
+bool to_printer_or_screen(search::Program& app) {
   screen::Screen& s = app.screen;
   screen::set_colour_role(s, screen::Role::kPrompt);
   screen::locate(s, 5, 28);
@@ -41,7 +41,7 @@ bool to_printer_or_screen(App& app) {
 }
 
 // The format 1..5, or 0 for Esc. The screen shows only entries and list lines.
-int chosen_format(App& app, bool to_printer) {
+int chosen_format(search::Program& app, bool to_printer) {
   const int esc = static_cast<int>(kFormatMenu.size());
   int choice = screen::menu_box(app, kFormatMenu, kFormatPlace, 1);
   while (choice != esc && !to_printer && choice != print::kEntryFormat &&
@@ -62,13 +62,13 @@ std::string numbers_text(std::vector<int> numbers) {
 
 }  // namespace
 
-bool define_printing_environment(App& app, Request& request) {
+bool define_printing_environment(search::Program& app, Request& request) {
   screen::Screen& s = app.screen;
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
   screen::screen_frame(app);
   screen::screen_heading(app, "Define Printing Environment");
-  store::status_panel(app);
+  store::status_panel(app, app.entries.number_of_marks);
   request.to_printer = to_printer_or_screen(app);
   request.format = chosen_format(app, request.to_printer);
   if (request.format == 0) return false;
@@ -77,7 +77,7 @@ bool define_printing_environment(App& app, Request& request) {
   return begin_printing(app, false);
 }
 
-bool printer_setup(App& app) {
+bool printer_setup(search::Program& app) {
   const std::vector<int> fallen = print::fall_back_to_defaults(app.print.settings);
   if (!fallen.empty())
     screen::message_and_key(
@@ -86,7 +86,7 @@ bool printer_setup(App& app) {
   return print::printer_setup_screen(app) == print::SetupEnd::kAccepted;
 }
 
-bool begin_printing(App& app, bool to_printer) {
+bool begin_printing(search::Program& app, bool to_printer) {
   screen::Screen& s = app.screen;
   if (to_printer) {
     screen::locate(s, 21, 1);

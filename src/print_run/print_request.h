@@ -5,7 +5,9 @@
 
 #include "print/print_pages.h"
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace print_run {
 
@@ -15,14 +17,14 @@ struct Request {
 };
 
 // False when the user cancelled at one of the steps.
-bool define_printing_environment(App& app, Request& request);
+bool define_printing_environment(search::Program& app, Request& request);
 
 // Settings a run could not work with (from a damaged or hand-edited printer setup file) go
 // back to their defaults, and the user is told which; then the printer setup screen. False when
 // it was cancelled.
-bool printer_setup(App& app);
+bool printer_setup(search::Program& app);
 
 // "Press <Return> to begin printing: " until Return (true) or Esc (false); then "Printing ... ".
-bool begin_printing(App& app, bool to_printer);
+bool begin_printing(search::Program& app, bool to_printer);
 
 }  // namespace print_run

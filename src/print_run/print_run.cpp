@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "app/app.h"
-#include "app/mode_letters.h"
 #include "entries/entry_form.h"
 #include "entries/list_line.h"
 #include "platform/keys.h"
@@ -11,6 +9,7 @@
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
 #include "search/found_list.h"
+#include "search/program.h"
 #include "search/walk.h"
 #include "store/entry_record.h"
 #include "store/read_ahead.h"
@@ -28,7 +27,7 @@ constexpr int kScreenListLines = 22;                                     // list
 const char kGoOnOrCancel[] = "Press <Return> to continue, <Esc> to cancel: ";
 
 // "Press <Return> to continue, <Esc> to cancel: " at the cursor's place; false for Esc.
-bool go_on(App& app) {
+bool go_on(search::Program& app) {
   screen::Screen& s = app.screen;
   screen::set_colour_role(s, screen::Role::kPrompt);
   screen::print(s, kGoOnOrCancel);
@@ -38,14 +37,14 @@ bool go_on(App& app) {
   return !esc;
 }
 
-bool go_on_at(App& app, int row, int col) {
+bool go_on_at(search::Program& app, int row, int col) {
   screen::locate(app.screen, row, col);
   return go_on(app);
 }
 
 class Run {
  public:
-  Run(App& app, print::PrintJob& job, const Request& request, PrintContext context)
+  Run(search::Program& app, print::PrintJob& job, const Request& request, PrintContext context)
       : app_(app), pages_(app, job, with(std::move(context), request)) {
     pages_.run_start();
   }
@@ -56,10 +55,11 @@ class Run {
     return to_printer() && pages_.context.format == print::kLineListing;
   }
 
-  // The entry in app.current, numbered n (0 for a blank form); false when the run is over.
-  bool print(int n) {
+  // The entry numbered n (0 for a blank form); false when the run is over. On the screen its
+  // title loses its trailing blanks.
+  bool print(int n, store::RecordBuffer& entry) {
     pages_.context.entry_number = n;
-    return to_printer() ? print_on_paper(n) : print_on_screen(n);
+    return to_printer() ? print_on_paper(n, entry) : print_on_screen(n, entry);
   }
 
   // A pending Esc ends the run.
@@ -72,7 +72,7 @@ class Run {
       if (cancelled()) return false;
       if (store::read_entry(app_, n, app_.current) != 0) return true;
       if (app_.current.status != 1) continue;  // deleted
-      if (!print(n)) return false;
+      if (!print(n, app_.current)) return false;
     }
     return true;
   }
@@ -102,11 +102,11 @@ class Run {
     return c;
   }
 
-  bool print_on_paper(int n) {
+  bool print_on_paper(int n, const store::RecordBuffer& entry) {
     const print::Settings& s = app_.print.settings;
     const int format = pages_.context.format;
     if (format == print::kEdgeLabel || format == print::kTopLabel) {
-      print::print_entry(pages_, app_.current);
+      print::print_entry(pages_, entry);
       return !pages_.ended();
     }
     if (s.lines_per_page - pages_.line_count <= s.bottom_margin) {
@@ -118,7 +118,7 @@ class Run {
       if (!go_on(app_)) return false;
     }
     if (s.print_entry_number == 'Y' && n > 0) print::entry_number_prefix(pages_);
-    print::print_entry(pages_, app_.current);
+    print::print_entry(pages_, entry);
     if (format != print::kLineListing) {
       if (s.entries_per_page == 'M') {
         pages_.blank_lines(2);
@@ -129,19 +129,16 @@ class Run {
     return !pages_.ended();
   }
 
-  bool print_on_screen(int n) {
+  bool print_on_screen(int n, store::RecordBuffer& entry) {
     screen::Screen& s = app_.screen;
     screen::show_cursor(s, false);
-    std::string& title = app_.current.field[store::kTitle];
+    std::string& title = entry.field[store::kTitle];
     title = text::trim_right(title);
     if (pages_.context.format == print::kEntryFormat) {
       // The form names the entry on it.
-      const std::string letter = app_.shell.mode_letter;
-      app_.shell.mode_letter = mode::kCurrentEntry;
       app_.entries.current_entry = n;
-      entries::form_screen(app_);
-      entries::entry_display(app_);
-      app_.shell.mode_letter = letter;
+      entries::form_screen(app_, entries::FormMode::kCurrentEntry);
+      entries::entry_display(app_, entry);
       return go_on_at(app_, 23, 21);
     }
     if (pages_.context.format != print::kLineListing) {
@@ -156,7 +153,7 @@ class Run {
                              kListColumn, screen::role_attribute(s, screen::Role::kKeyHelp));
     }
     screen::locate(s, ++count + 1, kListColumn);
-    screen::print(s, entries::list_line(app_.tables, pages_.context.list_field, app_.current));
+    screen::print(s, entries::list_line(app_.tables, pages_.context.list_field, entry));
     if (count < kScreenListLines) return true;
     const bool more = go_on_at(app_, 25, 21);
     screen::clear_screen(s);
@@ -164,12 +161,12 @@ class Run {
     return more;
   }
 
-  App& app_;
+  search::Program& app_;
   Pages pages_;
   int copy_ = 1;
 };
 
-PrintContext context_of(const App& app, int order) {
+PrintContext context_of(const search::Program& app, int order) {
   PrintContext c;
   c.order_name = app.tables.order_names[order];
   c.list_field = app.tables.order_field[kEntryOrder];
@@ -178,7 +175,8 @@ PrintContext context_of(const App& app, int order) {
 
 }  // namespace
 
-void run_search(App& app, print::PrintJob& job, const Request& request, CriteriaBlock criteria) {
+void run_search(search::Program& app, print::PrintJob& job, const Request& request,
+                CriteriaBlock criteria) {
   search::State& st = app.search;
   PrintContext context = context_of(app, st.walk.order);
   context.search_kind = st.kind_tag;
@@ -186,7 +184,7 @@ void run_search(App& app, print::PrintJob& job, const Request& request, Criteria
   Run run(app, job, request, context);
   if (app.print.settings.print_heading == 'Y' && run.to_printer()) {
     print::page_heading(run.pages());
-    criteria(run.pages());
+    criteria(run.pages(), st);
   }
   if (run.line_listing_to_printer()) run.pages().list_heading();
   st.walk.quiet = true;
@@ -194,10 +192,11 @@ void run_search(App& app, print::PrintJob& job, const Request& request, Criteria
   std::vector<int> printed;  // every entry the first copy printed, however many
   bool over = false;
   for (bool walking = true; walking && !over;) {
-    switch (search::walk_on(app)) {
+    search::WalkStop stop = search::walk_on(app);
+    switch (stop.end) {
       case search::WalkEnd::kMatch:
         printed.push_back(st.walk.candidate);
-        over = !run.print(st.walk.candidate);
+        over = !run.print(st.walk.candidate, stop.entry);
         break;
       case search::WalkEnd::kEscape:
         over = true;
@@ -215,7 +214,7 @@ void run_search(App& app, print::PrintJob& job, const Request& request, Criteria
     if (!run.pass(printed)) return;
 }
 
-void run_marked(App& app, print::PrintJob& job, const Request& request) {
+void run_marked(search::Program& app, print::PrintJob& job, const Request& request) {
   const entries::State& e = app.entries;
   std::vector<int> marked;
   for (int i = 0; i < e.number_of_marks && i < static_cast<int>(e.marks.size()); ++i)
@@ -232,7 +231,8 @@ void run_marked(App& app, print::PrintJob& job, const Request& request) {
   } while (run.next_copy(true));
 }
 
-void run_by_number(App& app, print::PrintJob& job, const Request& request, int first, int last) {
+void run_by_number(search::Program& app, print::PrintJob& job, const Request& request, int first,
+                   int last) {
   std::vector<int> numbers;
   for (int n = first; n <= last; ++n) numbers.push_back(n);
   Run run(app, job, request, context_of(app, kEntryNumberOrder));
@@ -247,11 +247,11 @@ void run_by_number(App& app, print::PrintJob& job, const Request& request, int f
   } while (run.next_copy(true));
 }
 
-void run_blank_forms(App& app, print::PrintJob& job) {
+void run_blank_forms(search::Program& app, print::PrintJob& job) {
   Run run(app, job, {true, print::kEvaluationForm}, context_of(app, kEntryOrder));
   app.current = store::RecordBuffer{};
   for (int copy = 1; copy <= app.print.settings.copies; ++copy)
-    if (!run.print(0) || run.cancelled()) return;
+    if (!run.print(0, app.current) || run.cancelled()) return;
 }
 
 }  // namespace print_run

@@ -29,7 +29,7 @@ inline Keys to_screen(int format) {
 }
 
 // Setting n as the setup screen leaves it: text and working value.
-inline void set(App& app, int n, const std::string& text) {
+inline void set(search::Program& app, int n, const std::string& text) {
   app.print.settings.text[n] = text;
   print::apply_setting(app.print.settings, n);
 }
@@ -38,7 +38,7 @@ inline void set(App& app, int n, const std::string& text) {
 struct PrintRunProgram : search_testing::Searching {
   explicit PrintRunProgram(const std::array<int, 7>& index_on = store_testing::kAllIndexesOn)
       : Searching(index_on) {
-    print_testing::set_print_defaults(p);
+    print_testing::set_print_defaults(p.app, p.clock);
   }
 
   // Four films; JAWS, DUEL and HOOK by the same director.
@@ -50,9 +50,9 @@ struct PrintRunProgram : search_testing::Searching {
   }
 
   // A choice of the Print menu, as the menu starts it.
-  HeadlessRun choice(void (*action)(App&), const Keys& keys) {
+  HeadlessRun choice(void (*action)(search::Program&), const Keys& keys) {
     return p.run(
-        [action](App& app) {
+        [action](search::Program& app) {
           print_run::start_choice(app);
           action(app);
         },
@@ -61,7 +61,7 @@ struct PrintRunProgram : search_testing::Searching {
   // Print by index `order` with the search of Search-from-Print item 1..3.
   HeadlessRun by_index(int order, int item, const Keys& keys) {
     return p.run(
-        [order, item](App& app) {
+        [order, item](search::Program& app) {
           print_run::start_choice(app);
           if (print_run::can_print_by_index(app, order))
             print_run::print_by_index(app, order, item);

@@ -9,7 +9,11 @@
 #include "platform/printer_stream.h"
 #include "print/single_entry_print.h"
 #include "print_run/print_run_testing.h"
+#include "search/program.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace print_run {
 namespace {
@@ -30,7 +34,7 @@ struct StreamProgram {
     p.terminal.keep_frames = true;
   }
   // Runs part until it returns; false when the keys ran out first.
-  bool run(const std::function<void(App&)>& part, const Keys& keys) {
+  bool run(const std::function<void(search::Program&)>& part, const Keys& keys) {
     p.keys(keys);
     try {
       part(app);
@@ -45,7 +49,7 @@ struct StreamProgram {
 
   TestProgram p;
   platform::PrinterStream stream;
-  App app{Devices{p.terminal, p.keyboard, p.clock, p.faults, stream}};
+  search::Program app{Devices{p.terminal, p.keyboard, p.clock, p.faults, stream}};
 };
 
 TEST(PrintStream, ACommandThatFailsAtTheJobsEndIsAskedAgainThenGivenUp) {
@@ -75,8 +79,9 @@ TEST(PrintStream, TheTextTargetHasAFormFeedWherePagesAndJobsEnd) {
   ASSERT_TRUE(s.run(print_blank_forms, kBlankForms));
   store::RecordBuffer entry;
   entry.field[store::kTitle] = "JAWS";
-  ASSERT_TRUE(s.run([&entry](App& app) { print::single_entry_print(app, entry, store::kTitle); },
-                    {"3", keys::kEsc}));
+  ASSERT_TRUE(s.run(
+      [&entry](search::Program& app) { print::single_entry_print(app, entry, store::kTitle); },
+      {"3", keys::kEsc}));
   const std::string text = store_testing::file_bytes(folder, "printed.txt");
   // The second form goes on over the page's end; the single-entry print is a job of its own.
   ASSERT_EQ(std::count(text.begin(), text.end(), '\f'), 2) << text;

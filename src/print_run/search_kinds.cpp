@@ -1,9 +1,9 @@
 #include "print_run/search_kinds.h"
 
-#include "app/app.h"
-#include "print/criteria_block.h"
+#include "print_run/criteria_block.h"
 #include "search/by_fields.h"
 #include "search/keyword_search.h"
+#include "search/program.h"
 #include "search/star_search.h"
 #include "search/walk.h"
 #include "search/walk_start.h"
@@ -13,11 +13,11 @@ namespace {
 
 constexpr int kMaleLeadOrder = 3, kFemaleLeadOrder = 4;
 
-void fields_block(print::Pages& pages) {
-  print::fields_criteria_block(pages, pages.app.search.criteria);
+void fields_block(print::Pages& pages, const search::State& st) {
+  fields_criteria_block(pages, st.criteria);
 }
-void keyword_block(print::Pages& pages) {
-  print::keyword_criteria_block(pages, pages.app.search.keywords.lines);
+void keyword_block(print::Pages& pages, const search::State& st) {
+  keyword_criteria_block(pages, st.keywords.lines);
 }
 
 // In menu order: by fields, star search (whose name and sex are fields), free-form.
@@ -29,7 +29,7 @@ const SearchKind kKinds[] = {
 
 // A star search walks its lead's index, or every entry when that index is OFF, whatever
 // index was chosen.
-int run_order(const App& app, int chosen) {
+int run_order(const search::Program& app, int chosen) {
   const std::string& tag = app.search.kind_tag;
   if (tag == "STARM") return kMaleLeadOrder;
   if (tag == "STARF") return kFemaleLeadOrder;
@@ -45,7 +45,7 @@ const SearchKind* search_kind(int item) {
   return kind.criteria ? &kind : nullptr;
 }
 
-void start_print_walk(App& app, int chosen_order) {
+void start_print_walk(search::Program& app, int chosen_order) {
   search::State& st = app.search;
   // The kind's start chose the fields its candidate test reads ahead; the walk keeps them.
   const unsigned fields = st.walk.fields;

@@ -6,13 +6,15 @@
 
 #include "print_run/print_run.h"
 
-struct App;
+namespace search {
+struct Program;
+}
 
 namespace print_run {
 
 struct SearchKind {
   // The kind's criteria screens and filter questions; false when the user cancelled.
-  bool (*criteria)(App&) = nullptr;
+  bool (*criteria)(search::Program&) = nullptr;
   CriteriaBlock criteria_block = nullptr;
 };
 
@@ -20,6 +22,6 @@ struct SearchKind {
 const SearchKind* search_kind(int item);
 
 // Starts the walk of a print run in the order chosen (1..6) for the criteria in app.search.
-void start_print_walk(App& app, int chosen_order);
+void start_print_walk(search::Program& app, int chosen_order);
 
 }  // namespace print_run

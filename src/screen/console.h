@@ -1,8 +1,8 @@
 #pragma once
 // What every screen works on: the screen memory, what the key reader and the line input share,
-// the working date the headings show, and the three devices a screen needs. The App is such a
-// console with the rest of the program's state around it, so a screen is given the App and
-// sees only this part of it.
+// the working date the headings show, and the three devices a screen needs. Every floor's
+// Program is such a console with the rest of that floor's state around it, so a screen is
+// given the Program and sees only this part of it.
 
 #include <string>
 

@@ -6,23 +6,23 @@
 
 #include "search/view_step.h"
 
-struct App;
-
 namespace search {
 
-// The entry at the cursor (in app.current) on the entry form, as the current entry.
-void show_entry(App& app);
+struct Program;
+
+// The entry at the cursor, read into record buffer 1, on the entry form as the current entry.
+void show_entry(Program& app);
 // Clears the screen: no entry is on view.
-void clear_view(App& app);
+void clear_view(Program& app);
 
 // The walk found nothing at all: whether to enter the criteria again (kChangeSearch) or go
 // back to the main menu.
-Go nothing_found(App& app);
+Go nothing_found(Program& app);
 
 // One item back from the cursor (which may stand just past the last item); the screen is
 // cleared when none before it is left in use.
-Go back(App& app);
+Go back(Program& app);
 // One item on, or the walk on from the last found item.
-Go forward(App& app);
+Go forward(Program& app);
 
 }  // namespace search

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "search/program.h"
 #include "search/search_testing.h"
 #include "search/walk_start.h"
 #include "store/chain_cache.h"
 #include "store/file_check_testing.h"
 #include "store/record_layout.h"
+#include "store/test_program.h"
 #include "store/words.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace {
 
@@ -200,9 +204,12 @@ TEST(SearchByFields, TheMostSelectiveIndexThatIsOnAndItsSlots) {
     SCOPED_TRACE(s.what);
     TestProgram p;
     p.app.file.index_on = s.index_on;
-    for (const auto& [field, text] : s.texts) p.app.current.field[field] = text;
-    p.app.entries.year = s.year;
-    search::WalkStart start = search::fields_walk_start(p.app, search::take_criteria(p.app));
+    store::RecordBuffer typed;
+    for (const auto& [field, text] : s.texts) typed.field[field] = text;
+    entries::CriteriaRanges ranges;
+    ranges.year = s.year;
+    search::WalkStart start =
+        search::fields_walk_start(p.app, search::take_criteria(typed, ranges));
     EXPECT_EQ(start.order, s.order);
     EXPECT_EQ(start.slots.first, s.first);
     EXPECT_EQ(start.slots.last, s.last);

@@ -1,15 +1,14 @@
 #include "search/entry_changes.h"
 
-#include "app/app.h"
-#include "app/mode_letters.h"
 #include "entries/change_entry.h"
-#include "entries/field_rules.h"
+#include "entries/line_rules.h"
 #include "entries/list_line.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
 #include "search/browse.h"
 #include "search/found_list.h"
+#include "search/program.h"
 #include "search/walk.h"
 #include "store/entry_record.h"
 #include "store/writer_lock.h"
@@ -21,14 +20,14 @@ namespace {
 constexpr int kKeyFields = 6;
 
 // A file open read-only takes no change: the key only beeps.
-bool read_only(App& app) {
+bool read_only(Program& app) {
   if (app.file.read_only) screen::beep(app);
   return app.file.read_only;
 }
 
 // Reads the entry on view again; false, with the screen cleared, when it cannot be read or is
 // no longer in use (then nothing may be written for it).
-bool read_shown_again(App& app) {
+bool read_shown_again(Program& app) {
   int st = store::read_entry(app, item_at_cursor(app.search).entry, app.current);
   if (st == 0 && app.current.status == 1) return true;
   if (st == 0) screen::beep(app);
@@ -37,7 +36,7 @@ bool read_shown_again(App& app) {
 }
 
 // After the editor: Esc saves, Ctrl-C throws the changes away.
-bool save_asked(App& app) {
+bool save_asked(Program& app) {
   screen::Screen& s = app.screen;
   screen::clear_prompt_rows(app);
   screen::locate(s, 24, 21);
@@ -51,7 +50,7 @@ bool save_asked(App& app) {
   }
 }
 
-Go show_again(App& app) {
+Go show_again(Program& app) {
   if (!read_shown_again(app)) return Go::kAfterDelete;
   show_entry(app);
   return Go::kCommands;
@@ -59,19 +58,19 @@ Go show_again(App& app) {
 
 }  // namespace
 
-Go edit_entry(App& app, screen::EditorStart start) {
+Go edit_entry(Program& app, screen::EditorStart start) {
   if (read_only(app)) return Go::kCommands;
   if (!read_shown_again(app)) return Go::kAfterDelete;
   const store::RecordBuffer before = app.current;
   screen::clear_prompt_rows(app);
   for (int f = 1; f <= kKeyFields; ++f)
     app.entries.kept_key_fields[f] = text::trim_right(before.field[f]);
-  app.shell.mode_letter = mode::kCurrentEntry;
-  std::string key = screen::numbered_line_editor(app, start, store::kTitle, store::kLastDescription,
-                                                 entries::entry_form_lines(app));
+  std::string key = screen::numbered_line_editor(
+      app, start, store::kTitle, store::kLastDescription,
+      entries::entry_form_lines(app, {entries::FormMode::kCurrentEntry, app.current}));
   if (key == keys::kCtrlC || !save_asked(app)) return show_again(app);
 
-  entries::save_changed_entry(app);
+  entries::save_changed_entry(app, app.current);
   FoundItem& item = item_at_cursor(app.search);
   entry_left_its_place(app, item.entry, before.next);
   take_values(app.tables, app.search, item, app.current);
@@ -79,11 +78,11 @@ Go edit_entry(App& app, screen::EditorStart start) {
   return Go::kAfterEdit;
 }
 
-Go delete_entry(App& app) {
+Go delete_entry(Program& app) {
   if (read_only(app)) return Go::kCommands;
   if (!read_shown_again(app)) return Go::kAfterDelete;
   const store::RecordBuffer before = app.current;
-  entries::DeleteAnswer answer = entries::delete_question(app);
+  entries::DeleteAnswer answer = entries::delete_question(app, app.current);
   if (!answer.deleted) {
     // A record that could not be written left the error window on the screen.
     if (answer.key.empty()) show_entry(app);
@@ -97,7 +96,7 @@ Go delete_entry(App& app) {
   return Go::kAfterDelete;
 }
 
-Go toggle_hot_list(App& app) {
+Go toggle_hot_list(Program& app) {
   if (read_only(app)) return Go::kCommands;
   if (!read_shown_again(app)) return Go::kAfterDelete;
   screen::Screen& s = app.screen;
@@ -115,7 +114,7 @@ Go toggle_hot_list(App& app) {
     s.fg = fg;
     s.bg = bg;
   }
-  entries::write_back(app);
+  entries::write_back(app, app.current);
   return Go::kCommands;
 }
 

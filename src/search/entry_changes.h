@@ -7,13 +7,13 @@
 #include "screen/line_editor.h"
 #include "search/view_step.h"
 
-struct App;
-
 namespace search {
 
+struct Program;
+
 // E (line numbers only) and Z (every line from line 2 first).
-Go edit_entry(App& app, screen::EditorStart start);
-Go delete_entry(App& app);
-Go toggle_hot_list(App& app);
+Go edit_entry(Program& app, screen::EditorStart start);
+Go delete_entry(Program& app);
+Go toggle_hot_list(Program& app);
 
 }  // namespace search

@@ -1,10 +1,13 @@
-#include "search/entry_changes.h"
-
 #include <gtest/gtest.h>
 
+#include "search/entry_changes.h"
+#include "search/program.h"
 #include "search/search_testing.h"
 #include "store/chain_cache.h"
 #include "store/fault_sweep_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace {
 
@@ -41,7 +44,7 @@ std::string second_entry(const TestProgram& p, int field) {
 void films(TestProgram& p, const std::array<int, 7>& index_on) {
   using F = store_testing::Fields;
   store_testing::create_video_file(p, "FILMS", index_on, "A:");
-  p.app.upward.index_menu = search_testing::index_menu_by_key;
+  p.app.upward.index_menu = [&app = p.app](bool) { return search_testing::index_menu_by_key(app); };
   for (const F& f : {F{"ALIEN", "1979", "SCOTT, RIDLEY", "4", "", "WEAVER, SIGOURNEY"},
                      F{"BLADE RUNNER", "1982", "SCOTT, RIDLEY", "3", "FORD, HARRISON", ""},
                      F{"BRAZIL", "1985", "GILLIAM, TERRY", "3", "PRYCE, JONATHAN", ""},
@@ -76,14 +79,15 @@ TEST(EntryChangesFaults, EveryCallOfAChangeFromTheEntryViewAndTheListView) {
   };
   for (const SweptChange& c : swept) {
     SCOPED_TRACE(c.what);
-    store_testing::SweptOperation op;
+    store_testing::SweptOperation<TestProgram> op;
     op.prepare = [&c](TestProgram& p) { films(p, c.index_on); };
     op.operate = [&c, &to_second](TestProgram& p) {
       // The Entry view shows the first entry found, F the next; the List view's cursor goes
       // down to the second line.
       Keys keys = to_second + Keys{c.view == search::View::kEntry ? "F" : keys::kDown} + c.keys;
       store_testing::stage_keys(p, keys);
-      p.run([&c](App& app) { search::run_search(app, search::Kind::kByFields, c.view); });
+      p.run(
+          [&c](search::Program& app) { search::run_search(app, search::Kind::kByFields, c.view); });
     };
     {
       // The clean run makes the change: the sweep is of the change, not of a search alone.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/app.h"
 #include "entries/mark_entry.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
@@ -10,6 +9,7 @@
 #include "search/browse.h"
 #include "search/entry_changes.h"
 #include "search/found_list.h"
+#include "search/program.h"
 #include "search/walk.h"
 #include "store/file_access.h"
 #include "text/text.h"
@@ -17,7 +17,7 @@
 namespace search {
 namespace {
 
-using Action = Go (*)(App&, Go here);
+using Action = Go (*)(Program&, Go here);
 
 struct Command {
   const char* key;
@@ -32,47 +32,47 @@ struct Prompt {
 
 // The biographies may have asked for the program disk: the video file is opened again before
 // the entry comes back, and given up when it cannot be.
-Go biographies(App& app, Go here) {
+Go biographies(Program& app, Go here) {
   if (!app.upward.show_biographies) {
     screen::beep(app);
     return here;
   }
-  app.upward.show_biographies(app, app.current);
+  app.upward.show_biographies(app.current);
   if (store::reopen_set(app) != 0) return Go::kMainMenu;
   show_entry(app);
   return here;
 }
 // The single-entry print comes through the call the shell fills in; without it P beeps.
-Go print_entry(App& app, Go here) {
+Go print_entry(Program& app, Go here) {
   if (!app.upward.print_entry) {
     screen::beep(app);
     return here;
   }
-  app.upward.print_entry(app, app.current, layout_field(app.tables, app.search));
+  app.upward.print_entry(app.current, layout_field(app.tables, app.search));
   return here;
 }
-Go edit_lines(App& app, Go) {
+Go edit_lines(Program& app, Go) {
   return edit_entry(app, screen::EditorStart::kLineNumbersOnly);
 }
-Go edit_all(App& app, Go) {
+Go edit_all(Program& app, Go) {
   return edit_entry(app, screen::EditorStart::kWalkFromLine2);
 }
-Go remove(App& app, Go) {
+Go remove(Program& app, Go) {
   return delete_entry(app);
 }
-Go hot_list(App& app, Go) {
+Go hot_list(Program& app, Go) {
   return toggle_hot_list(app);
 }
-Go mark(App& app, Go here) {
+Go mark(Program& app, Go here) {
   entries::mark_entry(app);
   return here;
 }
-Go on(App& app, Go) {
+Go on(Program& app, Go) {
   return forward(app);
 }
 // Back, but not from the first item: the commands again, after a beep where an entry is on
 // view, on a cleared screen where none is.
-Go back_from(App& app, Go here) {
+Go back_from(Program& app, Go here) {
   if (app.search.cursor > 1) return back(app);
   if (here == Go::kAfterDelete) {
     clear_view(app);
@@ -81,14 +81,14 @@ Go back_from(App& app, Go here) {
   }
   return here;
 }
-Go change(App& app, Go) {
+Go change(Program& app, Go) {
   screen::clear_prompt_rows(app);
   return Go::kChangeSearch;
 }
-Go leave(App&, Go) {
+Go leave(Program&, Go) {
   return Go::kMainMenu;
 }
-Go to_list(App&, Go) {
+Go to_list(Program&, Go) {
   return Go::kListView;
 }
 
@@ -107,7 +107,7 @@ const Command kAfterDeleteCommands[] = {
     {"\x1b", leave},
 };
 
-Prompt entry_prompt(const App& app) {
+Prompt entry_prompt(const Program& app) {
   const bool hot = text::trim_right(app.current.field[store::kHotList]) == "Y";
   return {5,
           std::string("(E)dit, (D)elete, (P)rint, (M)ark, B(I)ography, ") +
@@ -115,7 +115,7 @@ Prompt entry_prompt(const App& app) {
           "(L)ist view, (B)ack, (F)orward, (C)hange search, <Esc> to main menu: "};
 }
 
-std::string ask(App& app, const Prompt& p) {
+std::string ask(Program& app, const Prompt& p) {
   screen::Screen& s = app.screen;
   screen::clear_prompt_rows(app);
   screen::set_colour_role(s, screen::Role::kOrdinary);
@@ -128,18 +128,18 @@ std::string ask(App& app, const Prompt& p) {
 }
 
 template <std::size_t N>
-Go dispatch(App& app, const Command (&commands)[N], const std::string& key, Go here) {
+Go dispatch(Program& app, const Command (&commands)[N], const std::string& key, Go here) {
   for (const Command& c : commands)
     if (key == c.key) return c.act(app, here);
   screen::beep(app);
   return here;
 }
 
-Go entry_commands(App& app) {
+Go entry_commands(Program& app) {
   return dispatch(app, kEntryCommands, ask(app, entry_prompt(app)), Go::kCommands);
 }
 
-Go after_edit_commands(App& app) {
+Go after_edit_commands(Program& app) {
   std::string key = ask(
       app, {21, "(P)rint, (M)ark, (B)ack, (F)orward,", "(C)hange Search, <Esc> to main menu: "});
   screen::locate(app.screen, 23, 1);
@@ -147,13 +147,13 @@ Go after_edit_commands(App& app) {
   return dispatch(app, kAfterEditCommands, key, Go::kAfterEdit);
 }
 
-Go after_delete_commands(App& app) {
+Go after_delete_commands(Program& app) {
   return dispatch(app, kAfterDeleteCommands,
                   ask(app, {17, "(B)ack, (F)orward, (C)hange search,", "<Esc> to main menu: "}),
                   Go::kAfterDelete);
 }
 
-Go end_of_search(App& app) {
+Go end_of_search(Program& app) {
   State& st = app.search;
   st.complete = true;
   if (st.found.empty()) return nothing_found(app);
@@ -177,9 +177,11 @@ Go end_of_search(App& app) {
   }
 }
 
-Go walk_step(App& app) {
-  switch (walk_on(app)) {
+Go walk_step(Program& app) {
+  WalkStop stop = walk_on(app);
+  switch (stop.end) {
     case WalkEnd::kMatch:
+      app.current = std::move(stop.entry);
       show_entry(app);
       return Go::kCommands;
     case WalkEnd::kEscape:
@@ -196,7 +198,7 @@ Go walk_step(App& app) {
 
 }  // namespace
 
-Leave entry_view(App& app, Go start) {
+Leave entry_view(Program& app, Go start) {
   for (Go g = start;;) {
     switch (g) {
       case Go::kWalk:

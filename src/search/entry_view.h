@@ -5,12 +5,12 @@
 
 #include "search/view_step.h"
 
-struct App;
-
 namespace search {
+
+struct Program;
 
 // Runs from the start of the walk set up by the kind's criteria, or (kCommands) with the
 // commands for the entry the List view put on the screen.
-Leave entry_view(App& app, Go start = Go::kWalk);
+Leave entry_view(Program& app, Go start = Go::kWalk);
 
 }  // namespace search

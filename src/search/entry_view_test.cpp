@@ -5,11 +5,15 @@
 #include <cstdio>
 
 #include "entries/list_line.h"
+#include "search/program.h"
 #include "search/search_testing.h"
 #include "store/file_check_testing.h"
 #include "store/index_slots.h"
 #include "store/record_layout.h"
+#include "store/test_program.h"
 #include "text/text.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace {
 
@@ -133,7 +137,7 @@ TEST(EntryView, EscWhileWalking) {
 struct BiographiesSeen {
   static inline std::vector<std::string> titles;
   static inline TestProgram* failing_open = nullptr;  // its opens fail once the biographies ran
-  static void show(App& app, const store::RecordBuffer& r) {
+  static void show(search::Program& app, const store::RecordBuffer& r) {
     titles.push_back(text::trim_right(r.field[store::kTitle]));
     screen::clear_screen(app.screen);  // the viewer's own screen
     if (failing_open) failing_open->faults.fail_always(platform::FaultyFiles::kOpen, 2);
@@ -147,7 +151,9 @@ TEST(EntryView, BiographiesThenTheFileOpenedAgain) {
   EXPECT_EQ(s.p.terminal.beeps, beeps + 1);
 
   BiographiesSeen::titles.clear();
-  s.p.app.upward.show_biographies = BiographiesSeen::show;
+  s.p.app.upward.show_biographies = [&app = s.p.app](const store::RecordBuffer& r) {
+    BiographiesSeen::show(app, r);
+  };
   beeps = s.p.terminal.beeps;
   HeadlessRun run = s.search(kEveryEntry + Keys{"F", "I"});
   EXPECT_TRUE(run.script_ended);
@@ -313,7 +319,7 @@ namespace {
 struct Printed {
   static inline std::vector<std::string> titles;
   static inline int list_field = 0;
-  static void print(App&, const store::RecordBuffer& entry, int list_field) {
+  static void print(const store::RecordBuffer& entry, int list_field) {
     titles.push_back(text::trim_right(entry.field[store::kTitle]));
     Printed::list_field = list_field;
   }

@@ -3,8 +3,8 @@
 // in, its Star Rating and its list line built once, so that the views never read the entries
 // again to show them.
 
-#include "app/search_state.h"
 #include "app/tables.h"
+#include "search/search_state.h"
 
 namespace search {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
 #include "screen/prompts.h"
+#include "search/program.h"
 #include "search/walk.h"
 #include "store/record_layout.h"
 #include "store/title_key.h"
@@ -30,7 +30,7 @@ std::string key_of(int index, std::string value) {
   return index == 1 ? store::title_key(value) : value;
 }
 
-void draw_window(App& app, int index, const std::array<std::string, 2>& values) {
+void draw_window(Program& app, int index, const std::array<std::string, 2>& values) {
   screen::Screen& s = app.screen;
   const std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::framed_panel(s, ordinary, 2, ordinary, 0, kTop, kLeft, kBottom, kRight);
@@ -50,13 +50,13 @@ void draw_window(App& app, int index, const std::array<std::string, 2>& values) 
   screen::direct_write(s, values[1], 0, kStopRow, kValueColumn);
 }
 
-void erase_window(App& app) {
+void erase_window(Program& app) {
   const std::uint8_t ordinary = screen::role_attribute(app.screen, screen::Role::kOrdinary);
   for (int row = kTop; row <= kBottom; ++row)
     screen::coloured_write(app.screen, std::string(kWidth, ' '), 0, row, kLeft, ordinary);
 }
 
-bool index_off_message(App& app, int index) {
+bool index_off_message(Program& app, int index) {
   if (app.file.index_on[index]) return false;
   screen::message_and_key(app, {"The " + app.tables.order_names[index] + " index",
                                 "is not used in this", "data file.", "Press any key: "});
@@ -65,7 +65,7 @@ bool index_off_message(App& app, int index) {
 
 // Start and Stop edited in the window until Esc gives a range that runs forward; false for
 // Ctrl-C, which takes the window away.
-bool edit_range(App& app, int index, store::SlotRange& range) {
+bool edit_range(Program& app, int index, store::SlotRange& range) {
   std::array<std::string, 2> values = index == kYearIndex
                                           ? std::array<std::string, 2>{"1900", "2000"}
                                           : std::array<std::string, 2>{"A", "ZZ"};
@@ -99,7 +99,7 @@ bool edit_range(App& app, int index, store::SlotRange& range) {
   }
 }
 
-bool range_holds_an_entry(const App& app, store::SlotRange range) {
+bool range_holds_an_entry(const Program& app, store::SlotRange range) {
   for (int slot = range.first; slot <= range.last; ++slot)
     if (app.file.slots[static_cast<std::size_t>(slot)] != 0) return true;
   return false;
@@ -119,11 +119,12 @@ store::SlotRange index_range(int index, const std::string& start, const std::str
   return r;
 }
 
-bool start_index_search(App& app) {
+bool start_index_search(Program& app) {
   if (!app.upward.index_menu) return false;
   for (;;) {
     app.search.criteria = Criteria{};  // every candidate is a match, whatever it holds
-    int index = app.upward.index_menu(app);
+    int index = app.upward.index_menu(app.search.menu_screen_gone);
+    app.search.menu_screen_gone = false;
     if (index < 1 || index > kYearIndex) return false;
     if (index_off_message(app, index)) continue;
     store::SlotRange range;
@@ -132,7 +133,7 @@ bool start_index_search(App& app) {
     screen::clear_screen(app.screen);
     if (!range_holds_an_entry(app, range)) {
       screen::beep(app);
-      app.shell.screen_frame_drawn = false;  // the INDEX menu comes back on a screen of its own
+      app.search.menu_screen_gone = true;  // the INDEX menu comes back on a screen of its own
       continue;
     }
     start_index_walk(app, index, range);

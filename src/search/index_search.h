@@ -6,9 +6,9 @@
 
 #include "store/index_slots.h"
 
-struct App;
-
 namespace search {
+
+struct Program;
 
 // The slots from Start to Stop in index 1..5: an empty Start is the region's first slot, an
 // empty Stop its last; a Stop of one letter takes in all of its letter. Any text gives slots
@@ -17,6 +17,6 @@ store::SlotRange index_range(int index, const std::string& start, const std::str
 
 // The INDEX menu, the range window and the start of the walk; false when the user went back to
 // the SEARCH menu.
-bool start_index_search(App& app);
+bool start_index_search(Program& app);
 
 }  // namespace search

@@ -112,4 +112,23 @@ TEST(IndexSearch, RangesThatListNothing) {
   EXPECT_TRUE(s.p.app.search.found.empty());
 }
 
+// The INDEX menu is told when the screen under it is no longer the menu screen it was chosen
+// on, so that it draws that screen anew: after a range without entries, and when the criteria
+// are asked again after the matches; not the first time, nor after a window it drew over it.
+TEST(IndexSearch, TheIndexMenuIsToldWhenTheScreenUnderItIsGone) {
+  Alphabet s;
+  std::vector<bool> told;
+  s.p.app.upward.index_menu = [&s, &told](bool on_own_screen) {
+    told.push_back(on_own_screen);
+    return search_testing::index_menu_by_key(s.p.app);
+  };
+  // "X" to the end holds nothing; Ctrl-C in the range window; the whole index, then (C)hange
+  // search and Esc at the INDEX menu.
+  EXPECT_FALSE(s.search(Kind::kIndex, View::kList,
+                        Keys{"1", Bs, "X", Esc, "1", keys::kCtrlC, "1", Esc, "C", Esc})
+                   .script_ended);
+  EXPECT_EQ(told, (std::vector<bool>{false, true, false, true}));
+  EXPECT_EQ(s.end, search::SearchEnd::kSearchMenu);
+}
+
 }  // namespace

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "app/app.h"
 #include "entries/list_line.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
+#include "search/program.h"
 #include "store/drive_question.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
@@ -31,7 +31,7 @@ struct ScannedFile {
   int handle = store::kClosed;
 };
 
-void show_heading(App& app) {
+void show_heading(Program& app) {
   screen::Screen& s = app.screen;
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
@@ -42,7 +42,7 @@ void show_heading(App& app) {
 enum class Read { kDone, kDoneAfterWindow, kGivenUp };
 
 // Record n of the scanned file into b, through the error window.
-Read read_scanned_record(App& app, const ScannedFile& f, int n, store::RecordBuffer& b) {
+Read read_scanned_record(Program& app, const ScannedFile& f, int n, store::RecordBuffer& b) {
   const std::int64_t at = store::record_offset(n);
   bool window = false;
   int status = store::with_retry(app, "read", f.path, [&] {
@@ -59,7 +59,7 @@ Read read_scanned_record(App& app, const ScannedFile& f, int n, store::RecordBuf
 // The list lines of the entries in use, until the first record that is no entry (the end of
 // the file reads as blanks), the highest entry number, a read given up or Esc. After the error
 // window the scan goes on under its heading on a fresh screen.
-void scan_entries(App& app, const ScannedFile& f) {
+void scan_entries(Program& app, const ScannedFile& f) {
   screen::Screen& s = app.screen;
   screen::set_scroll_area(s, kFirstScrollRow, kLastScrollRow);
   screen::locate(s, kHeadingRow, 1);
@@ -82,7 +82,7 @@ void scan_entries(App& app, const ScannedFile& f) {
 }
 
 // Opens the picked file and scans it when the user starts; the file is closed afterwards.
-void scan_file(App& app, const std::string& prefix, const std::string& stem) {
+void scan_file(Program& app, const std::string& prefix, const std::string& stem) {
   store::VideoFile names;
   store::name_file_set(names, prefix, stem);
   ScannedFile f{store::entry_file_path(names)};
@@ -103,7 +103,7 @@ void scan_file(App& app, const std::string& prefix, const std::string& stem) {
 }
 
 // After a scan: whether to scan another file of the same disk.
-bool another_file(App& app, const std::string& prefix) {
+bool another_file(Program& app, const std::string& prefix) {
   screen::Screen& s = app.screen;
   std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::set_scroll_area(s, 1, screen::kRows);
@@ -115,14 +115,14 @@ bool another_file(App& app, const std::string& prefix) {
 
 }  // namespace
 
-void instant_scan(App& app) {
+void instant_scan(Program& app) {
   const bool was_selected = app.file.selected();
   if (was_selected) store::close_set(app);
 
-  store::DriveAnswer drive = store::ask_for_drive(app);
+  store::DriveAnswer drive = store::ask_for_drive(app, store::kVideoFiles);
   if (!drive.cancelled) {
     for (;;) {
-      std::string stem = store::pick_file(app, drive.prefix);
+      std::string stem = store::pick_file(app, drive.prefix, store::kVideoFiles);
       if (stem.empty()) break;
       scan_file(app, drive.prefix, stem);
       if (!another_file(app, drive.prefix)) break;

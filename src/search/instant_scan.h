@@ -5,10 +5,10 @@
 // selected file's tables, counters and cache stay as they were; its files are closed while the
 // scan runs and opened again afterwards, and a file that cannot be opened again is given up.
 
-struct App;
-
 namespace search {
 
-void instant_scan(App& app);
+struct Program;
+
+void instant_scan(Program& app);
 
 }  // namespace search

@@ -6,10 +6,15 @@
 #include <sstream>
 
 #include "entries/list_line.h"
+#include "entries/mark_entry.h"
+#include "search/program.h"
 #include "search/search_testing.h"
-#include "store/file_access.h"
 #include "store/fault_sweep_testing.h"
+#include "store/file_access.h"
 #include "store/file_check_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace fs = std::filesystem;
 
@@ -46,7 +51,7 @@ void make_two_files(TestProgram& p, int count, const std::vector<int>& deleted =
 const Keys kPickOther = {"B", R, R};
 
 HeadlessRun scan(TestProgram& p, const Keys& after_pick) {
-  return p.run([](App& app) { search::instant_scan(app); }, kPickOther + after_pick);
+  return p.run([](search::Program& app) { search::instant_scan(app); }, kPickOther + after_pick);
 }
 
 struct TwoFiles {
@@ -70,7 +75,7 @@ struct TwoFiles {
 
 // What the selected file holds in memory: its names, counters, slots, free-entry list, chain
 // cache and the record buffer, as one text.
-std::string selected_state(const App& app) {
+std::string selected_state(const search::Program& app) {
   const store::VideoFile& f = app.file;
   std::ostringstream out;
   out << f.prefix << '|' << f.entry_file_name << '|' << f.title << '|' << f.entry_count << '|'
@@ -100,10 +105,11 @@ TEST(InstantScan, ScansAnotherFileAndLeavesTheSelectedOneAsItWas) {
 
   HeadlessRun run = t.scan({R, "N"});
   EXPECT_FALSE(run.script_ended) << t.p.dump();
-  EXPECT_TRUE(run.showed(25, "Press <Return> to start, <Ctrl> <Num Lock> to pause, <Esc> to cancel: ",
-                         1));
-  EXPECT_EQ(t.p.row(1), "  " + entries::column_heading_line(store::kTitle) +
-                            std::string(78 - entries::column_heading_line(store::kTitle).size(), ' '));
+  EXPECT_TRUE(
+      run.showed(25, "Press <Return> to start, <Ctrl> <Num Lock> to pause, <Esc> to cancel: ", 1));
+  EXPECT_EQ(t.p.row(1),
+            "  " + entries::column_heading_line(store::kTitle) +
+                std::string(78 - entries::column_heading_line(store::kTitle).size(), ' '));
   EXPECT_EQ(t.p.row(2), t.shown_line(1)) << t.p.dump();
   EXPECT_EQ(t.p.row(3), t.shown_line(3));
   EXPECT_EQ(t.p.row(4), std::string(80, ' '));
@@ -166,8 +172,9 @@ TEST(InstantScan, NothingToShow) {
       for (int row = 2; row <= 23; ++row)
         EXPECT_NE(screen_testing::text(f.frame(), row, 3, 12), "OTHER FILM") << c.what;
     // Y offered the file list again, which Esc left.
-    EXPECT_EQ(t.p.text(2, 1, 80).find("Select a video file -- <Esc> to cancel") != std::string::npos,
-              true)
+    EXPECT_EQ(
+        t.p.text(2, 1, 80).find("Select a video file -- <Esc> to cancel") != std::string::npos,
+        true)
         << c.what << t.p.dump();
     EXPECT_EQ(selected_state(t.p.app), before) << c.what;
     EXPECT_GT(t.p.app.file.entry_handle, 4) << c.what;
@@ -208,6 +215,8 @@ TEST(InstantScan, TheSelectionAfterwards) {
     TwoFiles t(1);
     t.p.app.entries.marks = {1};
     t.p.app.entries.number_of_marks = 1;
+    // The marks go with a file given up, as the shell has it.
+    t.p.app.upward.file_given_up = [&app = t.p.app] { entries::clear_marks(app); };
     // The disk with FILMS is gone while the question is asked.
     bool failed = false;
     t.p.terminal.on_show = [&](const platform::FakeTerminal& shown) {
@@ -221,8 +230,8 @@ TEST(InstantScan, TheSelectionAfterwards) {
     const bool kept = answer == R;
     EXPECT_EQ(t.p.app.file.selected(), kept) << answer;
     EXPECT_EQ(t.p.app.entries.number_of_marks, kept ? 1 : 0) << answer;
-    for (int handle : {t.p.app.file.entry_handle, t.p.app.file.pointer_handle,
-                       t.p.app.file.available_handle})
+    for (int handle :
+         {t.p.app.file.entry_handle, t.p.app.file.pointer_handle, t.p.app.file.available_handle})
       EXPECT_EQ(handle > 4, kept) << answer;
   }
 }
@@ -230,7 +239,7 @@ TEST(InstantScan, TheSelectionAfterwards) {
 // Every open, read and close of a scan failing in turn: the selected file comes out of it
 // either selected with its files open, or given up with them closed.
 TEST(InstantScan, EveryFileCallFailingInTurn) {
-  store_testing::SweptOperation op;
+  store_testing::SweptOperation<TestProgram> op;
   op.prepare = [](TestProgram& p) { make_two_files(p, 3, {2}); };
   op.operate = [](TestProgram& p) { scan(p, {R, "N"}); };
   op.also = [](TestProgram& p, const store_testing::SweepRun&) {

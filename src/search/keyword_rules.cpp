@@ -1,7 +1,7 @@
 #include "search/keyword_rules.h"
 
+#include "search/criteria_match.h"
 #include "search/entry_text.h"
-#include "search/field_rules.h"
 #include "text/text.h"
 
 namespace search {

@@ -10,8 +10,8 @@
 // as a word's start. A Reject line is one text, "+" and all. A line of nothing but blanks counts
 // as empty: taken as typed it would occur in every entry, whose fields are padded with blanks.
 
-#include "app/search_state.h"
 #include "app/tables.h"
+#include "search/search_state.h"
 #include "store/record_view.h"
 
 namespace search {

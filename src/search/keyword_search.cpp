@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
@@ -10,6 +9,7 @@
 #include "screen/prompts.h"
 #include "search/by_fields.h"
 #include "search/keyword_rules.h"
+#include "search/program.h"
 #include "search/walk.h"
 #include "search/walk_start.h"
 #include "text/text.h"
@@ -32,7 +32,7 @@ void write_at(screen::Screen& s, int row, int col, const std::string& t) {
   screen::print(s, t);
 }
 
-void criteria_screen(App& app) {
+void criteria_screen(Program& app) {
   screen::Screen& s = app.screen;
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
@@ -52,7 +52,7 @@ void criteria_screen(App& app) {
 }
 
 // A line is typed as it comes, at most 50 characters.
-std::string keyword_line(App& app, int line) {
+std::string keyword_line(Program& app, int line) {
   screen::LineInput in;
   in.row = row_of(line);
   in.max_length = kLineLength;
@@ -71,7 +71,7 @@ bool all_blank(const Keywords& k) {
 
 }  // namespace
 
-bool start_free_form(App& app) {
+bool start_free_form(Program& app) {
   State& st = app.search;
   criteria_screen(app);
   st.keywords = Keywords{};

@@ -3,12 +3,12 @@
 // their own, the filter questions, and a walk over every entry in the order of the first index
 // that is ON, judged by the keyword rules.
 
-struct App;
-
 namespace search {
+
+struct Program;
 
 // The criteria screen, the filter questions and the start of the walk; false when the user
 // cancelled or left every line empty (then with a beep).
-bool start_free_form(App& app);
+bool start_free_form(Program& app);
 
 }  // namespace search

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/app.h"
 #include "entries/list_line.h"
 #include "platform/keys.h"
 #include "print/list_print.h"
@@ -14,6 +13,7 @@
 #include "screen/prompts.h"
 #include "search/browse.h"
 #include "search/found_list.h"
+#include "search/program.h"
 #include "search/star_sort.h"
 #include "search/walk.h"
 #include "store/entry_record.h"
@@ -25,7 +25,7 @@ constexpr int kHeadingRow = 4;
 constexpr int kTopRow = 5;  // the row of a page's first line
 constexpr int kAreaWidth = 78;
 
-std::string heading_title(const App& app) {
+std::string heading_title(const Program& app) {
   const State& st = app.search;
   const std::string& order = app.tables.order_names[st.walk.order];
   if (st.sorted) return "Sorted by Star Rating";
@@ -33,7 +33,7 @@ std::string heading_title(const App& app) {
   return "Searching in " + order + " order.";
 }
 
-void stop_line(App& app) {
+void stop_line(Program& app) {
   screen::Screen& s = app.screen;
   const std::uint8_t attr = screen::set_colour_role(s, screen::Role::kKeyHelp);
   screen::centre_on_screen(s, "Press <Esc> to stop the search", 24, attr);
@@ -52,7 +52,7 @@ enum class Step {
 
 class ListView {
  public:
-  explicit ListView(App& app) : app_(app), st_(app.search) {}
+  explicit ListView(Program& app) : app_(app), st_(app.search) {}
 
   Leave run(ListStart start) {
     Step step = start == ListStart::kWalk ? Step::kWalk : from_entry_view();
@@ -132,7 +132,7 @@ class ListView {
 
   Step walk_step() {
     const int first_before = st_.first_line;
-    switch (walk_on(app_)) {
+    switch (walk_on(app_).end) {
       case WalkEnd::kMatch:
         return add_line(first_before);
       case WalkEnd::kEscape:
@@ -279,12 +279,19 @@ class ListView {
     return Step::kChangeSearch;
   }
   Step leave() { return Step::kMainMenu; }
+  // Found items first..last on paper.
+  void print_lines(int first, int last) {
+    std::vector<std::string> lines;
+    last = std::min(last, count());
+    for (int n = std::max(first, 1); n <= last; ++n) lines.push_back(st_.found[n - 1].line);
+    print::print_list(app_, layout_field(app_.tables, st_), lines);
+  }
   Step print_page() {
-    print::print_list(app_, layout_field(app_.tables, st_), st_.first_line, last_);
+    print_lines(st_.first_line, last_);
     return Step::kKeys;
   }
   Step print_all() {
-    print::print_list(app_, layout_field(app_.tables, st_), 1, count());
+    print_lines(1, count());
     return Step::kKeys;
   }
 
@@ -311,14 +318,14 @@ class ListView {
     return beep();
   }
 
-  App& app_;
+  Program& app_;
   State& st_;
   int last_ = 0;  // the last found item on the page
 };
 
 }  // namespace
 
-void list_screen(App& app) {
+void list_screen(Program& app) {
   screen::Screen& s = app.screen;
   screen::show_cursor(s, false);
   screen::set_colour_role(s, screen::Role::kOrdinary);
@@ -333,7 +340,7 @@ void list_screen(App& app) {
   app.search.entry_on_screen = false;
 }
 
-Leave list_view(App& app, ListStart start) {
+Leave list_view(Program& app, ListStart start) {
   return ListView(app).run(start);
 }
 

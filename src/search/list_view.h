@@ -6,19 +6,19 @@
 
 #include "search/view_step.h"
 
-struct App;
-
 namespace search {
+
+struct Program;
 
 enum class ListStart {
   kWalk,           // the walk set up by the kind's criteria fills the first page
   kFromEntryView,  // the page of the entry the Entry view showed
 };
 
-Leave list_view(App& app, ListStart start);
+Leave list_view(Program& app, ListStart start);
 
 // The List view's screen without its lines: the frame, the heading saying how the search
 // stands, the line to stop the search with and the column heading of the search's layout.
-void list_screen(App& app);
+void list_screen(Program& app);
 
 }  // namespace search

@@ -5,9 +5,13 @@
 #include <cstdio>
 
 #include "print/single_entry_print.h"
+#include "search/program.h"
 #include "search/search_testing.h"
 #include "store/file_check_testing.h"
+#include "store/test_program.h"
 #include "text/text.h"
+
+using TestProgram = TestProgramOf<search::Program>;
 
 namespace {
 
@@ -254,7 +258,9 @@ TEST(ListView, ThePageAndTheEntryStandAgainAfterThePrinterErrorWindow) {
   EXPECT_EQ(page(s.p), (Page{"FILM 01", "FILM 03", "FILM 01"})) << s.p.dump();
   EXPECT_NE(s.p.row(25).find("(P)rint screen, Print (A)ll"), std::string::npos) << s.p.dump();
 
-  s.p.app.upward.print_entry = print::single_entry_print;
+  s.p.app.upward.print_entry = [&app = s.p.app](const store::RecordBuffer& entry, int field) {
+    print::single_entry_print(app, entry, field);
+  };
   s.p.printer.refusals = 1;
   run = s.search(Kind::kIndex, View::kList, kTitleIndex + Keys{R, "P", Esc});
   ASSERT_TRUE(run.showed(1, "The printer is not responding.", 1));

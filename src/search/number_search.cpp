@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
+#include "search/program.h"
 #include "search/walk.h"
 #include "store/entry_record.h"
 #include "text/text.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr int kTop = 19, kBottom = 22, kLeft = 3, kRight = 55;
 constexpr int kNumberRow = 21, kNumberColumn = 47;
 
-void draw_question(App& app) {
+void draw_question(Program& app) {
   screen::Screen& s = app.screen;
   const std::uint8_t attr = s.attribute();
   screen::framed_panel(s, attr, 2, attr, 0, kTop, kLeft, kBottom, kRight);
@@ -27,7 +27,7 @@ void draw_question(App& app) {
   screen::print(s, "Type the entry number or <Esc> to cancel:");
 }
 
-void erase_question(App& app) {
+void erase_question(Program& app) {
   screen::Screen& s = app.screen;
   for (int row = kTop; row <= kBottom; ++row)
     screen::coloured_write(s, std::string(kRight - kLeft + 1, ' '), 0, row, kLeft, s.attribute());
@@ -35,7 +35,7 @@ void erase_question(App& app) {
 
 }  // namespace
 
-bool start_number_search(App& app) {
+bool start_number_search(Program& app) {
   const int highest = app.file.highest_entry;
   draw_question(app);
   for (;;) {
@@ -54,11 +54,12 @@ bool start_number_search(App& app) {
       continue;
     }
     const int entry = static_cast<int>(n);
-    if (store::read_entry(app, entry, app.current) != 0) return false;
+    store::RecordBuffer read;
+    if (store::read_entry(app, entry, read) != 0) return false;
     start_number_walk(app, entry);
     // An entry not in use: the walk has nothing to find, and the view asks whether to type
     // another number.
-    if (app.current.status != 1) app.search.walk.at_end = true;
+    if (read.status != 1) app.search.walk.at_end = true;
     return true;
   }
 }

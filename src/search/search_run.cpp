@@ -1,19 +1,19 @@
 #include "search/search_run.h"
 
-#include "app/app.h"
 #include "search/by_fields.h"
 #include "search/entry_view.h"
 #include "search/index_search.h"
 #include "search/keyword_search.h"
 #include "search/list_view.h"
 #include "search/number_search.h"
+#include "search/program.h"
 #include "search/star_search.h"
 #include "store/read_ahead.h"
 
 namespace search {
 namespace {
 
-using Start = bool (*)(App&);
+using Start = bool (*)(Program&);
 
 // Each kind's criteria and walk start, in SEARCH menu order.
 const Start kStarts[] = {
@@ -36,7 +36,7 @@ void reset(State& st, Kind kind, View view) {
 
 // The matches in the view the search was started in, and in the other one as often as the user
 // turns to it.
-Leave show_matches(App& app) {
+Leave show_matches(Program& app) {
   Leave leave = app.search.view == View::kList ? list_view(app, ListStart::kWalk) : entry_view(app);
   for (;;) {
     switch (leave) {
@@ -52,22 +52,21 @@ Leave show_matches(App& app) {
   }
 }
 
-SearchEnd finish(App& app, SearchEnd end) {
+SearchEnd finish(Program& app, SearchEnd end) {
   store::stop_read_ahead(app);
-  app.shell.screen_frame_drawn = false;
   return end;
 }
 
 }  // namespace
 
-SearchEnd run_search(App& app, Kind kind, View view) {
-  for (;;) {
+SearchEnd run_search(Program& app, Kind kind, View view) {
+  for (bool again = false;; again = true) {
     reset(app.search, kind, view);
+    // Criteria asked again come on a screen of their own, the INDEX menu drawn anew there.
+    app.search.menu_screen_gone = again;
     if (!start_of(kind)(app)) return finish(app, SearchEnd::kSearchMenu);
     switch (show_matches(app)) {
       case Leave::kChangeSearch:
-        // The criteria come again on a screen of their own, the menus after them drawn anew.
-        app.shell.screen_frame_drawn = false;
         continue;
       case Leave::kSearchMenu:
         return finish(app, SearchEnd::kSearchMenu);

@@ -9,13 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
 #include "platform/script_keyboard.h"
 #include "screen/keyboard_input.h"
+#include "search/program.h"
 #include "search/search_run.h"
 #include "store/entry_record.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 
 namespace search_testing {
 
@@ -65,7 +66,7 @@ inline Keys criteria(const std::vector<std::pair<int, Keys>>& lines, const std::
 
 // Stands in for the shell's INDEX menu: the key "1".."5" chooses that index, any other key is
 // the menu's Esc.
-inline int index_menu_by_key(App& app) {
+inline int index_menu_by_key(search::Program& app) {
   const std::string key = screen::read_key(app);
   return key.size() == 1 && key[0] >= '1' && key[0] <= '5' ? key[0] - '0' : 6;
 }
@@ -73,7 +74,7 @@ inline int index_menu_by_key(App& app) {
 struct Searching {
   explicit Searching(const std::array<int, 7>& index_on = store_testing::kAllIndexesOn) {
     store_testing::create_video_file(p, "FILMS", index_on);
-    p.app.upward.index_menu = index_menu_by_key;
+    p.app.upward.index_menu = [&app = p.app](bool) { return index_menu_by_key(app); };
   }
 
   // Adds the film the way an addition does; fields beyond 1..6 are written afterwards.
@@ -90,13 +91,17 @@ struct Searching {
   // A search (by fields unless told) in the Entry view with the keys; see HeadlessRun.
   HeadlessRun search(const Keys& keys, search::Kind kind = search::Kind::kByFields) {
     return p.run(
-        [this, kind](App& app) { end = search::run_search(app, kind, search::View::kEntry); },
+        [this, kind](search::Program& app) {
+          end = search::run_search(app, kind, search::View::kEntry);
+        },
         keys);
   }
 
   // A search of any kind in the view with the keys.
   HeadlessRun search(search::Kind kind, search::View view, const Keys& keys) {
-    return p.run([this, kind, view](App& app) { end = search::run_search(app, kind, view); }, keys);
+    return p.run(
+        [this, kind, view](search::Program& app) { end = search::run_search(app, kind, view); },
+        keys);
   }
 
   // The entries a search by the criteria finds, walking on with F until its end.
@@ -131,7 +136,7 @@ struct Searching {
     return at == std::string::npos ? 0 : std::atoi(top.c_str() + at + 6);
   }
 
-  TestProgram p;
+  TestProgramOf<search::Program> p;
   search::SearchEnd end = search::SearchEnd::kSearchMenu;
 };
 

@@ -1,19 +1,18 @@
 #include "search/star_search.h"
 
 #include <string>
-#include <vector>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
 #include "screen/line_editor.h"
 #include "screen/prompts.h"
-#include "screen/window_service.h"
+#include "screen/saved_region.h"
 #include "search/by_fields.h"
-#include "search/field_rules.h"
+#include "search/criteria_match.h"
 #include "search/keyword_rules.h"
 #include "search/list_view.h"
+#include "search/program.h"
 #include "search/walk.h"
 #include "search/walk_start.h"
 #include "text/text.h"
@@ -27,33 +26,12 @@ constexpr int kNameLine = 1, kSexLine = 2;
 constexpr int kFirstLineRow = 16;
 constexpr int kTypingCol = 34;
 constexpr int kNameLength = 20;  // a lead's name
-constexpr int kSavedScreenBytes = 4096;
 
 struct Typed {
   std::string name, sex;
 };
 
-// A failure of the window service is shown with its number, and the search goes on after Return.
-void window_failure(App& app, const char* what, int result) {
-  screen::Screen& s = app.screen;
-  screen::print(s, what + text::number(result));
-  screen::show_cursor(s, true);
-  while (screen::read_key(app) != keys::kReturn) {
-  }
-}
-
-int window_request(App& app, std::vector<std::uint8_t>& buffer, int operation) {
-  screen::WindowRequest r;
-  r.buffer = &buffer;
-  r.operation = operation;
-  r.top = kTop;
-  r.left = kLeft;
-  r.bottom = kBottom;
-  r.right = kRight;
-  return screen::window_service(app.screen, r);
-}
-
-void draw_window(App& app) {
+void draw_window(Program& app) {
   screen::Screen& s = app.screen;
   const std::uint8_t current = s.attribute();
   screen::framed_panel(s, current, 2, current, 0, kTop, kLeft, kBottom, kRight);
@@ -83,7 +61,7 @@ void draw_window(App& app) {
 
 // A line of the window, in capitals. Return on an empty line, and a sex other than M or F, are
 // refused with a beep; Esc may leave a line empty (the search is then cancelled).
-std::string star_line(App& app, Typed& typed, int line) {
+std::string star_line(Program& app, Typed& typed, int line) {
   std::string& stored = line == kNameLine ? typed.name : typed.sex;
   for (;;) {
     screen::LineInput in;
@@ -115,7 +93,7 @@ std::string keyword_line(std::string name) {
   return name;
 }
 
-void take_name(App& app, const Typed& typed) {
+void take_name(Program& app, const Typed& typed) {
   State& st = app.search;
   const bool male = typed.sex == "M";
   const int lead = male ? store::kMaleLead : store::kFemaleLead;
@@ -129,18 +107,10 @@ void take_name(App& app, const Typed& typed) {
 
 }  // namespace
 
-bool start_star_search(App& app) {
+bool start_star_search(Program& app) {
   State& st = app.search;
   st.keywords = Keywords{};
-  std::vector<std::uint8_t> saved(kSavedScreenBytes);
-  screen::WindowRequest init;
-  init.buffer = &saved;
-  init.operation = screen::kWindowInit;
-  init.slot = 1;
-  init.style = kSavedScreenBytes;
-  screen::window_service(app.screen, init);
-  if (int result = window_request(app, saved, screen::kWindowSave); result != 0)
-    window_failure(app, "ERROR SAVING=", result);
+  const screen::SavedRegion covered = screen::save_region(app.screen, kTop, kLeft, kBottom, kRight);
   draw_window(app);
   st.criteria = Criteria{};
   Typed typed;
@@ -149,8 +119,7 @@ bool start_star_search(App& app) {
       {[&](int line) { return star_line(app, typed, line); }, nullptr});
   if (end == keys::kCtrlC || typed.name.empty() || typed.sex.empty()) {
     if (end != keys::kCtrlC) screen::beep(app);
-    if (int result = window_request(app, saved, screen::kWindowRestore); result != 0)
-      window_failure(app, "ERROR RESTORING=", result);
+    screen::restore_region(app.screen, covered);
     return false;
   }
   take_name(app, typed);
@@ -161,7 +130,13 @@ bool start_star_search(App& app) {
   return true;
 }
 
-bool second_pass(App& app) {
+void end_second_pass_heading(Program& app) {
+  const State& st = app.search;
+  if (st.walk.quiet || (st.kind_tag != "STARMM" && st.kind_tag != "STARFF")) return;
+  screen::screen_heading(app, "Search in Entry order completed.");
+}
+
+bool second_pass(Program& app) {
   State& st = app.search;
   if (st.kind_tag != "STARM" && st.kind_tag != "STARF") return false;
   screen::Screen& s = app.screen;

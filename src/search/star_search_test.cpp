@@ -117,6 +117,18 @@ TEST(StarSearch, AFirstPassThatFindsNothingAsksOnAnEmptyList) {
   s.p.expect_golden("search/star_search_empty_first_pass");
 }
 
+// A name found nowhere, in either pass: the question says nothing was found under a heading that
+// no longer says the search goes on.
+TEST(StarSearch, NothingFoundInTheSecondPassEndsItsHeading) {
+  for (search::View view : {search::View::kEntry, search::View::kList}) {
+    Catalogue s;
+    s.search(kStar, view, star("nobody, at all", "m") + Keys{"Y"});
+    EXPECT_EQ(s.p.text(24, 21, 51), "Entry not found. Do you wish to") << s.p.dump();
+    EXPECT_NE(s.p.row(2).find(" Search in Entry order completed. "), std::string::npos)
+        << s.p.dump();
+  }
+}
+
 // With the lead's index OFF the whole search looks for the name anywhere, in the order of the
 // first index that is ON, and no second pass is offered.
 TEST(StarSearch, WithTheLeadsIndexOffTheNameAnywhere) {
@@ -157,7 +169,7 @@ TEST(StarSearch, TheNameAsCriteria) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Catalogue s;
-    s.p.run([](App& app) { search::start_star_search(app); }, star(c.name, "f"));
+    s.p.run([](search::Program& app) { search::start_star_search(app); }, star(c.name, "f"));
     const search::State& st = s.p.app.search;
     std::string lead = c.name;
     text::upper_case(lead);
@@ -214,11 +226,11 @@ TEST(StarSearch, TheSecondPassFindsNoLeadAgainWhenTheListDroppedIt) {
     s.add({title, "", "", "", "Astaire, Fred", ""});
   }
   const int elsewhere = s.add({"Hosts", "", "Astaire, Fred", "", "Kelly, Gene", ""});
-  s.p.run([](App& app) { search::start_star_search(app); }, star("astaire", "m"));
+  s.p.run([](search::Program& app) { search::start_star_search(app); }, star("astaire", "m"));
   int matches = 0;
   s.p.run(
-      [&](App& app) {
-        while (search::walk_on(app) == search::WalkEnd::kMatch) ++matches;
+      [&](search::Program& app) {
+        while (search::walk_on(app).end == search::WalkEnd::kMatch) ++matches;
       },
       Keys{"Y"});
   EXPECT_EQ(matches, 503);

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/app.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
+#include "search/program.h"
 #include "text/text.h"
 
 namespace search {
@@ -23,7 +23,7 @@ void sort_by_star_rating(std::vector<FoundItem>& items) {
   });
 }
 
-void star_sort_command(App& app) {
+void star_sort_command(Program& app) {
   State& st = app.search;
   screen::screen_heading(app, heading_text("Sorting ... Please wait"));
   screen::present(app);

@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "app/search_state.h"
-
-struct App;
+#include "search/search_state.h"
 
 namespace search {
+
+struct Program;
 
 // Reorders the items by their Star Rating, by character code from the highest ("5") down to
 // a blank.
@@ -18,6 +18,6 @@ void sort_by_star_rating(std::vector<FoundItem>& items);
 
 // The List view's S once the search is complete: the heading says to wait, the list is sorted
 // and the sorted flag set, and the heading says so.
-void star_sort_command(App& app);
+void star_sort_command(Program& app);
 
 }  // namespace search

@@ -2,9 +2,9 @@
 // The steps of the views: after each command a view goes on with one of them, until the user
 // leaves the search, changes it or turns to the other view.
 
-struct App;
-
 namespace search {
+
+struct Program;
 
 enum class Go {
   kWalk,         // walk on to the next match

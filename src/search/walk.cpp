@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "platform/status.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
-#include "search/field_rules.h"
+#include "search/criteria_match.h"
 #include "search/found_list.h"
 #include "search/keyword_rules.h"
+#include "search/program.h"
 #include "search/star_search.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
@@ -47,7 +47,7 @@ long clock_ms(platform::Clock& clock) {
 // being filled) shows nothing new for every match.
 class Pace {
  public:
-  explicit Pace(App& app) : app_(app), shown_at_(app.search.walk.shown_at) { look(); }
+  explicit Pace(Program& app) : app_(app), shown_at_(app.search.walk.shown_at) { look(); }
   ~Pace() { app_.search.walk.shown_at = shown_at_; }
   void step() {
     if (++steps_ % kCandidatesPerClockLook == 0) look();
@@ -62,12 +62,12 @@ class Pace {
     shown_at_ = now;
   }
 
-  App& app_;
+  Program& app_;
   long shown_at_;
   long steps_ = 0;
 };
 
-void searching_lines(App& app) {
+void searching_lines(Program& app) {
   screen::Screen& s = app.screen;
   screen::clear_prompt_rows(app);
   screen::show_cursor(s, false);
@@ -80,7 +80,7 @@ void searching_lines(App& app) {
 
 // A damaged record or chain: the user is told as for a damaged record, and the walk ends as
 // after any entry it could not read.
-WalkEnd damaged(App& app) {
+WalkEnd damaged(Program& app) {
   store::error_window(app, status::kDamagedRecord, "read", store::entry_file_path(app.file));
   app.search.walk.at_end = true;
   return WalkEnd::kReadError;
@@ -90,7 +90,7 @@ enum class Step { kOn, kEnd, kDamaged };
 
 // Next candidate: the next link of the one read last, else the first entry of the next slot
 // of the range that holds one; in entry-number order the next number.
-Step next_candidate(App& app) {
+Step next_candidate(Program& app) {
   Walk& w = app.search.walk;
   if (!index_walk(w)) {
     if (++w.candidate > app.file.highest_entry) return Step::kEnd;
@@ -127,7 +127,7 @@ constexpr int kLookAhead = 8;
 
 // One step of the look ahead along the noted links and the slots; false at the end of the
 // range or where nothing is noted.
-bool step_ahead(const App& app, Walk& w) {
+bool step_ahead(const Program& app, Walk& w) {
   int n = w.ahead_steps == 0 ? w.next : store::noted_next(app, w.ahead);
   if (n < 0) return false;
   while (n == 0) {
@@ -141,7 +141,7 @@ bool step_ahead(const App& app, Walk& w) {
 }
 
 // Keeps the look ahead kLookAhead candidates in front of the one just read.
-void look_ahead(const App& app, Walk& w) {
+void look_ahead(const Program& app, Walk& w) {
   if (w.ahead_steps > 0) --w.ahead_steps;
   if (w.ahead_steps == 0 || w.ahead_slot < w.current_slot) {
     w.ahead_steps = 0;
@@ -154,7 +154,7 @@ void look_ahead(const App& app, Walk& w) {
     }
 }
 
-bool candidate_matches(App& app, const RecordView& r) {
+bool candidate_matches(Program& app, const RecordView& r) {
   State& st = app.search;
   // A walk in entry-number order without a test of its own takes every entry in use.
   if (!index_walk(st.walk) && st.kind_tag.empty()) return true;
@@ -164,7 +164,7 @@ bool candidate_matches(App& app, const RecordView& r) {
 
 // The walk reached the end of its order, or passed its criterion: it is over, unless a star
 // search goes on to look at every entry.
-bool ended(App& app) {
+bool ended(Program& app) {
   if (second_pass(app)) {
     if (!app.search.walk.quiet) searching_lines(app);
     return false;
@@ -173,14 +173,20 @@ bool ended(App& app) {
   return true;
 }
 
-void take_match(App& app, const RecordView& r) {
+WalkStop take_match(Program& app, const RecordView& r) {
   Walk& w = app.search.walk;
-  store::split_record(r.bytes, app.current);
+  WalkStop match{WalkEnd::kMatch, {}};
+  store::split_record(r.bytes, match.entry);
   add_found_item(app.tables, app.search, w.candidate, index_walk(w) ? w.current_slot : 0,
-                 app.current);
+                 match.entry);
+  return match;
 }
 
-void start(App& app, int order) {
+WalkStop stop(WalkEnd end) {
+  return {end, {}};
+}
+
+void start(Program& app, int order) {
   Walk& w = app.search.walk;
   w = Walk{};
   w.order = order;
@@ -192,7 +198,7 @@ void start(App& app, int order) {
 
 }  // namespace
 
-void start_index_walk(App& app, int order, store::SlotRange slots) {
+void start_index_walk(Program& app, int order, store::SlotRange slots) {
   start(app, order);
   Walk& w = app.search.walk;
   const store::SlotRange region = store::index_region(order);
@@ -200,12 +206,12 @@ void start_index_walk(App& app, int order, store::SlotRange slots) {
   w.last_slot = std::clamp(slots.last, region.first, region.last);
 }
 
-void start_number_walk(App& app, int first) {
+void start_number_walk(Program& app, int first) {
   start(app, 0);
   app.search.walk.candidate = std::max(first, 1) - 1;
 }
 
-void entry_left_its_place(App& app, int n,
+void entry_left_its_place(Program& app, int n,
                           const std::array<int, store::kIndexes + 1>& next_before) {
   Walk& w = app.search.walk;
   if (!index_walk(w) || !store::is_entry_number(n)) return;
@@ -221,44 +227,43 @@ void entry_left_its_place(App& app, int n,
   }
 }
 
-WalkEnd walk_on(App& app) {
+WalkStop walk_on(Program& app) {
   State& st = app.search;
   Walk& w = st.walk;
   if (!w.quiet) searching_lines(app);
   Pace pace(app);
   for (;;) {
-    if (w.at_end) return WalkEnd::kEnd;
+    if (w.at_end) return stop(WalkEnd::kEnd);
     if (w.candidate_read) {
       Step step = next_candidate(app);
-      if (step == Step::kDamaged) return damaged(app);
+      if (step == Step::kDamaged) return stop(damaged(app));
       if (step == Step::kEnd) {
-        if (ended(app)) return WalkEnd::kEnd;
+        if (ended(app)) return stop(WalkEnd::kEnd);
         continue;
       }
     }
     pace.step();
     if (app.keyboard.read_key(0) == keys::kEsc) {
       screen::clear_prompt_rows(app);
-      return WalkEnd::kEscape;
+      return stop(WalkEnd::kEscape);
     }
     std::string_view bytes;
-    if (store::entry_bytes(app, w.candidate, bytes) != 0) return WalkEnd::kReadError;
+    if (store::entry_bytes(app, w.candidate, bytes) != 0) return stop(WalkEnd::kReadError);
     ++w.candidates;
     const RecordView r{bytes};
-    if (!r.is_entry()) return damaged(app);
+    if (!r.is_entry()) return stop(damaged(app));
     bool again = false;
-    if (index_walk(w) && pass(w, w.candidate, again) == Step::kDamaged) return damaged(app);
+    if (index_walk(w) && pass(w, w.candidate, again) == Step::kDamaged) return stop(damaged(app));
     if (index_walk(w)) w.next = r.next(w.order);
     w.candidate_read = true;
     if (index_walk(w)) look_ahead(app, w);
     if (r.deleted() || again || (second_look(st) && found_before(st, w.candidate))) continue;
     if (index_walk(w) && !keyword_tag(st.kind_tag) && passed_criterion(st.criteria, w.order, r)) {
-      if (ended(app)) return WalkEnd::kEnd;
+      if (ended(app)) return stop(WalkEnd::kEnd);
       continue;
     }
     if (!candidate_matches(app, r)) continue;
-    take_match(app, r);
-    return WalkEnd::kMatch;
+    return take_match(app, r);
   }
 }
 

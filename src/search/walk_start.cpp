@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/app.h"
+#include "search/program.h"
 
 namespace search {
 namespace {
@@ -27,7 +27,7 @@ store::SlotRange index_slots(const Criteria& c, int index) {
   return store::slot_range(index, criterion);
 }
 
-WalkStart fields_walk_start(const App& app, const Criteria& c) {
+WalkStart fields_walk_start(const Program& app, const Criteria& c) {
   for (int index : kPreferred)
     if (!criterion_of(c, index).empty() && app.file.index_on[index])
       return {index, index_slots(c, index)};

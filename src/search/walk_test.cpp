@@ -13,7 +13,7 @@ std::vector<int> walk_to_the_end(Searching& s) {
   std::vector<int> found;
   for (int guard = 0; guard < 100; ++guard) {
     search::WalkEnd end = search::WalkEnd::kEnd;
-    s.p.run([&](App& app) { end = search::walk_on(app); });
+    s.p.run([&](search::Program& app) { end = search::walk_on(app).end; });
     if (end != search::WalkEnd::kMatch) break;
     found.push_back(s.p.app.search.found.back().entry);
     EXPECT_EQ(s.p.app.current.field[store::kTitle].substr(0, 1), "T");

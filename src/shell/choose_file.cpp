@@ -1,6 +1,5 @@
 #include "shell/choose_file.h"
 
-#include "app/app.h"
 #include "info/topic_list.h"
 #include "maint/recover.h"
 #include "platform/keys.h"
@@ -8,6 +7,7 @@
 #include "screen/centre.h"
 #include "screen/message_box.h"
 #include "screen/prompts.h"
+#include "shell/app.h"
 #include "shell/create_file.h"
 #include "shell/writer_claim.h"
 #include "store/drive_question.h"
@@ -72,9 +72,7 @@ bool open_selected_file(App& app) {
     store::give_up_file(app);
     return false;
   }
-  app.shell.file_kind_word = "factstips";
   app.info.facts = info::read_topic_list(app, store::facts_file_path(f));
-  app.shell.file_kind_word = "printer setup";
   print::load(app);
   store::keep_printer_off_own_files(app);
   return true;
@@ -97,7 +95,6 @@ Chosen open_chosen(App& app, const std::string& prefix, const std::string& entry
   // open read-only leaves them to the program that writes it.
   const bool opened = open_selected_file(app);
   if (opened && !app.file.read_only) maint::offer_recovery(app);
-  app.shell.file_kind_word = "video";
   app.shell.screen_frame_drawn = false;
   return opened && app.file.selected() ? Chosen::kOpened : Chosen::kNotOpened;
 }
@@ -117,12 +114,12 @@ void choose_file(App& app, bool create) {
       return;
     }
     store::deselect_file(app);
-    app.shell.menu_drawn[shell::kAccessMenu] = false;
+    app.shell.menu_drawn[MenuId::kAccess] = false;
     app.shell.screen_frame_drawn = false;
 
-    store::DriveAnswer drive = store::ask_for_drive(app);
+    store::DriveAnswer drive = store::ask_for_drive(app, store::kVideoFiles);
     if (drive.cancelled) return;
-    std::string name = store::pick_file(app, drive.prefix);
+    std::string name = store::pick_file(app, drive.prefix, store::kVideoFiles);
     if (name.empty()) continue;
     if (open_chosen(app, drive.prefix, name + ".V") == Chosen::kAnotherWanted) continue;
     return;

@@ -1,5 +1,3 @@
-#include "shell/choose_file.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,9 +5,14 @@
 #include "maint/maint_testing.h"
 #include "maint/recover.h"
 #include "platform/keys.h"
+#include "shell/app.h"
+#include "shell/choose_file.h"
 #include "store/fault_sweep_testing.h"
 #include "store/selected_file.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<App>;
 
 namespace {
 
@@ -24,7 +27,7 @@ const std::pair<int, const char*> kWaiting[] = {{3, "CHINATOWN"}, {4, "DUNE"}};
 // (Opening the file itself only reads, and leaves the facts and the printer settings as they were,
 // without a word, when their files cannot be read.)
 TEST(ChooseFileFaults, EveryCallOfTheRecoverOfferedWhenAFileWithEntriesWaitingIsOpened) {
-  store_testing::SweptOperation opening;
+  store_testing::SweptOperation<TestProgram> opening;
   opening.prepare = [](TestProgram& p) {
     maint_testing::films(p, {"ALIEN", "BRAZIL"});
     for (const auto& [n, title] : kWaiting) maint_testing::write_waiting(p, n, title);

@@ -4,10 +4,13 @@
 
 #include <filesystem>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
+#include "shell/app.h"
 #include "store/file_access.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<App>;
 
 namespace {
 

@@ -28,7 +28,8 @@ bool one(const Operands& o) {
   return o.size() == 1;
 }
 bool export_operands(const Operands& o) {
-  return (o.size() == 2 || (o.size() == 4 && o[2] == "-o")) && (o[0] == "--csv" || o[0] == "--json");
+  return (o.size() == 2 || (o.size() == 4 && o[2] == "-o")) &&
+         (o[0] == "--csv" || o[0] == "--json");
 }
 bool import_operands(const Operands& o) {
   ImportOperands ignored;

@@ -10,11 +10,15 @@
 
 #include "platform/keys.h"
 #include "platform/link_targets_testing.h"
+#include "shell/app.h"
 #include "shell/command_program.h"
 #include "store/file_check_testing.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "store/writer_lock.h"
+
+using TestProgram = TestProgramOf<App>;
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <ostream>
 #include <string>
 
-#include "app/app.h"
 #include "platform/capture_printer.h"
 #include "platform/disk_files.h"
 #include "platform/system_clock.h"
+#include "shell/app.h"
 
 namespace shell {
 

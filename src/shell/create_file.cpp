@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "app/app.h"
-#include "app/mode_letters.h"
 #include "platform/keys.h"
 #include "print/printer_settings.h"
 #include "screen/centre.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
+#include "shell/app.h"
 #include "shell/choose_file.h"
 #include "shell/writer_claim.h"
 #include "store/drive_question.h"
@@ -50,9 +49,10 @@ bool create_question(App& app) {
   screen::Screen& s = app.screen;
   screen::locate(s, 23, 1);
   screen::clear_rows(app, 1);
-  screen::centre_on_screen(
-      s, "Press <Return> to create the " + app.shell.file_kind_word + " file, or <Esc> to cancel: ",
-      23, screen::set_colour_role(s, screen::Role::kPrompt));
+  screen::centre_on_screen(s,
+                           "Press <Return> to create the " + std::string(store::kVideoFiles.word) +
+                               " file, or <Esc> to cancel: ",
+                           23, screen::set_colour_role(s, screen::Role::kPrompt));
   screen::locate(s, 23, 71);
   screen::show_cursor(s, true);
   std::string key;
@@ -125,16 +125,15 @@ int create_file_set(App& app) {
 bool create_video_file(App& app) {
   if (store::close_set(app) != 0) return false;
   store::deselect_file(app);
-  app.shell.mode_letter = mode::kCreate;
-  app.shell.menu_drawn[shell::kAccessMenu] = false;
+  app.shell.menu_drawn[MenuId::kAccess] = false;
   app.shell.screen_frame_drawn = false;
 
-  store::DriveAnswer drive = store::ask_for_drive(app);
+  store::DriveAnswer drive = store::ask_for_drive(app, store::kVideoFiles);
   if (drive.cancelled) return false;
   store::VideoFile& f = app.file;
   f.prefix = drive.prefix;
   if (!continue_question(app, drive.prefix)) return false;
-  std::string title = store::name_new_file(app, f.prefix);
+  std::string title = store::name_new_file(app, f.prefix, store::kVideoFiles);
   if (title.empty()) return false;
   f.title = title;
   f.notice = {};

@@ -5,14 +5,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
+#include "shell/app.h"
 #include "shell/choose_file.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
 #include "store/new_file_name.h"
 #include "store/selected_file.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<App>;
 
 namespace {
 
@@ -109,7 +112,7 @@ TEST(CreateVideoFile, AFailureIsTriedAgainOrLeavesNoFile) {
 TEST(CreateVideoFileFaults, EveryCallOfACreationAndOfOneOverAnOldFile) {
   for (const bool over_old : {false, true}) {
     SCOPED_TRACE(over_old ? "over an old file" : "a new file");
-    store_testing::SweptOperation creation;
+    store_testing::SweptOperation<TestProgram> creation;
     creation.prepare = [over_old](TestProgram& p) {
       if (!over_old) return;
       store_testing::create_video_file(p);
@@ -153,7 +156,6 @@ TEST(CreateVideoFile, OtherKeyThanCAtTheContinueQuestionEndsIt) {
   p.keys({"A", keys::kReturn, "X"});
   shell::choose_file(p.app, true);
   EXPECT_FALSE(p.app.file.selected());
-  EXPECT_EQ(p.app.shell.mode_letter, "C");
   EXPECT_TRUE(std::filesystem::is_empty(p.folder));
 }
 

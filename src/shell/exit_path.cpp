@@ -1,9 +1,9 @@
 #include "shell/exit_path.h"
 
-#include "app/app.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
 #include "screen/prompts.h"
+#include "shell/app.h"
 #include "shell/choose_file.h"
 #include "store/file_access.h"
 #include "store/selected_file.h"

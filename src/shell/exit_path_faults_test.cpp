@@ -1,9 +1,12 @@
-#include "shell/exit_path.h"
-
 #include <gtest/gtest.h>
 
+#include "shell/app.h"
+#include "shell/exit_path.h"
 #include "store/fault_sweep_testing.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<App>;
 
 namespace {
 
@@ -11,7 +14,7 @@ namespace {
 // was written since it was opened is kept: every close fails in turn, and each failure is told
 // (see fault_sweep_testing.h for what every run must leave).
 TEST(ExitPathFaults, EveryCallOfLeavingTheProgram) {
-  store_testing::SweptOperation leaving;
+  store_testing::SweptOperation<TestProgram> leaving;
   leaving.prepare = [](TestProgram& p) {
     store_testing::create_video_file(p, "FILMS", store_testing::kAllIndexesOn, "A:");
     for (const char* title : {"ALIEN", "BRAZIL"})

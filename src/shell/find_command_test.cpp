@@ -9,13 +9,17 @@
 #include "search/keyword_rules.h"
 #include "search/walk.h"
 #include "search/walk_start.h"
+#include "shell/app.h"
 #include "shell/command_line.h"
 #include "store/entry_record.h"
 #include "store/file_check_testing.h"
 #include "store/read_ahead.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "text/text.h"
+
+using TestProgram = TestProgramOf<App>;
 
 namespace {
 
@@ -70,7 +74,7 @@ std::vector<int> free_form_found(App& app, const std::string& select) {
   app.search.kind_tag = "KEYWORD";
   app.search.keywords.lines[1] = select;
   search::prepare_keywords(app.search.keywords, search::PlusBlanks::kDropped);
-  while (search::walk_on(app) == search::WalkEnd::kMatch) {
+  while (search::walk_on(app).end == search::WalkEnd::kMatch) {
   }
   store::stop_read_ahead(app);
   std::vector<int> found;

@@ -269,7 +269,7 @@ int import_command(const ImportOperands& operands, std::ostream& out, std::ostre
   try {
     report = maint::import_csv(
         p.app, csv, told,
-        [&](App&) {
+        [&](search::Program&) {
           return there ? open_existing(p, named.stem, path, told)
                        : create(p, named.stem, path, told);
         },

@@ -1,14 +1,17 @@
-#include "shell/import_command.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "maint/csv_import.h"
+#include "shell/app.h"
 #include "shell/create_file.h"
+#include "shell/import_command.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_set.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<App>;
 
 namespace {
 
@@ -18,16 +21,17 @@ namespace {
 // fault_sweep_testing.h for what every run must leave; until the name file is written there is
 // no video file to look at.
 TEST(ImportCommandFaults, EveryCallOfAnImportIntoANewVideoFile) {
-  store_testing::SweptOperation importing;
+  store_testing::SweptOperation<TestProgram> importing;
   importing.prepare = [](TestProgram&) {};
   importing.operate = [](TestProgram& p) {
     std::ostringstream err;
     p.run([&](App& app) {
-      maint::import_csv(app, "Title,Year\nHeat,1995\nAlien,1979\nZelig,1983\n", err, [](App& a) {
-        a.file.title = "FILMS";
-        store::name_file_set(a.file, "", "FILMS");
-        return shell::make_video_file(a);
-      });
+      maint::import_csv(app, "Title,Year\nHeat,1995\nAlien,1979\nZelig,1983\n", err,
+                        [&app](search::Program&) {
+                          app.file.title = "FILMS";
+                          store::name_file_set(app.file, "", "FILMS");
+                          return shell::make_video_file(app);
+                        });
     });
   };
   importing.left_no_file = [](const TestProgram& p) {

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "app/app.h"
-#include "app/mode_letters.h"
 #include "entries/add_entries.h"
 #include "info/topic_screen.h"
 #include "maint/fix.h"
@@ -16,6 +14,7 @@
 #include "screen/message_box.h"
 #include "search/instant_scan.h"
 #include "search/search_run.h"
+#include "shell/app.h"
 #include "shell/choose_file.h"
 #include "shell/exit_path.h"
 #include "shell/menus.h"
@@ -26,6 +25,12 @@ namespace shell {
 namespace {
 
 using Action = void (*)(App&);
+
+// An operation of a floor below on the App, of which it takes the part its floor sees.
+template <auto operation>
+void on_app(App& app) {
+  operation(app);
+}
 
 void select_file(App& app) {
   shell::choose_file(app, false);
@@ -39,17 +44,16 @@ void instructions(App& app) {
   if (app.file.selected()) store::verify_data_disk(app);
 }
 
-// What each choice runs. An empty action is a choice whose work is not there yet: it does
-// nothing and its menu comes back.
-// Items 3, 5 and 7 of the Access menu are the loops and the exit path below.
+// What each choice of the Access menu runs. Items 3, 5 and 7 have none here: they are the loops
+// and the exit path below, which the Access menu loop runs itself.
 const Action kAccessActions[] = {
-    instructions,          // 1 instructions and product information, then the disk check
-    select_file,           // 2 select a video file
-    nullptr,               // 3 the Main menu loop
-    search::instant_scan,  // 4 instant scan of video files
-    nullptr,               // 5 the File maintenance loop
-    create_file,           // 6 create a new video file
-    nullptr,               // 7 the exit path
+    instructions,                  // 1 instructions and product information, then the disk check
+    select_file,                   // 2 select a video file
+    nullptr,                       // 3 the Main menu loop
+    on_app<search::instant_scan>,  // 4 instant scan of video files
+    nullptr,                       // 5 the File maintenance loop
+    create_file,                   // 6 create a new video file
+    nullptr,                       // 7 the exit path
 };
 
 // The SEARCH menu's choices: the kind of search and whether the VIEW menu comes first.
@@ -83,7 +87,10 @@ void search_menu(App& app) {
     const SearchChoice& c = kSearchChoices[choice - 1];
     search::View view = search::View::kList;
     if (c.asks_view && !choose_view(app, view)) continue;
-    if (search::run_search(app, c.kind, view) == search::SearchEnd::kMainMenu) return;
+    const search::SearchEnd end = search::run_search(app, c.kind, view);
+    // The search drew over the menu screen, which the SEARCH menu draws again.
+    app.shell.screen_frame_drawn = false;
+    if (end == search::SearchEnd::kMainMenu) return;
   }
 }
 
@@ -97,10 +104,10 @@ struct PrintChoice {
   bool leaves_menu_screen;
 };
 const PrintChoice kPrintChoices[] = {
-    {print_run::print_marked_entries, true},
-    {print_run::print_by_number, true},
-    {print_run::print_blank_forms, true},
-    {print_run::clear_marked_entries, false},
+    {on_app<print_run::print_marked_entries>, true},
+    {on_app<print_run::print_by_number>, true},
+    {on_app<print_run::print_blank_forms>, true},
+    {on_app<print_run::clear_marked_entries>, false},
 };
 
 // By index: the Search-from-Print menu chooses the search whose matches are printed.
@@ -135,10 +142,10 @@ struct Choice {
 };
 
 const Choice kMainActions[] = {
-    {search_menu, false},               // 1 search, edit, delete
-    {entries::add_entries, true},       // 2 add
-    {print_menu, false},                // 3 print
-    {info::supplementary_info, false},  // 4 supplementary information
+    {search_menu, false},                       // 1 search, edit, delete
+    {on_app<entries::add_entries>, true},       // 2 add
+    {print_menu, false},                        // 3 print
+    {on_app<info::supplementary_info>, false},  // 4 supplementary information
 };
 
 void import_backslash_text(App& app) {
@@ -149,20 +156,16 @@ void import_standard_text(App& app) {
 }
 
 const Choice kFileMaintenanceActions[] = {
-    {maint::recover_lost_data, true},  // 1 recover lost data
-    {maint::fix_damaged_file, true},   // 2 fix a damaged file
-    {maint::merge_video_file, true},   // 3 merge
-    {maint::export_text_file, false},  // 4 create a text file
-    {import_backslash_text, true},     // 5 import a backslash text file
-    {import_standard_text, true},      // 6 import a standard text file
+    {on_app<maint::recover_lost_data>, true},  // 1 recover lost data
+    {on_app<maint::fix_damaged_file>, true},   // 2 fix a damaged file
+    {on_app<maint::merge_video_file>, true},   // 3 merge
+    {on_app<maint::export_text_file>, false},  // 4 create a text file
+    {import_backslash_text, true},             // 5 import a backslash text file
+    {import_standard_text, true},              // 6 import a standard text file
 };
 
 // Choosing a video file, after the exit path's Y as after " Select a video file ".
 const Action kSelectFile = select_file;
-
-// The mode letter of each Main menu choice, Esc last.
-constexpr std::string_view kMainModes[] = {mode::kSearch, mode::kAdd, mode::kPrint,
-                                           mode::kSupplementary, mode::kBackToAccess};
 
 constexpr int kMainMenuItem = 3;
 constexpr int kFileMaintenanceItem = 5;
@@ -171,7 +174,6 @@ constexpr int kExitItem = 7;
 // Runs an operation; the screen it leaves is not the menu screen any more, so the menu it
 // returns to draws its whole screen again.
 void run(App& app, Action action) {
-  if (!action) return;
   action(app);
   app.shell.screen_frame_drawn = false;
 }
@@ -189,9 +191,8 @@ void must_select_message(App& app) {
 
 void access_menu_loop(App& app) {
   for (;;) {
-    app.shell.menu_drawn[kFileMaintMenu] = false;
-    app.shell.menu_drawn[kAccessMenu] = false;
-    app.shell.file_kind_word = "video";
+    app.shell.menu_drawn[MenuId::kFileMaintenance] = false;
+    app.shell.menu_drawn[MenuId::kAccess] = false;
     if (!app.file.selected()) {
       app.file.entry_count = 0;
       app.entries.number_of_marks = 0;
@@ -201,7 +202,6 @@ void access_menu_loop(App& app) {
       screen::beep(app);
       choice = run_menu(app, MenuId::kAccess, kExitItem);
     }
-    app.shell.file_list_extension = ".VNA";
     if ((choice == kMainMenuItem || choice == kFileMaintenanceItem) && !app.file.selected()) {
       must_select_message(app);
       continue;
@@ -225,9 +225,9 @@ void access_menu_loop(App& app) {
 
 void main_menu_loop(App& app) {
   while (app.file.selected()) {
-    for (Menu m : {kPrintMenu, kMainMenu, kIndexMenu, kSearchMenu}) app.shell.menu_drawn[m] = false;
+    for (MenuId m : {MenuId::kPrint, MenuId::kMain, MenuId::kIndex, MenuId::kSearch})
+      app.shell.menu_drawn[m] = false;
     int choice = run_menu(app, MenuId::kMain);
-    app.shell.mode_letter = kMainModes[choice - 1];
     if (choice > 4) return;
     run(app, kMainActions[choice - 1]);
   }

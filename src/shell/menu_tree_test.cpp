@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
 #include "platform/script_keyboard.h"
-#include "shell/upward_calls.h"
+#include "shell/app.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<App>;
 
 namespace {
 
@@ -47,7 +49,6 @@ TEST(AccessMenu, FirstScreen) {
   EXPECT_EQ(p.text(access_row(7), 4, 16), " Exit to DOS ");
   EXPECT_EQ(p.text(15, 64, 69), "STATUS");
   EXPECT_TRUE(p.app.shell.screen_frame_drawn);
-  EXPECT_EQ(p.app.shell.file_kind_word, "video");
 }
 
 TEST(AccessMenu, EscBeepsAndMovesTheBarToExit) {
@@ -120,9 +121,8 @@ TEST(ExitPath, YesGivesTheFileUpAndComesBack) {
       << p.dump();
 }
 
-TEST(MainMenu, ModeLettersAndTheStartingBar) {
-  const std::pair<int, char> cases[] = {{1, 'S'}, {2, 'A'}, {3, 'P'}, {4, 'X'}, {5, 'T'}};
-  for (auto [item, letter] : cases) {
+TEST(MainMenu, EachChoiceAndTheStartingBar) {
+  for (int item = 1; item <= 5; ++item) {
     SCOPED_TRACE(item);
     TestProgram p;
     select_file(p, 0);
@@ -134,12 +134,11 @@ TEST(MainMenu, ModeLettersAndTheStartingBar) {
       k.push_back(keys::kReturn);
     }
     run_until_keys_end(p, k);
-    EXPECT_EQ(p.app.shell.mode_letter, std::string(1, letter));
     if (item == 5) {
       // The Main box is gone where the Access box does not cover it again.
       for (int r = 7; r <= 14; ++r) EXPECT_EQ(p.text(r, 36, 39), "    ") << p.dump();
       EXPECT_EQ(p.attr(access_row(3), 4), role(3));
-    } else if (letter != 'A') {  // Add shows the entry form instead
+    } else if (item != 2) {  // Add shows the entry form instead
       EXPECT_EQ(p.text(8, 15, 38), " MAIN - <Esc> to Access ");
     }
   }
@@ -213,7 +212,6 @@ TEST(SearchMenu, LeadsThroughTheViewMenuToTheCriteria) {
     EXPECT_EQ(empty.text(6, 57, 76), "There are no entries") << empty.dump();
   }
   TestProgram p;
-  shell::fill_upward_calls(p.app);
   store_testing::create_video_file(p);
   store_testing::add_entry(p.app, {"JAWS", "1975", "", "", "", ""});
   // Main menu, Search, By fields, Esc back to SEARCH, By fields, List view.
@@ -241,7 +239,6 @@ TEST(SearchMenu, LeadsThroughTheViewMenuToTheCriteria) {
 // record window, and on Esc the SEARCH menu on a screen drawn afresh.
 TEST(SearchMenu, ADamagedRecordInTheListViewGoesBackToACleanSearchMenu) {
   TestProgram p;
-  shell::fill_upward_calls(p.app);
   store_testing::create_video_file(p);
   for (const char* title : {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"})
     store_testing::add_entry(p.app, {title, "1980", "", "", "", ""});

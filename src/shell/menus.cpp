@@ -3,8 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app.h"
 #include "screen/heading.h"
+#include "shell/app.h"
+#include "store/file_kind.h"
 #include "store/status_panel.h"
 
 namespace shell {
@@ -16,7 +17,7 @@ struct MenuSpec {
   screen::MenuPlace place;
   std::string_view title;
   std::vector<std::string_view> items;  // "@" stands for the file kind word
-  Menu flag;
+  MenuId flag;                          // the menu whose menu-drawn flag it uses
   Header header;
   // What Esc blanks: rows top..bottom (0: the box's own last row), columns left..right; none
   // for the Access menu, which is never erased.
@@ -29,26 +30,26 @@ const MenuSpec kMenus[] = {
      "ACCESS MENU",
      {" Instructions & product info. ", " Select a @ file ", " Main menu ",
       " Instant scan of @ files ", " File maintenance ", " Create a new @ file ", " Exit to DOS "},
-     kAccessMenu,
+     MenuId::kAccess,
      Header::kProduct,
      {}},
     {{7, 14, 26},
      " MAIN - <Esc> to Access ",
      {" Search/edit/delete ", " Add ", " Print ", " Supplementary info. "},
-     kMainMenu,
+     MenuId::kMain,
      Header::kShortTitle,
      {7, 14, 14, 39}},
     {{7, 20, 30},
      "FILE MAINT-<Esc> to Main",
      {" Recover lost data ", " Fix damaged file ", " Merge ", " Create a text file ",
       " Import a \\ text file ", " Import a std. text file "},
-     kFileMaintMenu,
+     MenuId::kFileMaintenance,
      Header::kTitle,
      {7, 16, 20, 49}},
     {{10, 20, 28},
      "SEARCH - <Esc> to Main",
      {" By fields ", " Star search ", " Free-form ", " Index ", " By number "},
-     kSearchMenu,
+     MenuId::kSearch,
      Header::kTitle,
      {10, 18, 20, 47}},
     {{9, 20, 28},
@@ -56,20 +57,20 @@ const MenuSpec kMenus[] = {
      {" By title ", " By director ", " By male lead ", " By female lead ", " By year ",
       " By category ", " Marked entries ", " By number ", " Blank evaluation forms ",
       " Clear marked entries "},
-     kPrintMenu,
+     MenuId::kPrint,
      Header::kTitle,
      {9, 0, 20, 47}},
     {{15, 28, 29},
      "SEARCH - <Esc> to Print",
      {" By fields ", " Star search ", " Free-form "},
-     kViewMenu,
+     MenuId::kView,
      Header::kTitle,
      {15, 0, 28, 56}},
-    {{13, 26, 28}, "INDEX - <Esc> to Main", {}, kIndexMenu, Header::kTitle, {13, 22, 26, 53}},
+    {{13, 26, 28}, "INDEX - <Esc> to Main", {}, MenuId::kIndex, Header::kTitle, {13, 22, 26, 53}},
     {{13, 28, 29},
      "VIEW - <Esc> back",
      {" Entry view ", " List view "},
-     kViewMenu,
+     MenuId::kView,
      Header::kTitle,
      {13, 0, 28, 56}},
 };
@@ -78,7 +79,7 @@ const MenuSpec& spec_of(MenuId menu) {
   return kMenus[static_cast<int>(menu)];
 }
 
-std::string with_word(std::string_view item, const std::string& word) {
+std::string with_word(std::string_view item, std::string_view word) {
   std::string out(item);
   if (auto at = out.find('@'); at != std::string::npos) out.replace(at, 1, word);
   return out;
@@ -95,7 +96,7 @@ screen::MenuTexts menu_texts(const App& app, MenuId menu) {
       texts.push_back(" " + app.tables.order_names[order] + " ");
     return texts;
   }
-  for (std::string_view item : m.items) texts.push_back(with_word(item, app.shell.file_kind_word));
+  for (std::string_view item : m.items) texts.push_back(with_word(item, store::kVideoFiles.word));
   return texts;
 }
 
@@ -129,7 +130,7 @@ int starting_item(const App& app, MenuId menu) {
   }
 }
 
-Menu drawn_flag(MenuId menu) {
+MenuId drawn_flag(MenuId menu) {
   return spec_of(menu).flag;
 }
 
@@ -145,9 +146,9 @@ void draw_menu_screen(App& app, MenuId menu) {
   screen::clear_screen(app.screen);
   screen::screen_frame(app);
   screen::screen_heading(app, header_text(app, menu));
-  store::status_panel(app);
+  store::status_panel(app, app.entries.number_of_marks);
   app.shell.screen_frame_drawn = true;
-  app.shell.menu_drawn.fill(false);
+  app.shell.menu_drawn.clear();
 }
 
 int run_menu(App& app, MenuId menu, int start_item) {

@@ -5,23 +5,12 @@
 
 #include <string>
 
-#include "app/shell_state.h"
 #include "screen/menu.h"
+#include "shell/shell_state.h"
 
 struct App;
 
 namespace shell {
-
-enum class MenuId {
-  kAccess,
-  kMain,
-  kFileMaintenance,
-  kSearch,
-  kPrint,
-  kSearchFromPrint,
-  kIndex,
-  kView
-};
 
 // Title and items as shown (the Access items name the file kind word, the Index items the
 // order names).
@@ -31,8 +20,9 @@ screen::MenuPlace menu_place(MenuId menu);
 std::string header_text(const App& app, MenuId menu);
 // Where the bar starts when the caller does not say.
 int starting_item(const App& app, MenuId menu);
-// The menu-drawn flag the menu uses (View and Search from Print share one).
-Menu drawn_flag(MenuId menu);
+// The menu whose menu-drawn flag the menu uses: its own, but Search from Print shares the View
+// menu's.
+MenuId drawn_flag(MenuId menu);
 // What Esc blanks of the menu's box; empty for the Access menu, which is never erased.
 screen::MenuArea erase_area(const App& app, MenuId menu);
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
+#include "shell/app.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<App>;
 
 namespace {
 
@@ -97,7 +100,7 @@ TEST(RunMenu, DrawsTheMenuScreenOnceAndThenOnlyTheBox) {
   p.keys({keys::kReturn});
   EXPECT_EQ(shell::run_menu(p.app, MenuId::kPrint), 9);  // no entries: Blank evaluation forms
   EXPECT_TRUE(p.app.shell.screen_frame_drawn);
-  EXPECT_TRUE(p.app.shell.menu_drawn[shell::kPrintMenu]);
+  EXPECT_TRUE(p.app.shell.menu_drawn[shell::MenuId::kPrint]);
   EXPECT_EQ(p.text(2, 31, 50), "Our Family Favorites");
   EXPECT_EQ(p.text(17, 60, 73), "File:  FILMS.V");
   EXPECT_EQ(p.text(9, 20, 20), "┌");
@@ -116,14 +119,14 @@ TEST(RunMenu, DrawsTheMenuScreenOnceAndThenOnlyTheBox) {
   // Esc erases the box and clears its flag.
   p.keys({keys::kEsc});
   EXPECT_EQ(shell::run_menu(p.app, MenuId::kPrint, 1), 11);
-  EXPECT_FALSE(p.app.shell.menu_drawn[shell::kPrintMenu]);
+  EXPECT_FALSE(p.app.shell.menu_drawn[shell::MenuId::kPrint]);
   for (int r = 9; r <= 22; ++r) EXPECT_EQ(p.text(r, 20, 47), std::string(28, ' ')) << r;
   EXPECT_EQ(p.text(23, 1, 1), "╚");
 }
 
 TEST(RunMenu, ANewMenuScreenDrawsTheBoxEvenIfItWasUp) {
   TestProgram p;
-  p.app.shell.menu_drawn[shell::kSearchMenu] = true;
+  p.app.shell.menu_drawn[shell::MenuId::kSearch] = true;
   p.keys({keys::kReturn});
   EXPECT_EQ(shell::run_menu(p.app, MenuId::kSearch), 1);
   EXPECT_EQ(p.text(10, 20, 20) + p.text(18, 47, 47), "┌┘");
@@ -135,7 +138,7 @@ TEST(RunMenu, ABoxPartlyErasedUnderAnotherIsDrawnAgain) {
   EXPECT_EQ(shell::run_menu(p.app, MenuId::kSearch), 1);
   EXPECT_EQ(shell::run_menu(p.app, MenuId::kView), 3);  // its erase area cuts the Search box
   EXPECT_EQ(p.text(18, 47, 47), " ");
-  EXPECT_FALSE(p.app.shell.menu_drawn[shell::kSearchMenu]);
+  EXPECT_FALSE(p.app.shell.menu_drawn[shell::MenuId::kSearch]);
   EXPECT_EQ(shell::run_menu(p.app, MenuId::kSearch), 1);
   EXPECT_EQ(p.text(18, 20, 20) + p.text(18, 47, 47), "└┘");
 }

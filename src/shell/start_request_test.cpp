@@ -7,11 +7,15 @@
 
 #include "maint/maint_testing.h"
 #include "platform/keys.h"
+#include "shell/app.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
 #include "store/file_access.h"
 #include "store/file_check_testing.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<App>;
 
 namespace {
 

@@ -6,13 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/app.h"
 #include "info/topic_list.h"
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
+#include "shell/app.h"
 #include "shell/choose_file.h"
 #include "shell/menu_tree.h"
-#include "shell/upward_calls.h"
 
 namespace shell {
 namespace {
@@ -177,7 +176,6 @@ void choose_display(App& app) {
   }
   app.input.fill = '*';
   app.shell.product_title = "ZORNIX";
-  app.shell.file_kind_word = "video";
 }
 
 void show_title_screen(App& app) {
@@ -253,7 +251,6 @@ void run_program(App& app) {
 }
 
 void run_program_as_asked(App& app, const StartRequest& asked) {
-  fill_upward_calls(app);
   start_up(app, asked.colour);
   if (!asked.entry_file_name.empty() && open_chosen_file(app, asked.prefix, asked.entry_file_name))
     main_menu_loop(app);

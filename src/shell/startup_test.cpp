@@ -4,9 +4,12 @@
 
 #include <ostream>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
+#include "shell/app.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<App>;
 
 namespace {
 
@@ -272,7 +275,6 @@ TEST_P(StartUp, EndsOnAClearedScreenInTheChosenAttributes) {
   EXPECT_EQ(screen::set_colour_role(p.app.screen, screen::Role::kHighlight), c.highlight);
   EXPECT_FALSE(p.app.shell.screen_frame_drawn);
   EXPECT_EQ(p.app.input.fill, '*');
-  EXPECT_EQ(p.app.shell.file_kind_word, "video");
   EXPECT_EQ(p.app.shell.product_title, "ZORNIX");
   EXPECT_EQ(p.keyboard.pending(), 0u);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The calls the floors below make of the features above them, filled in once at start-up.
+// The calls the floors below make of the features above them (store/upward_calls.h), filled in
+// once at start-up with the App they act on.
 
 struct App;
 

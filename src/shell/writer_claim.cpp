@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/app.h"
 #include "platform/status.h"
 #include "screen/message_box.h"
 #include "screen/prompts.h"
+#include "shell/app.h"
 #include "store/writer_lock.h"
 
 namespace shell {

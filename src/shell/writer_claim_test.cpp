@@ -5,9 +5,9 @@
 
 #include <filesystem>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
 #include "platform/status.h"
+#include "shell/app.h"
 #include "shell/choose_file.h"
 #include "shell/menu_tree.h"
 #include "store/entry_record.h"
@@ -15,7 +15,10 @@
 #include "store/file_check_testing.h"
 #include "store/selected_file.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "store/writer_lock.h"
+
+using TestProgram = TestProgramOf<App>;
 
 namespace {
 

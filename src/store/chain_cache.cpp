@@ -1,10 +1,10 @@
 #include "store/chain_cache.h"
 
-#include "app/app.h"
 #include "store/chain_order.h"
 #include "store/entry_record.h"
 #include "store/file_set.h"
 #include "store/index_slots.h"
+#include "store/program.h"
 #include "store/record_layout.h"
 #include "text/text.h"
 
@@ -43,7 +43,7 @@ void learn(ChainCache& c, int n) {
 
 }  // namespace
 
-ChainCache& selected_chain_cache(App& app) {
+ChainCache& selected_chain_cache(Program& app) {
   ChainCache& c = app.file.chain_cache;
   if (!belongs_to(c.file, app.file)) {
     c.records.clear();
@@ -69,18 +69,18 @@ void make_chain_record(const RecordBuffer& b, ChainRecord& r) {
   r.year = text::value(std::string_view(b.field[kYear]).substr(0, field_length(kYear)));
 }
 
-ChainRecord* cached_record(App& app, int n) {
+ChainRecord* cached_record(Program& app, int n) {
   return known_record(selected_chain_cache(app), n);
 }
 
-void cache_record(App& app, int n, const RecordBuffer& b) {
+void cache_record(Program& app, int n, const RecordBuffer& b) {
   if (!is_entry_number(n)) return;
   ChainCache& c = selected_chain_cache(app);
   make_chain_record(b, c.learnt);
   learn(c, n);
 }
 
-void cache_keys(App& app, int n, const ChainRecord& keys, const RecordLinks& links,
+void cache_keys(Program& app, int n, const ChainRecord& keys, const RecordLinks& links,
                 std::string_view header) {
   if (!is_entry_number(n)) return;
   ChainCache& c = selected_chain_cache(app);
@@ -90,13 +90,13 @@ void cache_keys(App& app, int n, const ChainRecord& keys, const RecordLinks& lin
   learn(c, n);
 }
 
-void cache_header(App& app, int n, const RecordLinks& b, std::string_view header) {
+void cache_header(Program& app, int n, const RecordLinks& b, std::string_view header) {
   ChainCache& c = selected_chain_cache(app);
   ChainRecord* r = known_record(c, n);
   if (r) cache_header(app, *r, n, b, header);
 }
 
-void cache_header(App& app, ChainRecord& known, int n, const RecordLinks& b,
+void cache_header(Program& app, ChainRecord& known, int n, const RecordLinks& b,
                   std::string_view header) {
   header_changed(app.file.chain_cache, n, known, b);
   known.status = b.status;
@@ -105,14 +105,14 @@ void cache_header(App& app, ChainRecord& known, int n, const RecordLinks& b,
   know_header(known, header);
 }
 
-void drop_cached_record(App& app, int n) {
+void drop_cached_record(Program& app, int n) {
   ChainCache& c = selected_chain_cache(app);
   if (n < 1 || n >= static_cast<int>(c.records.size()) || !c.records[n]) return;
   record_changed(c, n, c.records[n].get(), nullptr);
   c.records[n].reset();
 }
 
-void forget_chain_cache(App& app) {
+void forget_chain_cache(Program& app) {
   app.file.chain_cache.records.clear();
   forget_orders(app.file.chain_cache);
   app.file.chain_cache.file.clear();

@@ -11,12 +11,12 @@
 #include "app/record_buffer.h"
 #include "app/video_file.h"
 
-struct App;
-
 namespace store {
 
+struct Program;
+
 // The cache of the selected file; a cache left over from another file is forgotten first.
-ChainCache& selected_chain_cache(App& app);
+ChainCache& selected_chain_cache(Program& app);
 
 // The keys and links of an entry as a buffer holds it.
 ChainRecord chain_record(const RecordBuffer& b);
@@ -24,21 +24,21 @@ ChainRecord chain_record(const RecordBuffer& b);
 void make_chain_record(const RecordBuffer& b, ChainRecord& r);
 
 // The known record of entry n, or null.
-ChainRecord* cached_record(App& app, int n);
+ChainRecord* cached_record(Program& app, int n);
 // Records what was read or written whole for entry n.
-void cache_record(App& app, int n, const RecordBuffer& b);
+void cache_record(Program& app, int n, const RecordBuffer& b);
 // Records entry n as written whole with these keys (made of its fields), links and the header
 // that encodes them.
-void cache_keys(App& app, int n, const ChainRecord& keys, const RecordLinks& links,
+void cache_keys(Program& app, int n, const ChainRecord& keys, const RecordLinks& links,
                 std::string_view header);
 // Records a header written or read for entry n, if the rest of it is known; `header` the
 // characters that encode these links as the program writes them, or empty when not known.
-void cache_header(App& app, int n, const RecordLinks& b, std::string_view header = {});
+void cache_header(Program& app, int n, const RecordLinks& b, std::string_view header = {});
 // The same for the known record of entry n that cached_record gave, with nothing learnt or
 // dropped since, so that a header written needs no second look for it.
-void cache_header(App& app, ChainRecord& known, int n, const RecordLinks& b,
+void cache_header(Program& app, ChainRecord& known, int n, const RecordLinks& b,
                   std::string_view header);
-void drop_cached_record(App& app, int n);
-void forget_chain_cache(App& app);
+void drop_cached_record(Program& app, int n);
+void forget_chain_cache(Program& app);
 
 }  // namespace store

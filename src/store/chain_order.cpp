@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/app.h"
 #include "store/chain_cache.h"
 #include "store/entry_record.h"
 #include "store/index_chain.h"
+#include "store/program.h"
 
 namespace store {
 namespace {
@@ -97,8 +97,7 @@ bool fits_in(const ChainCache& c, const ChainOrder& o, const OrderInsert& x, con
   if (!o.known || !c.records[x.entry]) return false;
   if (o.blocks.empty()) return x.place.block == 0 && x.place.at == 0;
   const int b = x.place.block, at = x.place.at;
-  if (b >= static_cast<int>(o.blocks.size()) ||
-      at > static_cast<int>(o.blocks[b].entries.size()))
+  if (b >= static_cast<int>(o.blocks.size()) || at > static_cast<int>(o.blocks[b].entries.size()))
     return false;
   const KnownPlace now = place_at(o, b, at);
   if (now.before != x.place.before || now.after != x.place.after) return false;
@@ -133,7 +132,7 @@ void put_in(ChainCache& c, ChainOrder& o, const OrderInsert& x, const OrderKey& 
 
 }  // namespace
 
-const ChainOrder* known_chain(App& app, int i, int s) {
+const ChainOrder* known_chain(Program& app, int i, int s) {
   ChainCache& c = selected_chain_cache(app);
   if (!c.use_orders || s < 1 || s > kSlots) return nullptr;
   make_room(c);
@@ -150,7 +149,8 @@ const ChainOrder* known_chain(App& app, int i, int s) {
   for (int k = head, prev = 0; k != 0;) {
     const ChainRecord* r = cached_record(app, k);
     // A loop meets an entry already marked.
-    if (!r || c.member[k][i] != 0 || r->prev[i] != prev || (before && sorts_after(i, *before, *r))) {
+    if (!r || c.member[k][i] != 0 || r->prev[i] != prev ||
+        (before && sorts_after(i, *before, *r))) {
       sound = false;
       break;
     }
@@ -176,13 +176,13 @@ const ChainOrder* known_chain(App& app, int i, int s) {
   return &o;
 }
 
-int known_chain_of(const App& app, int n, int i) {
+int known_chain_of(const Program& app, int n, int i) {
   const ChainCache& c = app.file.chain_cache;
   if (n < 1 || n >= static_cast<int>(c.member.size())) return 0;
   return c.member[n][i];
 }
 
-KnownPlace known_place(const App& app, const ChainOrder& order, const ChainRecord& nk) {
+KnownPlace known_place(const Program& app, const ChainOrder& order, const ChainRecord& nk) {
   if (order.blocks.empty()) return KnownPlace{};
   const auto& known = app.file.chain_cache.records;
   const int i = order.index;
@@ -217,20 +217,19 @@ KnownPlace known_place(const App& app, const ChainOrder& order, const ChainRecor
   return place_at(order, low, from);
 }
 
-void hold_orders(App& app, std::span<const OrderInsert> inserts) {
+void hold_orders(Program& app, std::span<const OrderInsert> inserts) {
   ChainCache& c = selected_chain_cache(app);
   for (const OrderInsert& x : inserts) c.held.push_back(x.slot);
 }
 
-void release_orders(App& app, std::span<const OrderInsert> inserts, bool linked) {
+void release_orders(Program& app, std::span<const OrderInsert> inserts, bool linked) {
   ChainCache& c = selected_chain_cache(app);
   c.held.clear();
   for (const OrderInsert& x : inserts) {
     if (c.orders.empty()) return;
     ChainOrder& o = c.orders[x.slot];
-    const ChainRecord* r = c.records.size() > static_cast<std::size_t>(x.entry)
-                               ? c.records[x.entry].get()
-                               : nullptr;
+    const ChainRecord* r =
+        c.records.size() > static_cast<std::size_t>(x.entry) ? c.records[x.entry].get() : nullptr;
     const OrderKey xk = r ? order_key(o.index, *r) : OrderKey{};
     if (!linked || !fits_in(c, o, x, xk)) {
       drop_order(c, x.slot);

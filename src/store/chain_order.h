@@ -15,15 +15,15 @@
 
 #include "app/video_file.h"
 
-struct App;
-
 namespace store {
+
+struct Program;
 
 // The known order of the chain of slot s of index i, made from the known records when need be;
 // null when the chain cannot be known that way.
-const ChainOrder* known_chain(App& app, int i, int s);
+const ChainOrder* known_chain(Program& app, int i, int s);
 // The slot whose known order of index i holds entry n, 0 none.
-int known_chain_of(const App& app, int n, int i);
+int known_chain_of(const Program& app, int n, int i);
 
 // A place in a known order: position `at` of block `block`, between entry `before` (0 when
 // the place is the first) and entry `after` (0 when it is the last).
@@ -35,7 +35,7 @@ struct KnownPlace {
 };
 // Where an entry with the keys nk goes in a known order: before the first entry it does not
 // sort after, as a walk from the chain's start finds it.
-KnownPlace known_place(const App& app, const ChainOrder& order, const ChainRecord& nk);
+KnownPlace known_place(const Program& app, const ChainOrder& order, const ChainRecord& nk);
 
 // Entry `entry` goes in at `place` of the known order of `slot`.
 struct OrderInsert {
@@ -44,9 +44,9 @@ struct OrderInsert {
   int entry = 0;
 };
 // While a link writes, the orders it puts the entry into are kept when their records change.
-void hold_orders(App& app, std::span<const OrderInsert> inserts);
+void hold_orders(Program& app, std::span<const OrderInsert> inserts);
 // Ends the hold: with `linked` the entry goes into the orders, else they are dropped.
-void release_orders(App& app, std::span<const OrderInsert> inserts, bool linked);
+void release_orders(Program& app, std::span<const OrderInsert> inserts, bool linked);
 
 // Told by the chain cache: the record of entry n was `before` (null when not known) and is now
 // `after` (null when it is no longer known).

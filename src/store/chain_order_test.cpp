@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "platform/status.h"
 #include "store/chain_cache.h"
@@ -12,8 +11,12 @@
 #include "store/index_chain.h"
 #include "store/index_slots.h"
 #include "store/pointer_file.h"
+#include "store/program.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<store::Program>;
 
 namespace {
 
@@ -34,7 +37,7 @@ Fields film(int k) {
 }
 
 // A change of one key field as saving an edited entry makes it, the counters saved after it.
-void change(App& app, int n, int field, const std::string& value) {
+void change(store::Program& app, int n, int field, const std::string& value) {
   store_testing::change_key_field(app, n, field, value);
   ASSERT_EQ(store::save_counters(app), 0);
 }
@@ -42,7 +45,7 @@ void change(App& app, int n, int field, const std::string& value) {
 // Additions with many equal keys, deletions, changes of key fields, and links that fail and
 // are given up or written again: what the known orders must follow, or let go of.
 void run_mixed(TestProgram& q, bool known_orders) {
-  App& app = q.app;
+  store::Program& app = q.app;
   store_testing::create_video_file(q);
   app.file.chain_cache.use_orders = known_orders;
   for (int k = 0; k < 90; ++k) {

@@ -1,11 +1,11 @@
 #include "store/drive_question.h"
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "screen/centre.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
+#include "store/program.h"
 
 namespace store {
 
@@ -19,15 +19,14 @@ std::string directory_prefix(char drive, const std::string& subdirectory) {
   return prefix + "\\" + sub;
 }
 
-DriveAnswer ask_for_drive(App& app) {
+DriveAnswer ask_for_drive(Program& app, const FileKind& kind) {
   screen::Screen& s = app.screen;
   for (;;) {
     screen::set_colour_role(s, screen::Role::kOrdinary);
     screen::clear_screen(s);
     screen::screen_frame(app);
     screen::show_cursor(s, true);
-    screen::centre_on_screen(s,
-                             "Enter the disk drive for the " + app.shell.file_kind_word + " file",
+    screen::centre_on_screen(s, "Enter the disk drive for the " + std::string(kind.word) + " file",
                              3, screen::role_attribute(s, screen::Role::kFrame));
     screen::set_colour_role(s, screen::Role::kOrdinary);
     screen::locate(s, 5, 29);

@@ -3,17 +3,19 @@
 
 #include <string>
 
-struct App;
+#include "store/file_kind.h"
 
 namespace store {
+
+struct Program;
 
 struct DriveAnswer {
   bool cancelled = false;  // Esc
   std::string prefix;      // "A:", "A:\FILMS\" ...
 };
 
-// Uses the file kind word for its prompt.
-DriveAnswer ask_for_drive(App& app);
+// The prompt names the kind of file.
+DriveAnswer ask_for_drive(Program& app, const FileKind& kind);
 
 // The prefix for a drive letter and a typed subdirectory ("\FILMS", "FILMS\" or empty).
 std::string directory_prefix(char drive, const std::string& subdirectory);

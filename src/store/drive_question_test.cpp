@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
+#include "store/program.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<store::Program>;
 
 namespace {
 
@@ -22,7 +25,7 @@ TEST(DirectoryPrefix, SubdirectoryRules) {
 TEST(DriveQuestion, RefusesKeysThatAreNoDriveAndTakesLowerCase) {
   TestProgram p;
   p.keys({"1", keys::kDown, "b", keys::kReturn});
-  store::DriveAnswer a = store::ask_for_drive(p.app);
+  store::DriveAnswer a = store::ask_for_drive(p.app, store::kVideoFiles);
   EXPECT_FALSE(a.cancelled);
   EXPECT_EQ(a.prefix, "B:");
   EXPECT_EQ(p.terminal.beeps, 2);
@@ -32,14 +35,16 @@ TEST(DriveQuestion, RefusesKeysThatAreNoDriveAndTakesLowerCase) {
 // After the drive, the subdirectory question with its help text.
 TEST(DriveQuestion, TheSubdirectoryQuestion) {
   TestProgram p;
-  EXPECT_TRUE(p.run([](App& app) { store::ask_for_drive(app); }, {"b"}).script_ended);
+  EXPECT_TRUE(
+      p.run([](store::Program& app) { store::ask_for_drive(app, store::kVideoFiles); }, {"b"})
+          .script_ended);
   p.expect_golden("store/subdirectory_question");
 }
 
 TEST(DriveQuestion, EscCancels) {
   TestProgram p;
   p.keys({keys::kEsc});
-  EXPECT_TRUE(store::ask_for_drive(p.app).cancelled);
+  EXPECT_TRUE(store::ask_for_drive(p.app, store::kVideoFiles).cancelled);
 }
 
 }  // namespace

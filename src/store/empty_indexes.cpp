@@ -1,16 +1,16 @@
 #include "store/empty_indexes.h"
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "store/chain_cache.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "store/free_entries.h"
 #include "store/pointer_file.h"
+#include "store/program.h"
 
 namespace store {
 
-int write_empty_indexes(App& app) {
+int write_empty_indexes(Program& app) {
   VideoFile& f = app.file;
   forget_chain_cache(app);
   forget_pointer_image(f);

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "app/app.h"
 #include "platform/status.h"
 #include "store/chain_cache.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
+#include "store/program.h"
 #include "store/record_layout.h"
 #include "text/text.h"
 
@@ -55,7 +55,7 @@ struct RecordBytes {
 };
 
 // Reads the record bytes of entry n (short at the end of the file: padded later).
-int read_record_bytes(App& app, int n, RecordBytes& read) {
+int read_record_bytes(Program& app, int n, RecordBytes& read) {
   read.got = 0;
   if (!is_entry_number(n)) return status::kDamagedRecord;
   return read_into(app, app.file.entry_handle, record_offset(n), kRecordReadSize,
@@ -63,14 +63,14 @@ int read_record_bytes(App& app, int n, RecordBytes& read) {
 }
 
 // Writes bytes at the start of record n; numbers outside the layout are never written.
-int write_record_bytes(App& app, int n, std::string_view bytes) {
+int write_record_bytes(Program& app, int n, std::string_view bytes) {
   if (!is_entry_number(n)) return status::kDamagedRecord;
   return write_at(app, app.file.entry_handle, record_offset(n), bytes);
 }
 
 // Writes the bytes of a whole record as entry n; after a failure the cache forgets the entry,
 // whose record on the disk is no longer known.
-int write_record(App& app, int n, const std::string& bytes) {
+int write_record(Program& app, int n, const std::string& bytes) {
   int st = with_entry_file_retry(app, "write", [&] { return write_record_bytes(app, n, bytes); });
   if (st != 0) drop_cached_record(app, n);
   return st;
@@ -78,7 +78,7 @@ int write_record(App& app, int n, const std::string& bytes) {
 
 // The cache learns record n, written whole, as a read would give it back (no key is made of
 // the fields after Female Lead).
-void learn_written(App& app, int n, const std::string& bytes) {
+void learn_written(Program& app, int n, const std::string& bytes) {
   RecordBuffer& written = app.file.chain_cache.written_back;
   split_fields(bytes, written, kFemaleLead + 1);
   if (is_entry_record(written)) {
@@ -181,7 +181,7 @@ bool is_entry_record(const RecordBuffer& b) {
   return c == '0' || c == '1';
 }
 
-int read_entry(App& app, int n, RecordBuffer& b, bool validating) {
+int read_entry(Program& app, int n, RecordBuffer& b, bool validating) {
   return with_entry_file_retry(app, "read", [&] {
     RecordBytes read;
     int st = read_record_bytes(app, n, read);
@@ -196,7 +196,7 @@ int read_entry(App& app, int n, RecordBuffer& b, bool validating) {
   });
 }
 
-int read_header(App& app, int n, RecordBuffer& b) {
+int read_header(Program& app, int n, RecordBuffer& b) {
   return with_entry_file_retry(app, "read", [&] {
     RecordBytes read;
     int st = read_record_bytes(app, n, read);
@@ -208,14 +208,14 @@ int read_header(App& app, int n, RecordBuffer& b) {
   });
 }
 
-int write_entry(App& app, int n, const RecordBuffer& b, bool encode) {
+int write_entry(Program& app, int n, const RecordBuffer& b, bool encode) {
   const std::string bytes = record_text(b, encode);
   const int st = write_record(app, n, bytes);
   if (st == 0) learn_written(app, n, bytes);
   return st;
 }
 
-int write_entry_with_keys(App& app, int n, const RecordBuffer& b, const ChainRecord& keys) {
+int write_entry_with_keys(Program& app, int n, const RecordBuffer& b, const ChainRecord& keys) {
   const std::string bytes = record_text(b, true);
   const int st = write_record(app, n, bytes);
   if (st == 0)
@@ -223,7 +223,7 @@ int write_entry_with_keys(App& app, int n, const RecordBuffer& b, const ChainRec
   return st;
 }
 
-int write_header(App& app, int n, const RecordLinks& b) {
+int write_header(Program& app, int n, const RecordLinks& b) {
   char header[kHeaderLength];
   ChainRecord* known = cached_record(app, n);
   if (known && known->header_known) {
@@ -242,7 +242,7 @@ int write_header(App& app, int n, const RecordLinks& b) {
   return 0;
 }
 
-int write_new_entry(App& app, int n, const RecordBuffer& b) {
+int write_new_entry(Program& app, int n, const RecordBuffer& b) {
   // A record that could not be written whole is no entry: one that was to make the file longer
   // (a full disk stops it part-way) is cut away again, the file as long as it was.
   std::int64_t length = -1;
@@ -255,7 +255,7 @@ int write_new_entry(App& app, int n, const RecordBuffer& b) {
   return st;
 }
 
-int read_held_record(App& app, int n, HeldRecord& held) {
+int read_held_record(Program& app, int n, HeldRecord& held) {
   held = HeldRecord{};
   return with_entry_file_retry(app, "read", [&] {
     RecordBytes read;

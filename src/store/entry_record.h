@@ -12,9 +12,9 @@
 #include "app/record_buffer.h"
 #include "app/video_file.h"
 
-struct App;
-
 namespace store {
+
+struct Program;
 
 inline constexpr int kHighestEntryNumber = 32767;  // links have five digits, words 16 bits
 inline constexpr int kRecordReadSize = 1024;       // the record length rounded up to 1 KB
@@ -45,20 +45,20 @@ bool is_entry_record(const RecordBuffer& b);
 
 // A validating read fails with status 99 for a record that does not start with "0" or "1",
 // which includes a record past the end of the file.
-int read_entry(App& app, int n, RecordBuffer& b, bool validating = true);
+int read_entry(Program& app, int n, RecordBuffer& b, bool validating = true);
 // Reads only field 0 of entry n into b (fields 1..23 stay as they were); no check is made.
-int read_header(App& app, int n, RecordBuffer& b);
-int write_entry(App& app, int n, const RecordBuffer& b, bool encode);
+int read_header(Program& app, int n, RecordBuffer& b);
+int write_entry(Program& app, int n, const RecordBuffer& b, bool encode);
 // The same with the header encoded, for a caller that has made b's keys already
 // (make_chain_record): the chain cache learns them with the links written instead of making
 // them again from the bytes.
-int write_entry_with_keys(App& app, int n, const RecordBuffer& b, const ChainRecord& keys);
+int write_entry_with_keys(Program& app, int n, const RecordBuffer& b, const ChainRecord& keys);
 // Writes only the 61 header bytes, built from b's status digit and links.
-int write_header(App& app, int n, const RecordLinks& b);
+int write_header(Program& app, int n, const RecordLinks& b);
 // Writes b's fields 1..23 as entry n with the empty record header. When the write fails (the
 // user gave it up) where it was to make the entry file longer, the file is cut back to the
 // length it had: nothing of the record is left to be taken for an entry.
-int write_new_entry(App& app, int n, const RecordBuffer& b);
+int write_new_entry(Program& app, int n, const RecordBuffer& b);
 
 // What the entry file holds as record n, for giving entry numbers out: whether the record is
 // there at all, whether it is an entry in use, and whether it holds an entry (one in use, or
@@ -69,6 +69,6 @@ struct HeldRecord {
   bool holds_entry = false;
 };
 // Reads record n ("read" with the entry file's name); a record past the end is not there.
-int read_held_record(App& app, int n, HeldRecord& held);
+int read_held_record(Program& app, int n, HeldRecord& held);
 
 }  // namespace store

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "platform/status.h"
 #include "store/chain_cache.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
+#include "store/program.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<store::Program>;
 
 namespace {
 
@@ -26,7 +29,7 @@ class EntryRecord : public ::testing::Test {
   std::string entries() const { return file_bytes(p, "FILMS.V"); }
 
   TestProgram p;
-  App& app = p.app;
+  store::Program& app = p.app;
 };
 
 TEST(RecordHeader, EncodesAndDecodesDigits) {
@@ -155,15 +158,14 @@ TEST_F(EntryRecord, NewEntriesAndHeadersTouchOnlyTheirBytes) {
 // encoded anew; on the disk it must be the whole encoding of the links it was given.
 TEST_F(EntryRecord, HeadersWrittenAgainHoldEveryLinkAsGiven) {
   app.current.field[store::kTitle] = "Alien";
-  ASSERT_EQ(store::write_entry_with_keys(app, 3, app.current, store::chain_record(app.current)),
-            0);
+  ASSERT_EQ(store::write_entry_with_keys(app, 3, app.current, store::chain_record(app.current)), 0);
   struct Change {
     int status, index, next, prev;
   };
   const Change changes[] = {
-      {1, 1, 7, 0},       {1, 1, 7, 12345},  // the same link again, then one more
-      {1, 6, 32767, 9},   {2, 6, 32767, 9},  // a status other than 1 is written as 0
-      {1, 3, 5, 100008},  {1, 3, -4, 100008},  // out of range as five digits keep them
+      {1, 1, 7, 0},      {1, 1, 7, 12345},    // the same link again, then one more
+      {1, 6, 32767, 9},  {2, 6, 32767, 9},    // a status other than 1 is written as 0
+      {1, 3, 5, 100008}, {1, 3, -4, 100008},  // out of range as five digits keep them
       {0, 3, 0, 0},
   };
   store::RecordBuffer h = app.current;

@@ -46,7 +46,7 @@ using Written = std::vector<std::pair<int, std::string>>;
 struct OnDisk {
   std::string entries, pointers, available;
 
-  static OnDisk of(const TestProgram& p, const std::string& entry_file) {
+  static OnDisk of(const ProgramDoubles& p, const std::string& entry_file) {
     return {file_bytes(p, entry_file), file_bytes(p, entry_file + "PO"),
             file_bytes(p, entry_file + "AV")};
   }
@@ -106,7 +106,7 @@ bool error_window_asks(const screen::Screen& s) {
 }
 
 // What an error window leaves when nobody draws over it: its lines at rows 1, 3 and 5.
-bool error_window_stays(const TestProgram& p) {
+bool error_window_stays(const ProgramDoubles& p) {
   return p.row(5).starts_with(kWindowPrompt) ||
          p.row(3).starts_with("Check the disk and disk drive.") ||
          p.row(1).starts_with("The printer is not responding.");
@@ -114,9 +114,9 @@ bool error_window_stays(const TestProgram& p) {
 
 // Notes every new entry written: a whole record with the empty header and a title (a record
 // blanked by a repair holds no entry).
-void watch_new_entries(TestProgram& p, Written& written) {
+void watch_new_entries(ProgramDoubles& p, Written& written) {
   p.faults.on_written = [&p, &written](int handle, std::int64_t offset, std::string_view bytes) {
-    if (handle != p.app.file.entry_handle || bytes.size() != store::kRecordLength ||
+    if (handle != p.store_program().file.entry_handle || bytes.size() != store::kRecordLength ||
         offset % store::kRecordLength != 0 || !bytes.starts_with(store::empty_header()))
       return;
     const std::string_view title =
@@ -134,8 +134,8 @@ std::string chain_record_text(const store::ChainRecord& r) {
   return t + " " + std::to_string(r.year);
 }
 
-void expect_memory_as_on_disk(const TestProgram& p, const OnDisk& d) {
-  const store::VideoFile& f = p.app.file;
+void expect_memory_as_on_disk(const ProgramDoubles& p, const OnDisk& d) {
+  const store::VideoFile& f = p.store_program().file;
   if (!f.selected()) return;
   store::VideoFile disk;
   store::load_pointer_bytes(disk, d.pointers);
@@ -158,9 +158,9 @@ void expect_memory_as_on_disk(const TestProgram& p, const OnDisk& d) {
   }
 }
 
-std::function<void(TestProgram&)>& recovery_on_opening() {
-  static std::function<void(TestProgram&)> recover;
-  return recover;
+NextRun& next_run() {
+  static NextRun next;
+  return next;
 }
 
 // The texts of the entries the kill left: in use, or waiting where Recover or Fix takes them in
@@ -177,21 +177,23 @@ std::set<std::string> texts_kept(const OnDisk& d, const store::CheckReport& repo
 // on); then it adds an entry the way an addition gives its number out, which writes over no
 // record that holds an entry (a deleted entry on the free-entry list is there to be reused),
 // and the file is sound.
-void expect_next_run_recovers(const TestProgram& killed, const std::string& entry_file,
+void expect_next_run_recovers(const ProgramDoubles& killed, const std::string& entry_file,
                               const OnDisk& left, const store::CheckReport& report) {
-  TestProgram next;
+  const std::unique_ptr<ProgramDoubles> made =
+      next_run().program ? next_run().program() : std::make_unique<TestProgramOf<store::Program>>();
+  ProgramDoubles& next = *made;
   for (const auto& file : std::filesystem::directory_iterator(killed.folder))
     if (file.is_regular_file())
       std::filesystem::copy_file(file.path(),
                                  std::filesystem::path(next.folder) / file.path().filename());
+  store::Program& app = next.store_program();
   next.keyboard.set_answerer(
-      [&next] { return error_window_asks(next.app.screen) ? keys::kEsc : std::string(); });
-  App& app = next.app;
+      [&app] { return error_window_asks(app.screen) ? keys::kEsc : std::string(); });
   if (!open_video_file(next, entry_file.substr(0, entry_file.size() - 2))) {
     ADD_FAILURE() << "the next run cannot open the file";
     return;
   }
-  if (recovery_on_opening()) recovery_on_opening()(next);
+  if (next_run().recover) next_run().recover(next);
   const OnDisk recovered = OnDisk::of(next, entry_file);
   const std::set<std::string> in_use = texts_kept(recovered, store::CheckReport{});
   for (const std::string& text : texts_kept(left, report))
@@ -230,7 +232,7 @@ struct Clean {
 };
 
 // Runs the operation; returns the kill it met, if any.
-std::optional<Files::Killed> operate(const SweptOperation& operation, TestProgram& p) {
+std::optional<Files::Killed> operate(const SweptRuns& operation, ProgramDoubles& p) {
   try {
     operation.operate(p);
   } catch (const Files::Killed& killed) {
@@ -254,13 +256,14 @@ void expect_entries_kept(const OnDisk& before, const Clean& clean, const OnDisk&
         << ", written by the run, is lost";
 }
 
-void sweep_run(const SweptOperation& operation, const Clean& clean, Files::Operation op, int nth,
+void sweep_run(const SweptRuns& operation, const Clean& clean, Files::Operation op, int nth,
                Answer answer) {
   SCOPED_TRACE(std::string(kCallNames[op]) + " " + std::to_string(nth) + " " +
                (answer == Answer::kKill ? "killed before it"
                                         : std::string("fails, answered with ") +
                                               kAnswerNames[static_cast<int>(answer)]));
-  TestProgram p;
+  const std::unique_ptr<ProgramDoubles> made = operation.make();
+  ProgramDoubles& p = *made;
   operation.prepare(p);
   if (testing::Test::HasFatalFailure()) return;
   const OnDisk before = OnDisk::of(p, operation.entry_file);
@@ -269,7 +272,7 @@ void sweep_run(const SweptOperation& operation, const Clean& clean, Files::Opera
   int windows = 0;
   std::string stale;  // the first screen after an answer that still shows the window
   p.keyboard.set_answerer([&]() -> std::string {
-    if (!error_window_asks(p.app.screen)) {
+    if (!error_window_asks(p.store_program().screen)) {
       if (windows > 0 && stale.empty() && error_window_stays(p)) stale = p.dump();
       return {};
     }
@@ -317,20 +320,21 @@ int failures() {
 
 }  // namespace
 
-void set_recovery_on_opening(std::function<void(TestProgram&)> recover) {
-  recovery_on_opening() = std::move(recover);
+void set_next_run(NextRun next) {
+  next_run() = std::move(next);
 }
 
-void stage_keys(TestProgram& p, const std::vector<std::string>& keys) {
+void stage_keys(ProgramDoubles& p, const std::vector<std::string>& keys) {
   p.keyboard.clear_script();
   p.keys(keys);
 }
 
-int sweep_faults(const SweptOperation& operation) {
+int sweep_runs(const SweptRuns& operation) {
   const int failed_before = failures();
   Clean clean;
   {
-    TestProgram p;
+    const std::unique_ptr<ProgramDoubles> made = operation.make();
+    ProgramDoubles& p = *made;
     operation.prepare(p);
     if (testing::Test::HasFatalFailure()) return 0;
     const OnDisk before = OnDisk::of(p, operation.entry_file);

@@ -22,12 +22,13 @@
 //   the file sound with every entry the kill left (in use, or kept as above) in use.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "app/test_program.h"
 #include "platform/faulty_files.h"
 #include "store/file_check.h"
+#include "store/test_program.h"
 
 namespace store_testing {
 
@@ -42,29 +43,62 @@ struct SweepRun {
   store::CheckReport report;                            // the checker's, after the run
 };
 
+// An operation on a program of the floor under test, TestProgramOf<...>.
+template <class Tested>
 struct SweptOperation {
   // Makes the fixture in a fresh program: the video file selected, its files open.
-  std::function<void(TestProgram&)> prepare;
+  std::function<void(Tested&)> prepare;
   // The operation with its keys; it may be run in stages, each with keys of its own.
-  std::function<void(TestProgram&)> operate;
+  std::function<void(Tested&)> operate;
   std::string entry_file = "FILMS.V";  // in the program's working folder
   // Checks of the operation's own after each run but the clean one.
-  std::function<void(TestProgram&, const SweepRun&)> also;
+  std::function<void(Tested&, const SweepRun&)> also;
   // For an operation that makes the video file: true when a run left none on the disk (given
   // up before the name file that marks it was written); the file is not checked then.
-  std::function<bool(const TestProgram&)> left_no_file;
+  std::function<bool(const Tested&)> left_no_file;
 };
 
-// Runs the sweep; returns the number of runs made after the clean one.
-int sweep_faults(const SweptOperation& operation);
+// The same whatever the floor: what the sweep itself works on.
+struct SweptRuns {
+  std::function<std::unique_ptr<ProgramDoubles>()> make;  // a fresh program
+  std::function<void(ProgramDoubles&)> prepare, operate;
+  std::string entry_file;
+  std::function<void(ProgramDoubles&, const SweepRun&)> also;
+  std::function<bool(const ProgramDoubles&)> left_no_file;
+};
+int sweep_runs(const SweptRuns& runs);
 
-// What the next run after a kill does once the file is open, before it adds its entry: the
-// recovery the program offers on opening, which a floor above this one holds; its test support
-// sets it here.
-void set_recovery_on_opening(std::function<void(TestProgram&)> recover);
+// Runs the sweep; returns the number of runs made after the clean one.
+template <class Tested>
+int sweep_faults(const SweptOperation<Tested>& operation) {
+  // Every program the sweep hands on is one that `make` made.
+  auto as = [](ProgramDoubles& p) -> Tested& { return static_cast<Tested&>(p); };
+  SweptRuns runs;
+  runs.make = [] { return std::make_unique<Tested>(); };
+  runs.prepare = [&](ProgramDoubles& p) { operation.prepare(as(p)); };
+  runs.operate = [&](ProgramDoubles& p) { operation.operate(as(p)); };
+  runs.entry_file = operation.entry_file;
+  if (operation.also)
+    runs.also = [&](ProgramDoubles& p, const SweepRun& run) { operation.also(as(p), run); };
+  if (operation.left_no_file)
+    runs.left_no_file = [&](const ProgramDoubles& p) {
+      return operation.left_no_file(static_cast<const Tested&>(p));
+    };
+  return sweep_runs(runs);
+}
+
+// The next run of the program after a kill, which a floor above this one holds and its test
+// support sets here: a fresh program able to take the recovery offered on opening, and what it
+// does once the file is open, before it adds its entry. Without it the next run is the store's
+// and takes no recovery.
+struct NextRun {
+  std::function<std::unique_ptr<ProgramDoubles>()> program;
+  std::function<void(ProgramDoubles&)> recover;  // on a program that `program` made
+};
+void set_next_run(NextRun next);
 
 // Keys for one stage of an operation: what an earlier stage left unread is thrown away, so
 // that a stage cut short by a failure does not feed the next one.
-void stage_keys(TestProgram& p, const std::vector<std::string>& keys);
+void stage_keys(ProgramDoubles& p, const std::vector<std::string>& keys);
 
 }  // namespace store_testing

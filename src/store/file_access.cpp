@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "platform/status.h"
 #include "screen/keyboard_input.h"
 #include "screen/screen.h"
 #include "store/file_set.h"
+#include "store/program.h"
 #include "store/read_ahead.h"
 #include "store/selected_file.h"
 #include "text/text.h"
@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kPrinterHandle = 4;
 
-int keep(App& app, int status) {
+int keep(Program& app, int status) {
   app.file.status = status;
   return status;
 }
@@ -30,13 +30,13 @@ std::string_view shown_name(std::string_view name) {
 
 }  // namespace
 
-int open_file(App& app, std::string_view name, int mode, int access, int& handle) {
+int open_file(Program& app, std::string_view name, int mode, int access, int& handle) {
   int status = app.io.files.open(name, mode, access, handle);
   if (status != 0) handle = kClosed;
   return keep(app, status);
 }
 
-int close_file(App& app, int& handle) {
+int close_file(Program& app, int& handle) {
   // A handle given out again may belong to another file.
   if (handle == app.file.entry_handle) drop_read_ahead(app.file.read_ahead);
   int status = app.io.files.close(handle);
@@ -44,13 +44,13 @@ int close_file(App& app, int& handle) {
   return keep(app, status);
 }
 
-int discard_file(App& app, int& handle) {
+int discard_file(Program& app, int& handle) {
   int status = app.io.files.discard(handle);
   if (status == 0) handle = kClosed;
   return keep(app, status);
 }
 
-int read_at(App& app, int handle, std::int64_t offset, std::size_t count, std::string& out) {
+int read_at(Program& app, int handle, std::int64_t offset, std::size_t count, std::string& out) {
   out.assign(count, '\0');
   std::size_t got = 0;
   int status = read_into(app, handle, offset, count, out.data(), got);
@@ -58,7 +58,7 @@ int read_at(App& app, int handle, std::int64_t offset, std::size_t count, std::s
   return status;
 }
 
-int read_into(App& app, int handle, std::int64_t offset, std::size_t count, char* out,
+int read_into(Program& app, int handle, std::int64_t offset, std::size_t count, char* out,
               std::size_t& got) {
   got = 0;
   int status = app.io.files.read(handle, offset, count, out, got);
@@ -66,7 +66,7 @@ int read_into(App& app, int handle, std::int64_t offset, std::size_t count, char
   return keep(app, status);
 }
 
-int write_at(App& app, int handle, std::int64_t offset, std::string_view bytes) {
+int write_at(Program& app, int handle, std::int64_t offset, std::string_view bytes) {
   // Handle 4 is the standard printer: printer codes are written to it like to a file.
   if (handle == kPrinterHandle) return keep(app, app.io.printer.write(bytes));
   // What was read ahead of the entry file no longer says what the disk says.
@@ -78,28 +78,28 @@ int write_at(App& app, int handle, std::int64_t offset, std::string_view bytes) 
   return keep(app, status);
 }
 
-int file_size(App& app, int handle, std::int64_t& length) {
+int file_size(Program& app, int handle, std::int64_t& length) {
   return keep(app, app.io.files.size(handle, length));
 }
 
-int resize_file(App& app, int handle, std::int64_t length) {
+int resize_file(Program& app, int handle, std::int64_t length) {
   if (handle == app.file.entry_handle) drop_read_ahead(app.file.read_ahead);
   return keep(app, app.io.files.resize(handle, length));
 }
 
-int rename_file(App& app, std::string_view from, std::string_view to) {
+int rename_file(Program& app, std::string_view from, std::string_view to) {
   return keep(app, app.io.files.rename(from, to));
 }
 
-int find_first(App& app, std::string_view pattern, std::string& name) {
+int find_first(Program& app, std::string_view pattern, std::string& name) {
   return keep(app, app.io.files.find_first(pattern, 0, name));
 }
 
-int find_next(App& app, std::string& name) {
+int find_next(Program& app, std::string& name) {
   return keep(app, app.io.files.find_next(name));
 }
 
-int write_whole_file(App& app, std::string_view name, std::string_view bytes) {
+int write_whole_file(Program& app, std::string_view name, std::string_view bytes) {
   int handle = kClosed;
   int status = open_file(app, name, platform::kModeCreate, platform::kAccessReadWrite, handle);
   if (status != 0) return status;
@@ -108,16 +108,14 @@ int write_whole_file(App& app, std::string_view name, std::string_view bytes) {
   return status != 0 ? status : closed;
 }
 
-std::string error_window(App& app, int status, std::string_view action, std::string_view name) {
+std::string error_window(Program& app, int status, std::string_view action, std::string_view name) {
   screen::Screen& s = app.screen;
   // What the window covers comes back once the user has answered: the operation goes on, or
   // takes its way back, from the screen it was on.
   const screen::Screen covered = s;
-  const bool frame_drawn = app.shell.screen_frame_drawn;
   screen::beep(app);
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
-  app.shell.screen_frame_drawn = false;
   screen::locate(s, 1, 1);
   if (action == "PRINTER") {
     screen::print(s, "The printer is not responding.  Please turn it on.");
@@ -137,7 +135,6 @@ std::string error_window(App& app, int status, std::string_view action, std::str
     screen::beep(app);
   }
   s = covered;
-  app.shell.screen_frame_drawn = frame_drawn;
   return key;
 }
 
@@ -145,7 +142,7 @@ namespace {
 
 // The retry loop, which makes the name the error window shows only when it is shown.
 template <typename Name>
-int retry(App& app, std::string_view action, const Name& name, DiskOp op) {
+int retry(Program& app, std::string_view action, const Name& name, DiskOp op) {
   for (;;) {
     int status = keep(app, op());
     if (status == 0) return 0;
@@ -155,17 +152,17 @@ int retry(App& app, std::string_view action, const Name& name, DiskOp op) {
 
 }  // namespace
 
-int with_retry(App& app, std::string_view action, std::string_view name, DiskOp op) {
+int with_retry(Program& app, std::string_view action, std::string_view name, DiskOp op) {
   return retry(
       app, action, [&] { return name; }, op);
 }
 
-int with_entry_file_retry(App& app, std::string_view action, DiskOp op) {
+int with_entry_file_retry(Program& app, std::string_view action, DiskOp op) {
   return retry(
       app, action, [&] { return entry_file_path(app.file); }, op);
 }
 
-int open_set(App& app) {
+int open_set(Program& app) {
   VideoFile& f = app.file;
   for (;;) {
     const std::array<std::pair<const std::string*, int*>, 3> files{{
@@ -188,7 +185,7 @@ int open_set(App& app) {
   }
 }
 
-int close_set(App& app) {
+int close_set(Program& app) {
   VideoFile& f = app.file;
   for (;;) {
     int status = keep(app, 0);
@@ -203,7 +200,7 @@ int close_set(App& app) {
   }
 }
 
-int sync_set(App& app) {
+int sync_set(Program& app) {
   VideoFile& f = app.file;
   for (const int handle : {f.entry_handle, f.pointer_handle, f.available_handle}) {
     if (handle <= kPrinterHandle) continue;
@@ -214,7 +211,7 @@ int sync_set(App& app) {
   return 0;
 }
 
-int reopen_set(App& app) {
+int reopen_set(Program& app) {
   close_set(app);
   int status = open_set(app);
   if (status != 0) give_up_file(app);

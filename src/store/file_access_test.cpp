@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
 #include "screen/screen.h"
+#include "store/program.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<store::Program>;
 
 namespace fs = std::filesystem;
 
@@ -38,7 +41,6 @@ TEST(ErrorWindow, TextsForDiskAndPrinter) {
   };
   for (const auto& c : cases) {
     TestProgram p;
-    p.app.shell.screen_frame_drawn = true;
     screen::direct_write(p.app.screen, "old screen", 0, 3, 40);
     const screen::Screen before = p.app.screen;
     p.keys({"X", "1", keys::kEsc});
@@ -58,7 +60,6 @@ TEST(ErrorWindow, TextsForDiskAndPrinter) {
     // Then the screen it covered, as it was.
     EXPECT_TRUE(p.app.screen.memory == before.memory) << p.dump();
     EXPECT_TRUE(p.app.screen.cursor_visible);
-    EXPECT_TRUE(p.app.shell.screen_frame_drawn);
   }
 }
 
@@ -106,7 +107,6 @@ TEST(WithRetry, AFailedWriteIsDoneOnReturn) {
   screen::direct_write(s, "Linking entry 7", 0, 5, 3);
   screen::locate(s, 12, 40);
   screen::show_cursor(s, false);
-  p.app.shell.screen_frame_drawn = true;
   const screen::Screen before = s;
   for (const auto& [key, result] : {std::pair{keys::kReturn, 0}, {keys::kEsc, 255}}) {
     p.faults.fail(FaultyFiles::kWrite, 1, 255);
@@ -118,7 +118,6 @@ TEST(WithRetry, AFailedWriteIsDoneOnReturn) {
     EXPECT_TRUE(s.memory == before.memory && s.cursor_row == 12 && s.cursor_col == 40 &&
                 !s.cursor_visible)
         << p.dump();
-    EXPECT_TRUE(p.app.shell.screen_frame_drawn);
   }
   std::string back;
   EXPECT_EQ(store::read_at(p.app, handle, 0, 1024, back), 0);

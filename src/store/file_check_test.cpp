@@ -6,9 +6,13 @@
 
 #include "store/file_check_testing.h"
 #include "store/index_slots.h"
+#include "store/program.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "store/video_file_bytes.h"
+
+using TestProgram = TestProgramOf<store::Program>;
 
 namespace {
 

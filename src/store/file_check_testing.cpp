@@ -27,7 +27,7 @@ void expect_sound(platform::Files& files, const std::string& entry_file, const c
   if (!report.sound()) ADD_FAILURE_AT(file, line) << fault_lines(report);
 }
 
-void expect_sound(TestProgram& p, const std::string& entry_file, const char* file, int line) {
+void expect_sound(ProgramDoubles& p, const std::string& entry_file, const char* file, int line) {
   expect_sound(p.disk(), entry_file, file, line);
 }
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "app/test_program.h"
 #include "platform/files.h"
 #include "store/file_check.h"
+#include "store/test_program.h"
 
 namespace store_testing {
 
@@ -20,7 +20,7 @@ void expect_sound(platform::Files& files, const std::string& entry_file = "FILMS
                   const char* file = __builtin_FILE(), int line = __builtin_LINE());
 // The files of the program's working folder; read past the fault injection, so that a check
 // does not count among the program's operations.
-void expect_sound(TestProgram& p, const std::string& entry_file = "FILMS.V",
+void expect_sound(ProgramDoubles& p, const std::string& entry_file = "FILMS.V",
                   const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
 // The faults one per line, for failure messages.

@@ -1,12 +1,12 @@
 #include "store/file_list.h"
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "platform/status.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
 #include "screen/prompts.h"
 #include "store/file_access.h"
+#include "store/program.h"
 
 namespace store {
 namespace {
@@ -19,7 +19,7 @@ std::string stem_of(const std::string& listed) {
   return dot == std::string::npos ? n : n.substr(0, dot);
 }
 
-void write_name(App& app, const std::vector<std::string>& names, int k, screen::Role role) {
+void write_name(Program& app, const std::vector<std::string>& names, int k, screen::Role role) {
   int row = 5 + (k - 1) / 4, col = 3 + 20 * ((k - 1) % 4);
   screen::coloured_write(app.screen, names[k - 1], 0, row, col,
                          screen::role_attribute(app.screen, role));
@@ -27,10 +27,10 @@ void write_name(App& app, const std::vector<std::string>& names, int k, screen::
 
 }  // namespace
 
-NameList list_names(App& app, const std::string& prefix, const std::string& extension) {
+NameList list_names(Program& app, const std::string& prefix, std::string_view extension) {
   NameList list;
   std::string name;
-  int status = find_first(app, prefix + "*" + extension, name);
+  int status = find_first(app, prefix + "*" + std::string(extension), name);
   while (status == 0) {
     list.names.push_back(stem_of(name));
     if (static_cast<int>(list.names.size()) >= kFileListNames) break;
@@ -40,7 +40,7 @@ NameList list_names(App& app, const std::string& prefix, const std::string& exte
   return list;
 }
 
-int grid_picker(App& app, const std::vector<std::string>& names, const std::string& title) {
+int grid_picker(Program& app, const std::vector<std::string>& names, const std::string& title) {
   screen::Screen& s = app.screen;
   int n = static_cast<int>(names.size());
   screen::show_cursor(s, false);
@@ -75,9 +75,9 @@ int grid_picker(App& app, const std::vector<std::string>& names, const std::stri
   }
 }
 
-std::string pick_file(App& app, const std::string& prefix) {
-  NameList list = list_names(app, prefix, app.shell.file_list_extension);
-  const std::string& w = app.shell.file_kind_word;
+std::string pick_file(Program& app, const std::string& prefix, const FileKind& kind) {
+  NameList list = list_names(app, prefix, kind.list_extension);
+  const std::string w(kind.word);
   if (list.names.empty()) {
     screen::Screen& s = app.screen;
     screen::beep(app);

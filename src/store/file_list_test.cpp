@@ -4,8 +4,11 @@
 
 #include <fstream>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
+#include "store/program.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<store::Program>;
 
 namespace {
 
@@ -46,7 +49,7 @@ TEST(ListNames, AtMostFiftyWithoutTheirEndings) {
 TEST(PickFile, NoFilesOnTheDisk) {
   TestProgram p;
   p.keys({keys::kReturn});
-  EXPECT_EQ(store::pick_file(p.app, "A:"), "");
+  EXPECT_EQ(store::pick_file(p.app, "A:", store::kVideoFiles), "");
   EXPECT_NE(p.row(20).find("There are no video files on the disk."), std::string::npos);
   EXPECT_NE(p.row(21).find("Press <Return> to continue: "), std::string::npos);
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/app.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "store/pointer_file.h"
+#include "store/program.h"
 #include "store/words.h"
 
 namespace store {
@@ -51,18 +51,18 @@ void load_free_list_bytes(VideoFile& file, std::string_view bytes) {
   }
 }
 
-int save_free_list(App& app) {
+int save_free_list(Program& app) {
   return save_free_list(app, app.file.free_list[1]);
 }
 
-int save_free_list(App& app, int top) {
+int save_free_list(Program& app, int top) {
   std::string bytes = free_list_bytes(app.file);
   put_word(bytes, 1, top);
   return with_retry(app, "write", available_file_path(app.file),
                     [&] { return write_at(app, app.file.available_handle, 0, bytes); });
 }
 
-int read_free_list(App& app) {
+int read_free_list(Program& app) {
   return with_retry(app, "read", entry_file_path(app.file), [&] {
     std::string bytes;
     int st = read_at(app, app.file.available_handle, 0, kFreeListBytes, bytes);
@@ -78,7 +78,7 @@ int new_entry_number(const VideoFile& file, int free_position) {
   return file.highest_entry + 1;
 }
 
-int next_entry_number(App& app, int& free_position, int after) {
+int next_entry_number(Program& app, int& free_position, int after) {
   VideoFile& f = app.file;
   while (free_position >= kFirstNumberWord && free_position <= f.free_list[1]) {
     HeldRecord held;
@@ -99,7 +99,7 @@ int lower_free_position(int free_position) {
   return free_position > kFirstNumberWord ? free_position - 1 : 0;
 }
 
-int claim_reused_number(App& app, int& free_position, Claim& claim) {
+int claim_reused_number(Program& app, int& free_position, Claim& claim) {
   VideoFile& f = app.file;
   claim = Claim{f.free_list[free_position], free_position, f.entry_count, f.highest_entry};
   // The deleted entry's text goes first: stopped after the claim and before the new entry is
@@ -122,7 +122,7 @@ int claim_reused_number(App& app, int& free_position, Claim& claim) {
   return st;
 }
 
-void release_claim(App& app, const Claim& claim, int& free_position) {
+void release_claim(Program& app, const Claim& claim, int& free_position) {
   VideoFile& f = app.file;
   free_position = claim.free_position;
   f.entry_count = claim.entry_count;

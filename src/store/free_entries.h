@@ -14,9 +14,9 @@
 
 #include "app/video_file.h"
 
-struct App;
-
 namespace store {
+
+struct Program;
 
 inline constexpr int kFreeListBytes = kFreeListWords * 2;
 
@@ -30,10 +30,10 @@ bool on_free_list(const VideoFile& file, int n);
 
 // Writes the list ("write" with the available-entries file's name); with a top, the list as if
 // its top were that.
-int save_free_list(App& app);
-int save_free_list(App& app, int top);
+int save_free_list(Program& app);
+int save_free_list(Program& app, int top);
 // Reads it when a file is opened ("read" with the entry file's name).
-int read_free_list(App& app);
+int read_free_list(Program& app);
 
 // The number a new entry gets while the next number to reuse is in word free_position of the
 // list (0: none left): that number, else the highest entry number + 1; 0 when the file is full.
@@ -47,7 +47,7 @@ int new_entry_number(const VideoFile& file, int free_position);
 // already given to additions not yet counted) whose record holds no entry, so that entries
 // written by an addition that never reached the counters are passed over. 0 when there is none,
 // or when the entry file could not be read.
-int next_entry_number(App& app, int& free_position, int after);
+int next_entry_number(Program& app, int& free_position, int after);
 // The free position after its number was taken: one word down, 0 once word 2 was taken.
 int lower_free_position(int free_position);
 
@@ -64,10 +64,10 @@ struct Claim {
   int entry_count = 0;    // the counters before
   int highest_entry = 0;
 };
-int claim_reused_number(App& app, int& free_position, Claim& claim);
+int claim_reused_number(Program& app, int& free_position, Claim& claim);
 // After the claimed entry could not be written: the number is on the list again and out of the
 // counters, in memory and on the disk.
-void release_claim(App& app, const Claim& claim, int& free_position);
+void release_claim(Program& app, const Claim& claim, int& free_position);
 // After a new entry numbered n was written: one more entry, and the highest entry number at
 // least the entry count and n.
 void count_new_entry(VideoFile& file, int n);

@@ -4,8 +4,12 @@
 
 #include <set>
 
+#include "store/program.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "store/words.h"
+
+using TestProgram = TestProgramOf<store::Program>;
 
 namespace {
 

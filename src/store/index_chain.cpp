@@ -5,7 +5,6 @@
 #include <span>
 #include <utility>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "platform/status.h"
 #include "store/chain_order.h"
@@ -14,6 +13,7 @@
 #include "store/file_set.h"
 #include "store/index_slots.h"
 #include "store/pointer_file.h"
+#include "store/program.h"
 #include "store/record_layout.h"
 #include "text/text.h"
 
@@ -36,7 +36,7 @@ constexpr int kTouched[7][7] = {
 };
 
 // Entry n as linking sees it: from the cache, else by a validating read, which fills the cache.
-int fetch(App& app, int n, ChainRecord*& out) {
+int fetch(Program& app, int n, ChainRecord*& out) {
   out = cached_record(app, n);
   if (out) return 0;
   RecordBuffer neighbour;
@@ -49,7 +49,7 @@ int fetch(App& app, int n, ChainRecord*& out) {
 // Runs one index's step of a link or unlink; a damaged chain shows the error window, where
 // Return runs the step again.
 template <typename Step>
-int with_damage_window(App& app, const Step& step) {
+int with_damage_window(Program& app, const Step& step) {
   for (;;) {
     int st = step();
     if (st != kDamagedChain) return st;
@@ -95,8 +95,8 @@ struct LinkPlan {
 // The place of n in a chain whose order is known: the same place the walk below finds, the
 // first entry that n does not sort after, found by halving the order. False when the order is
 // not known (or already holds n), for the walk to go by the records.
-bool place_in_known_chain(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int s,
-                          LinkPlan& plan) {
+bool place_in_known_chain(Program& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk,
+                          int s, LinkPlan& plan) {
   if (known_chain_of(app, n, i) != 0) return false;
   const ChainOrder* order = known_chain(app, i, s);
   if (!order) return false;
@@ -118,7 +118,8 @@ bool place_in_known_chain(App& app, int i, int n, RecordBuffer& nb, const ChainR
 
 // Finds the place of n, whose keys are nk, in the chain of slot s of index i: sets n's links for
 // i in nb and notes in the plan what changes around it. Reads, never writes.
-int place(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int s, LinkPlan& plan) {
+int place(Program& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int s,
+          LinkPlan& plan) {
   if (place_in_known_chain(app, i, n, nb, nk, s, plan)) return 0;
   if (app.file.slots[s] == 0) {
     plan.slots.add({s, n});
@@ -163,7 +164,7 @@ int place(App& app, int i, int n, RecordBuffer& nb, const ChainRecord& nk, int s
 // it held. Then its neighbours' headers and the pointer file. An entry not yet in use gets its
 // status "1" last: until then it is an entry waiting to be linked, which Recover or Fix takes
 // in, never one in use that nothing names.
-int write_planned_link(App& app, int n, RecordBuffer& nb, const ChainRecord& nk,
+int write_planned_link(Program& app, int n, RecordBuffer& nb, const ChainRecord& nk,
                        const LinkPlan& plan) {
   const bool in_use = nb.status == 1;
   if (int st = write_entry_with_keys(app, n, nb, nk); st != 0) return st;
@@ -186,7 +187,7 @@ int write_planned_link(App& app, int n, RecordBuffer& nb, const ChainRecord& nk,
 
 // Writes the link with the known orders of its chains held, so that its own writes keep them;
 // they take the entry in when every write is done, and are dropped when one fails.
-int write_link(App& app, int n, RecordBuffer& nb, const ChainRecord& nk, const LinkPlan& plan) {
+int write_link(Program& app, int n, RecordBuffer& nb, const ChainRecord& nk, const LinkPlan& plan) {
   hold_orders(app, plan.orders.all());
   const int st = write_planned_link(app, n, nb, nk, plan);
   release_orders(app, plan.orders.all(), st == 0);
@@ -196,7 +197,7 @@ int write_link(App& app, int n, RecordBuffer& nb, const ChainRecord& nk, const L
 // Sets one link of neighbour m (its next link when `next`, else its previous one) in index i,
 // where that link names e: a neighbour that no longer names e (its own step of a link or unlink
 // that a stop cut short was never written, or was undone already) is left as it is.
-int set_neighbour_link(App& app, int i, int m, int e, bool next, int value) {
+int set_neighbour_link(Program& app, int i, int m, int e, bool next, int value) {
   if (!is_entry_number(m) || m == e) return kDamagedChain;
   RecordBuffer hb;
   if (ChainRecord* r = cached_record(app, m)) {
@@ -213,7 +214,7 @@ int set_neighbour_link(App& app, int i, int m, int e, bool next, int value) {
 
 // The slot that names e as its first entry: the slot of its value, or (when the value no
 // longer leads there) whichever slot of the region does.
-int* head_slot(App& app, int i, int e, const std::string& key) {
+int* head_slot(Program& app, int i, int e, const std::string& key) {
   int& s = app.file.slots[slot_of(i, key)];
   if (s == e) return &s;
   const SlotRange region = index_region(i);
@@ -224,7 +225,7 @@ int* head_slot(App& app, int i, int e, const std::string& key) {
 
 // The slot changes once the neighbours' headers are written, so that a failed step leaves the
 // slot as the pointer file has it.
-int take_out(App& app, int i, int e, const RecordBuffer& eb) {
+int take_out(Program& app, int i, int e, const RecordBuffer& eb) {
   int n = eb.next[i];
   int p = eb.prev[i];
   if (p != 0) {
@@ -239,7 +240,7 @@ int take_out(App& app, int i, int e, const RecordBuffer& eb) {
   return 0;
 }
 
-bool index_in_use(const App& app, int i) {
+bool index_in_use(const Program& app, int i) {
   return app.file.index_on[i] && app.file.update[i];
 }
 
@@ -269,11 +270,11 @@ std::array<int, 7> change_update_flags(const std::array<std::string, 7>& before,
   return flags;
 }
 
-void set_all_update_flags(App& app) {
+void set_all_update_flags(Program& app) {
   for (int i = 1; i <= kIndexes; ++i) app.file.update[i] = 1;
 }
 
-int link_entry(App& app, int n, RecordBuffer& nb, bool read_first) {
+int link_entry(Program& app, int n, RecordBuffer& nb, bool read_first) {
   if (read_first) {
     if (int st = read_entry(app, n, nb, true); st != 0) return st;
   }
@@ -294,7 +295,7 @@ int link_entry(App& app, int n, RecordBuffer& nb, bool read_first) {
   return write_link(app, n, nb, nk, plan);
 }
 
-int unlink_entry(App& app, int e, const RecordBuffer& as_read) {
+int unlink_entry(Program& app, int e, const RecordBuffer& as_read) {
   const RecordBuffer eb = as_read;  // set aside: every index is left with the same old values
   for (int i = 1; i <= kIndexes; ++i) {
     if (!index_in_use(app, i) || !index_holds(i, eb.field[index_field(i)])) continue;

@@ -14,9 +14,9 @@
 #include "app/record_buffer.h"
 #include "store/chain_cache.h"
 
-struct App;
-
 namespace store {
+
+struct Program;
 
 // Whether index 1..6 holds an entry whose field for it has this value: the Title index holds
 // every entry; the others not an empty or blank value, nor one that starts with "\".
@@ -28,7 +28,7 @@ bool sorts_after(int index, const ChainRecord& n, const ChainRecord& k);
 // The update flags (indexes 1..6) for a change of fields 1..6 from `before` to `after`.
 std::array<int, 7> change_update_flags(const std::array<std::string, 7>& before,
                                        const std::array<std::string, 7>& after);
-void set_all_update_flags(App& app);
+void set_all_update_flags(Program& app);
 
 // Links entry n, held in b (read into it first, or already there): b's links for the flagged
 // indexes are found in the known orders of the chains (store/chain_order.h), or else by walking
@@ -37,7 +37,7 @@ void set_all_update_flags(App& app);
 // Returns the status (0 done); after a failure the slot table in memory is what the pointer
 // file holds. Neighbours are read into a buffer of their own, so the compared entry or the
 // criteria stay as they are.
-int link_entry(App& app, int n, RecordBuffer& b, bool read_first);
+int link_entry(Program& app, int n, RecordBuffer& b, bool read_first);
 
 // Takes entry e out of the flagged indexes; as_read holds it with the links read from its
 // header, and is left as it is, so that a change can link it again at once. Only the links
@@ -45,6 +45,6 @@ int link_entry(App& app, int n, RecordBuffer& b, bool read_first);
 // written) is taken out of whatever names it, and nothing else is touched. The slots it
 // changes are changed in memory only (the caller saves the pointer file); a caller that gives
 // up after a failure puts them back.
-int unlink_entry(App& app, int e, const RecordBuffer& as_read);
+int unlink_entry(Program& app, int e, const RecordBuffer& as_read);
 
 }  // namespace store

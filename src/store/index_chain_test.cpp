@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "platform/status.h"
 #include "store/entry_record.h"
@@ -13,8 +12,12 @@
 #include "store/free_entries.h"
 #include "store/index_slots.h"
 #include "store/pointer_file.h"
+#include "store/program.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<store::Program>;
 
 namespace {
 
@@ -52,7 +55,7 @@ class Chains : public ::testing::Test {
   }
 
   TestProgram p;
-  App& app = p.app;
+  store::Program& app = p.app;
 };
 
 TEST_F(Chains, FirstEntryOfASlotAndTheIndexesItIsLeftOutOf) {
@@ -225,7 +228,7 @@ TEST(ChainKeys, AnEntryIsPlacedByTheKeysItsRecordHolds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TestProgram p;
-    App& app = p.app;
+    store::Program& app = p.app;
     store_testing::create_video_file(p);
     ASSERT_NE(store_testing::add_entry(app, c.other), 0);
     const int n = store_testing::add_entry(app, c.changed);

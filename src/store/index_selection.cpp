@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
+#include "store/program.h"
 
 namespace store {
 namespace {
@@ -15,14 +15,14 @@ int status_row(int index) {
   return 2 * index + 4;
 }
 
-void write_at(App& app, int row, int col, const std::string& text) {
+void write_at(Program& app, int row, int col, const std::string& text) {
   screen::locate(app.screen, row, col);
   screen::print(app.screen, text);
 }
 
 }  // namespace
 
-void index_selection(App& app) {
+void index_selection(Program& app) {
   screen::Screen& s = app.screen;
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
@@ -59,7 +59,7 @@ void index_selection(App& app) {
   }
 }
 
-void index_off_message(App& app, int index) {
+void index_off_message(Program& app, int index) {
   screen::message_and_key(app, {"The " + app.tables.order_names[index] + " index",
                                 "is not used in this", "data file.", "Press any key: "});
 }

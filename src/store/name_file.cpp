@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "app/app.h"
 #include "platform/files.h"
 #include "platform/status.h"
 #include "store/file_access.h"
 #include "store/file_check.h"
 #include "store/file_set.h"
+#include "store/program.h"
 #include "text/text.h"
 
 namespace store {
@@ -58,19 +58,19 @@ std::string hidden_name_file_path(const VideoFile& file) {
   return entry_file_path(file) + "N$";
 }
 
-int write_name_file(App& app) {
+int write_name_file(Program& app) {
   const std::string hidden = hidden_name_file_path(app.file);
   int st = write_whole_file(app, hidden, name_file_bytes(app.file));
   if (st == 0) st = rename_file(app, hidden, name_file_path(app.file));
   return st;
 }
 
-int hide_name_file(App& app) {
+int hide_name_file(Program& app) {
   const int st = rename_file(app, name_file_path(app.file), hidden_name_file_path(app.file));
   return st == status::kFileNotFound ? 0 : st;
 }
 
-int read_name_file(App& app) {
+int read_name_file(Program& app) {
   std::string name = entry_file_path(app.file);
   int handle = kClosed;
   int st = with_retry(app, "open", name, [&] {

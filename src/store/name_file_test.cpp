@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "store/program.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<store::Program>;
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/app.h"
 #include "platform/keys.h"
 #include "screen/heading.h"
 #include "screen/prompts.h"
 #include "store/file_list.h"
+#include "store/program.h"
 #include "text/text.h"
 
 namespace store {
@@ -26,9 +26,9 @@ bool valid_file_name(const std::string& name) {
   });
 }
 
-std::string name_new_file(App& app, const std::string& prefix) {
+std::string name_new_file(Program& app, const std::string& prefix, const FileKind& kind) {
   screen::Screen& s = app.screen;
-  const std::string& w = app.shell.file_kind_word;
+  const std::string w(kind.word);
   screen::show_cursor(s, false);
   screen::set_colour_role(s, screen::Role::kOrdinary);
   screen::clear_screen(s);
@@ -36,7 +36,7 @@ std::string name_new_file(App& app, const std::string& prefix) {
   screen::screen_heading(app, "Name the new " + w + " file -- <Esc> to cancel");
   std::uint8_t ordinary = screen::set_colour_role(s, screen::Role::kOrdinary);
 
-  NameList list = list_names(app, prefix, app.shell.file_list_extension);
+  NameList list = list_names(app, prefix, kind.list_extension);
   int working_row = 5;
   if (list.names.empty()) {
     screen::coloured_write(s, "There are no " + w + " files on the disk.", 0, 5, 3, ordinary);

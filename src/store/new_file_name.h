@@ -4,13 +4,15 @@
 
 #include <string>
 
-struct App;
+#include "store/file_kind.h"
 
 namespace store {
 
-// The name-the-new-file screen for the files with the file-list extension in the folder of
-// the prefix; the name in upper case, or empty for Esc.
-std::string name_new_file(App& app, const std::string& prefix);
+struct Program;
+
+// The name-the-new-file screen for the files of the kind in the folder of the prefix; the name
+// in upper case, or empty for Esc.
+std::string name_new_file(Program& app, const std::string& prefix, const FileKind& kind);
 
 // The first eight characters may hold only letters, digits and "_".
 bool valid_file_name(const std::string& name);

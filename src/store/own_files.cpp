@@ -1,12 +1,12 @@
 #include "store/own_files.h"
 
-#include "app/app.h"
 #include "platform/same_file.h"
 #include "store/file_set.h"
+#include "store/program.h"
 
 namespace store {
 
-std::vector<std::string> own_file_paths(App& app) {
+std::vector<std::string> own_file_paths(Program& app) {
   const VideoFile& f = app.file;
   std::vector<std::string> paths;
   if (!f.selected()) return paths;
@@ -19,7 +19,7 @@ std::vector<std::string> own_file_paths(App& app) {
   return paths;
 }
 
-bool is_own_file(App& app, std::string_view dos_name) {
+bool is_own_file(Program& app, std::string_view dos_name) {
   std::string path;
   if (app.io.files.real_path(dos_name, path) != 0) return false;
   for (const std::string& own : own_file_paths(app))
@@ -27,7 +27,7 @@ bool is_own_file(App& app, std::string_view dos_name) {
   return false;
 }
 
-void keep_printer_off_own_files(App& app) {
+void keep_printer_off_own_files(Program& app) {
   app.io.printer.keep_off(own_file_paths(app));
 }
 

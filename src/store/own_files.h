@@ -6,17 +6,17 @@
 #include <string_view>
 #include <vector>
 
-struct App;
-
 namespace store {
 
+struct Program;
+
 // Their paths on the disk.
-std::vector<std::string> own_file_paths(App& app);
+std::vector<std::string> own_file_paths(Program& app);
 
 // True when the DOS name stands for one of them (platform/same_file.h).
-bool is_own_file(App& app, std::string_view dos_name);
+bool is_own_file(Program& app, std::string_view dos_name);
 
 // Tells the printer to keep off them: called once a file is selected.
-void keep_printer_off_own_files(App& app);
+void keep_printer_off_own_files(Program& app);
 
 }  // namespace store

@@ -7,10 +7,10 @@
 #include <tuple>
 #include <utility>
 
-#include "app/app.h"
 #include "store/chain_cache.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
+#include "store/program.h"
 #include "store/words.h"
 
 namespace store {
@@ -50,7 +50,8 @@ std::pair<int, int> changed_words(const VideoFile& f, const Words& image) {
   int last = differs(kHighestWord) ? kHighestWord : differs(kCountWord) ? kCountWord : 0;
   if (last == 0) {
     last = kSlots;
-    while (last >= 1 && slots_agree(f, image, std::max(last - kBlock + 1, 1), std::min(kBlock, last)))
+    while (last >= 1 &&
+           slots_agree(f, image, std::max(last - kBlock + 1, 1), std::min(kBlock, last)))
       last -= kBlock;
     while (!differs(last)) --last;
   }
@@ -86,7 +87,7 @@ void load_pointer_bytes(VideoFile& file, std::string_view bytes) {
 // With the disk's bytes known, only the stretch from the first word that changed to the last
 // is written (the highest entry number when none did): one write, as saving it whole would be,
 // that leaves the file as saving it whole would.
-int save_counters(App& app) {
+int save_counters(Program& app) {
   VideoFile& f = app.file;
   const std::string path = pointer_file_path(f);
   const bool known = f.pointer_image.file == path &&
@@ -106,8 +107,8 @@ int save_counters(App& app) {
   // A write that failed may have changed part of the stretch: the disk is no longer known.
   Words image = known ? std::move(f.pointer_image.words) : Words(kPointerWords);
   forget_pointer_image(f);
-  int st = with_retry(app, "write", path,
-                      [&] { return write_at(app, f.pointer_handle, at, stretch); });
+  int st =
+      with_retry(app, "write", path, [&] { return write_at(app, f.pointer_handle, at, stretch); });
   if (st == 0) {
     if (first <= last_slot)
       std::copy(&f.slots[first], &f.slots[last_slot] + 1, image.begin() + (first - 1));
@@ -117,7 +118,7 @@ int save_counters(App& app) {
   return st;
 }
 
-int read_pointer_file(App& app) {
+int read_pointer_file(Program& app) {
   forget_chain_cache(app);
   return with_retry(app, "read", entry_file_path(app.file), [&] {
     std::string bytes;
@@ -127,8 +128,7 @@ int read_pointer_file(App& app) {
     load_pointer_bytes(app.file, bytes);
     if (bytes.size() == static_cast<std::size_t>(kPointerBytes)) {
       Words words(kPointerWords);
-      for (int w = 1; w <= kPointerWords; ++w)
-        words[w - 1] = get_word(bytes, w);
+      for (int w = 1; w <= kPointerWords; ++w) words[w - 1] = get_word(bytes, w);
       know_image(app.file, std::move(words));
     }
     return st;

@@ -7,9 +7,9 @@
 
 #include "app/video_file.h"
 
-struct App;
-
 namespace store {
+
+struct Program;
 
 inline constexpr int kCountWord = kSlots + 1;
 inline constexpr int kHighestWord = kSlots + 2;
@@ -23,11 +23,11 @@ void load_pointer_bytes(VideoFile& file, std::string_view bytes);
 
 // Writes the slot table and the two counters ("write" with the pointer file's name): the words
 // that changed since the file was last read or saved, else the whole of it.
-int save_counters(App& app);
+int save_counters(Program& app);
 // After the pointer file was written another way: the next save writes it whole.
 void forget_pointer_image(VideoFile& file);
 // Reads them when a file is opened ("read" with the entry file's name); the chain cache of the
 // previous contents is forgotten.
-int read_pointer_file(App& app);
+int read_pointer_file(Program& app);
 
 }  // namespace store

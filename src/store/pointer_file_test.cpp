@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
+#include "store/program.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
 #include "store/words.h"
+
+using TestProgram = TestProgramOf<store::Program>;
 
 namespace {
 

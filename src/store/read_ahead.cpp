@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "app/app.h"
 #include "platform/status.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
+#include "store/program.h"
 #include "store/record_layout.h"
 #include "store/record_view.h"
 
@@ -28,7 +28,7 @@ std::string_view in_piece(const ReadAhead& ra, int n) {
   return {ra.pieces[piece_of(n)].get() + at, kRecordLength};
 }
 
-int read_single(App& app, int n, std::string_view& bytes) {
+int read_single(Program& app, int n, std::string_view& bytes) {
   std::string& single = app.file.read_ahead.single;
   int st = read_at(app, app.file.entry_handle, record_offset(n), kRecordLength, single);
   if (st != 0) return st;
@@ -38,7 +38,7 @@ int read_single(App& app, int n, std::string_view& bytes) {
   return 0;
 }
 
-int read_piece(App& app, int p) {
+int read_piece(Program& app, int p) {
   ReadAhead& ra = app.file.read_ahead;
   // Not cleared first: the read fills it, and blanks the rest.
   if (!ra.pieces[p]) ra.pieces[p].reset(new char[kPieceBytes]);
@@ -59,7 +59,7 @@ int read_piece(App& app, int p) {
   return 0;
 }
 
-int read_from_pieces(App& app, int n, std::string_view& bytes) {
+int read_from_pieces(Program& app, int n, std::string_view& bytes) {
   ReadAhead& ra = app.file.read_ahead;
   if (ra.handle != app.file.entry_handle) {
     drop_read_ahead(ra);
@@ -78,13 +78,13 @@ int read_from_pieces(App& app, int n, std::string_view& bytes) {
   return 0;
 }
 
-bool whole_piece_of(const App& app, int n) {
+bool whole_piece_of(const Program& app, int n) {
   const ReadAhead& ra = app.file.read_ahead;
   return ra.on && ra.handle == app.file.entry_handle && is_entry_number(n) &&
          ra.looked[piece_of(n)] == kWhole;
 }
 
-bool in_a_piece(const App& app, int n, std::string_view& bytes) {
+bool in_a_piece(const Program& app, int n, std::string_view& bytes) {
   if (!whole_piece_of(app, n)) return false;
   bytes = in_piece(app.file.read_ahead, n);
   return true;
@@ -92,7 +92,7 @@ bool in_a_piece(const App& app, int n, std::string_view& bytes) {
 
 }  // namespace
 
-void start_read_ahead(App& app, int index) {
+void start_read_ahead(Program& app, int index) {
   ReadAhead& ra = app.file.read_ahead;
   ra.on = true;
   if (ra.pieces.size() != static_cast<std::size_t>(kPieces)) ra.pieces.resize(kPieces);
@@ -101,7 +101,7 @@ void start_read_ahead(App& app, int index) {
   drop_read_ahead(ra);
 }
 
-void stop_read_ahead(App& app) {
+void stop_read_ahead(Program& app) {
   app.file.read_ahead = ReadAhead{};
 }
 
@@ -109,7 +109,7 @@ void drop_read_ahead(ReadAhead& ra) {
   ra.looked.assign(ra.on ? kPieces : 0, 0);
 }
 
-int entry_bytes(App& app, int n, std::string_view& bytes) {
+int entry_bytes(Program& app, int n, std::string_view& bytes) {
   // The usual case in a long walk: the record is in a piece already read.
   if (in_a_piece(app, n, bytes)) return 0;
   return with_entry_file_retry(app, "read", [&] {
@@ -118,12 +118,12 @@ int entry_bytes(App& app, int n, std::string_view& bytes) {
   });
 }
 
-int noted_next(const App& app, int n) {
+int noted_next(const Program& app, int n) {
   if (app.file.read_ahead.hint_index == 0 || !whole_piece_of(app, n)) return -1;
   return app.file.read_ahead.hint_next[n];
 }
 
-void fetch_ahead(const App& app, int n, unsigned fields) {
+void fetch_ahead(const Program& app, int n, unsigned fields) {
   std::string_view bytes;
   const int index = app.file.read_ahead.hint_index;
   if (index == 0 || !in_a_piece(app, n, bytes)) return;

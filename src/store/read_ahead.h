@@ -7,7 +7,9 @@
 
 #include <string_view>
 
-struct App;
+namespace store {
+struct Program;
+}
 namespace store {
 struct ReadAhead;
 }
@@ -20,23 +22,23 @@ inline constexpr int kPieceRecords = 128;
 // From now on record reads through entry_bytes keep pieces of the entry file. For a walk
 // through index 1..6 (0 for none) the next links of that index are noted from every piece read
 // whole, so that the walk can look ahead along its chains.
-void start_read_ahead(App& app, int index = 0);
+void start_read_ahead(Program& app, int index = 0);
 // Forgets the pieces and reads one record at a time again.
-void stop_read_ahead(App& app);
+void stop_read_ahead(Program& app);
 // Forgets the pieces; read-ahead stays on.
 void drop_read_ahead(ReadAhead& ra);
 
 // The 778 bytes of entry n (blanks where the file ends before), through the error window with
 // retry (action "read", the entry file); the view holds until the next read or write. Nothing
 // is checked about the bytes: a caller that needs an entry record tests its status digit.
-int entry_bytes(App& app, int n, std::string_view& bytes);
+int entry_bytes(Program& app, int n, std::string_view& bytes);
 
 // Entry n's next link in the noted index as its piece holds it; -1 when its piece was not read
 // whole. Only a hint: the walk itself follows the links of the records it reads.
-int noted_next(const App& app, int n);
+int noted_next(const Program& app, int n);
 // Asks the processor to fetch the status digit and the noted next link of entry n and the
 // fields in `fields` (bit f for field f), when n is in a piece read whole; the walk does this some
 // candidates ahead, so that their bytes are there when it comes to them.
-void fetch_ahead(const App& app, int n, unsigned fields);
+void fetch_ahead(const Program& app, int n, unsigned fields);
 
 }  // namespace store

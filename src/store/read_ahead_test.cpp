@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/test_program.h"
 #include "platform/keys.h"
 #include "platform/status.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
+#include "store/program.h"
 #include "store/record_layout.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<store::Program>;
 
 namespace {
 

@@ -2,36 +2,35 @@
 
 #include <string>
 
-#include "app/app.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "screen/message_box.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
 #include "store/name_file.h"
+#include "store/program.h"
 #include "store/writer_lock.h"
 
 namespace store {
 
-void deselect_file(App& app) {
+void deselect_file(Program& app) {
   unlock_video_file(app);
   app.file.read_only = false;
   app.file.entry_file_name.clear();
   app.file.entry_count = 0;
-  app.entries.number_of_marks = 0;
-  app.entries.marks.clear();
+  if (app.upward.file_given_up) app.upward.file_given_up();
 }
 
-void give_up_file(App& app) {
+void give_up_file(Program& app) {
   close_set(app);
   deselect_file(app);
 }
 
-void no_entries_message(App& app) {
+void no_entries_message(Program& app) {
   screen::message_and_key(app, {"There are no entries", "in this file.", "Press any key: "});
 }
 
-bool verify_data_disk(App& app) {
+bool verify_data_disk(Program& app) {
   VideoFile& f = app.file;
   if (!f.selected()) return false;
   std::string shown = name_file_path(f);

@@ -2,25 +2,32 @@
 
 #include <gtest/gtest.h>
 
-
-#include "app/test_program.h"
 #include "platform/keys.h"
 #include "store/name_file.h"
+#include "store/program.h"
 #include "store/store_testing.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<store::Program>;
 
 namespace {
 
 using store_testing::kAllIndexesOn;
 
+// The file given up is reported to the floors above, once.
 TEST(VerifyDataDisk, WrongDiskIsAnErrorWithStatusZero) {
   TestProgram p;
+  int given_up = 0;
+  p.app.upward.file_given_up = [&given_up] { ++given_up; };
   store_testing::create_video_file(p, "FILMS", kAllIndexesOn, "A:");
   EXPECT_TRUE(store::verify_data_disk(p.app));
+  EXPECT_EQ(given_up, 0);
   store_testing::put_file(p, "FILMS.VNA", "OTHER\r\n");
   p.keys({keys::kEsc});
   EXPECT_FALSE(store::verify_data_disk(p.app));
   EXPECT_NE(p.shown_row(1).find("Error 0.  Unable to read A:FILMS.VNA."), std::string::npos);
   EXPECT_FALSE(p.app.file.selected());
+  EXPECT_EQ(given_up, 1);
 }
 
 // A name file without a title opens with an empty one; the same disk must still be the right one.

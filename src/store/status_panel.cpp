@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/app.h"
+#include "store/program.h"
 #include "text/text.h"
 
 namespace store {
 
-void status_panel(App& app) {
+void status_panel(Program& app, int marks) {
   screen::Screen& s = app.screen;
   std::uint8_t frame = screen::set_colour_role(s, screen::Role::kValue);
   screen::framed_panel(s, frame, 1, frame, 0, 14, 58, 21, 78);
@@ -19,7 +19,7 @@ void status_panel(App& app) {
   std::uint8_t values = screen::set_colour_role(s, screen::Role::kKeyHelp);
   screen::coloured_write(s, "File:  " + app.file.entry_file_name, 0, 17, 60, values);
   screen::direct_write(s, "No.:  " + text::number(app.file.entry_count), 0, 18, 60);
-  screen::direct_write(s, "Marks:" + text::number(app.entries.number_of_marks), 0, 19, 60);
+  screen::direct_write(s, "Marks:" + text::number(marks), 0, 19, 60);
 }
 
 }  // namespace store

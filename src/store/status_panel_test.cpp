@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/test_program.h"
+#include "store/program.h"
+#include "store/test_program.h"
+
+using TestProgram = TestProgramOf<store::Program>;
 
 namespace {
 
@@ -10,7 +13,7 @@ using screen_testing::role;
 
 TEST(StatusPanel, NoFileSelected) {
   TestProgram p;
-  store::status_panel(p.app);
+  store::status_panel(p.app, 0);
   EXPECT_EQ(p.text(14, 58, 58) + p.text(14, 78, 78), "┌┐");
   EXPECT_EQ(p.text(21, 58, 58) + p.text(21, 78, 78), "└┘");
   EXPECT_EQ(p.text(16, 58, 58) + p.text(16, 59, 59) + p.text(16, 78, 78), "├─┤");
@@ -33,8 +36,7 @@ TEST(StatusPanel, LongestNameAndLargestCount) {
   TestProgram p;
   p.app.file.entry_file_name = "ABCDEFGH.V";
   p.app.file.entry_count = 32767;
-  p.app.entries.number_of_marks = 3;
-  store::status_panel(p.app);
+  store::status_panel(p.app, 3);
   EXPECT_EQ(p.text(17, 60, 78), "File:  ABCDEFGH.V │");  // ends in column 76
   EXPECT_EQ(p.text(18, 60, 72), "No.:   32767 ");        // ends in column 71
   EXPECT_EQ(p.text(19, 60, 68), "Marks: 3 ");

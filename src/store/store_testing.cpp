@@ -53,9 +53,9 @@ int link_on_disk(const std::string& entry_file, int n, int index, bool next) {
   return std::stoi(entry_file.substr(at, store::kLinkDigits));
 }
 
-void create_video_file(TestProgram& p, const std::string& title, const std::array<int, 7>& index_on,
-                       const std::string& prefix) {
-  App& app = p.app;
+void create_video_file(ProgramDoubles& p, const std::string& title,
+                       const std::array<int, 7>& index_on, const std::string& prefix) {
+  store::Program& app = p.store_program();
   store::name_file_set(app.file, prefix, store::file_stem(title));
   app.file.title = title;
   app.file.index_on = index_on;
@@ -71,14 +71,14 @@ void create_video_file(TestProgram& p, const std::string& title, const std::arra
   ASSERT_EQ(store::write_empty_indexes(app), 0);
 }
 
-bool open_video_file(TestProgram& p, const std::string& stem, const std::string& prefix) {
-  App& app = p.app;
+bool open_video_file(ProgramDoubles& p, const std::string& stem, const std::string& prefix) {
+  store::Program& app = p.store_program();
   store::name_file_set(app.file, prefix, stem);
   return store::read_name_file(app) == 0 && store::open_set(app) == 0 &&
          store::read_pointer_file(app) == 0 && store::read_free_list(app) == 0;
 }
 
-void fill_entry(App& app, const Fields& f) {
+void fill_entry(store::Program& app, const Fields& f) {
   store::RecordBuffer& b = app.current;
   b = store::RecordBuffer{};
   b.field[store::kTitle] = f.title;
@@ -90,14 +90,14 @@ void fill_entry(App& app, const Fields& f) {
   b.field[store::kHotList] = "N";
 }
 
-int add_entry(App& app, const Fields& f) {
+int add_entry(store::Program& app, const Fields& f) {
   fill_entry(app, f);
   return add_record(app, app.current);
 }
 
 namespace {
 
-int write_unlinked(App& app, const store::RecordBuffer& entry) {
+int write_unlinked(store::Program& app, const store::RecordBuffer& entry) {
   app.current = entry;
   int n = store::take_entry_number(app.file);
   if (store::write_new_entry(app, n, app.current) != 0) return 0;
@@ -108,18 +108,18 @@ int write_unlinked(App& app, const store::RecordBuffer& entry) {
 
 }  // namespace
 
-int add_record(App& app, const store::RecordBuffer& entry) {
+int add_record(store::Program& app, const store::RecordBuffer& entry) {
   const int n = write_unlinked(app, entry);
   if (n == 0 || store::link_entry(app, n, app.current, true) != 0) return 0;
   return n;
 }
 
-int write_unlinked_entry(App& app, const Fields& f) {
+int write_unlinked_entry(store::Program& app, const Fields& f) {
   fill_entry(app, f);
   return write_unlinked(app, app.current);
 }
 
-void change_key_field(App& app, int n, int field, const std::string& value) {
+void change_key_field(store::Program& app, int n, int field, const std::string& value) {
   ASSERT_EQ(store::read_entry(app, n, app.current), 0);
   std::array<std::string, 7> before, after;
   for (int f = 1; f <= 6; ++f) before[f] = after[f] = app.current.field[f];
@@ -130,7 +130,7 @@ void change_key_field(App& app, int n, int field, const std::string& value) {
   ASSERT_EQ(store::link_entry(app, n, app.current, false), 0);
 }
 
-void delete_entry(App& app, int n) {
+void delete_entry(store::Program& app, int n) {
   ASSERT_EQ(store::read_entry(app, n, app.current), 0);
   app.current.field[store::kHeader] = store::empty_header();
   ASSERT_EQ(store::write_entry(app, n, app.current, false), 0);
@@ -141,16 +141,16 @@ void delete_entry(App& app, int n) {
   ASSERT_EQ(store::save_counters(app), 0);
 }
 
-std::string file_bytes(const TestProgram& p, const std::string& name) {
+std::string file_bytes(const ProgramDoubles& p, const std::string& name) {
   std::ifstream in(p.folder + "/" + name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-void put_file(const TestProgram& p, const std::string& name, const std::string& bytes) {
+void put_file(const ProgramDoubles& p, const std::string& name, const std::string& bytes) {
   std::ofstream(p.folder + "/" + name, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-void patch_file(const TestProgram& p, const std::string& name, std::size_t offset,
+void patch_file(const ProgramDoubles& p, const std::string& name, std::size_t offset,
                 const std::string& bytes) {
   std::fstream io(p.folder + "/" + name, std::ios::binary | std::ios::in | std::ios::out);
   io.seekp(static_cast<std::streamoff>(offset));
@@ -176,13 +176,13 @@ std::vector<int> chain_of(const std::string& pointers, const std::string& entrie
 
 }  // namespace
 
-std::vector<int> disk_chain(const TestProgram& p, int index, int slot) {
-  const std::string stem = p.app.file.entry_file_name;
+std::vector<int> disk_chain(const ProgramDoubles& p, int index, int slot) {
+  const std::string stem = p.store_program().file.entry_file_name;
   return chain_of(file_bytes(p, stem + "PO"), file_bytes(p, stem), index, slot);
 }
 
-std::vector<int> disk_index(const TestProgram& p, int index) {
-  const std::string stem = p.app.file.entry_file_name;
+std::vector<int> disk_index(const ProgramDoubles& p, int index) {
+  const std::string stem = p.store_program().file.entry_file_name;
   const std::string pointers = file_bytes(p, stem + "PO");
   const std::string entries = file_bytes(p, stem);
   std::vector<int> all;

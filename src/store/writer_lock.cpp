@@ -1,10 +1,10 @@
 #include "store/writer_lock.h"
 
-#include "app/app.h"
 #include "platform/files.h"
 #include "platform/status.h"
 #include "screen/message_box.h"
 #include "store/file_set.h"
+#include "store/program.h"
 #include "text/text.h"
 
 namespace store {
@@ -14,7 +14,7 @@ std::string lock_file_path(const VideoFile& file) {
   return file.prefix + text::upper_cased(entry.substr(0, entry.rfind(".V"))) + ".VLK";
 }
 
-int lock_video_file(App& app, int& holder) {
+int lock_video_file(Program& app, int& holder) {
   holder = 0;
   VideoFile& f = app.file;
   if (f.locked) return 0;
@@ -41,7 +41,7 @@ bool unlocked_disk(int status) {
   }
 }
 
-void unlock_video_file(App& app) {
+void unlock_video_file(Program& app) {
   VideoFile& f = app.file;
   if (!f.locked) return;
   app.io.files.unlock(f.lock_handle);
@@ -61,7 +61,7 @@ std::string held_elsewhere(std::string_view name, int holder) {
   return line;
 }
 
-bool refuse_writing(App& app) {
+bool refuse_writing(Program& app) {
   if (!app.file.read_only) return false;
   const std::string& entry = app.file.entry_file_name;
   screen::message_and_key(app, {entry.substr(0, entry.rfind(".V")) + " is open read-only:",

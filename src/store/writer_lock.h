@@ -9,7 +9,9 @@
 
 #include "app/video_file.h"
 
-struct App;
+namespace store {
+struct Program;
+}
 
 namespace platform {
 class Files;
@@ -25,13 +27,13 @@ std::string lock_file_path(const VideoFile& file);
 // this program holds it (or held it already); status::kLockViolation when another program
 // holds it, holder its process id (0 when not known); any other status when the disk keeps no
 // locks: the file may then be opened, unlocked.
-int lock_video_file(App& app, int& holder);
+int lock_video_file(Program& app, int& holder);
 // True when the status of lock_video_file says the disk keeps no locks, so the file would be
 // written unlocked: not when the folder is not there or the disk is write-protected, where the
 // opening fails by itself and says so.
 bool unlocked_disk(int status);
 // Gives the lock up, when this program holds it.
-void unlock_video_file(App& app);
+void unlock_video_file(Program& app);
 
 // The process that holds the lock of the video file named by the lock file's DOS name, 0 when
 // none does (or it cannot be told).
@@ -41,6 +43,6 @@ int lock_holder(platform::Files& files, std::string_view lock_file);
 std::string held_elsewhere(std::string_view name, int holder);
 
 // True, after telling the user why, when the selected file is open read-only.
-bool refuse_writing(App& app);
+bool refuse_writing(Program& app);
 
 }  // namespace store

@@ -62,27 +62,13 @@ std::string_view nearest_cp437(char32_t c) {
 
 NearestCp437Text utf8_to_nearest_cp437(std::string_view utf8) {
   NearestCp437Text out;
-  out.bytes.reserve(utf8.size());
-  for (std::size_t at = 0; at < utf8.size();) {
-    const unsigned char b = static_cast<unsigned char>(utf8[at]);
-    if (b < 0x80) {
-      out.bytes += static_cast<char>(b);
-      ++at;
-      continue;
-    }
-    const Utf8Char ch = decode_utf8(utf8, at);
-    if (ch.length == 0) {
-      out.malformed = true;
-      return out;
-    }
-    at += ch.length;
-    if (const unsigned char byte = cp437_byte(ch.c); byte != 0) {
-      out.bytes += static_cast<char>(byte);
-      continue;
-    }
-    out.bytes += nearest_cp437(ch.c);
-    out.replaced.push_back(ch.c);
-  }
+  Cp437Text t = utf8_to_cp437(utf8, [&out](char32_t c, std::string& bytes) {
+    bytes += nearest_cp437(c);
+    out.replaced.push_back(c);
+    return true;
+  });
+  out.bytes = std::move(t.bytes);
+  out.malformed = t.malformed;
   return out;
 }
 

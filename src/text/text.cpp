@@ -191,7 +191,7 @@ Utf8Char decode_utf8(std::string_view t, std::size_t at) {
   return {c, more + 1};
 }
 
-Cp437Text utf8_to_cp437(std::string_view utf8) {
+Cp437Text utf8_to_cp437(std::string_view utf8, const StandIn& stand_in) {
   Cp437Text out;
   out.bytes.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
@@ -201,15 +201,16 @@ Cp437Text utf8_to_cp437(std::string_view utf8) {
       ++at;
       continue;
     }
-    Utf8Char ch = decode_utf8(utf8, at);
-    unsigned char byte = ch.length ? cp437_byte(ch.c) : 0;
-    if (byte == 0) {
+    const Utf8Char ch = decode_utf8(utf8, at);
+    const unsigned char byte = ch.length ? cp437_byte(ch.c) : 0;
+    if (byte != 0) {
+      out.bytes += static_cast<char>(byte);
+    } else if (ch.length == 0 || !stand_in || !stand_in(ch.c, out.bytes)) {
       out.ok = false;
       out.malformed = ch.length == 0;
       out.missing = ch.c;
       return out;
     }
-    out.bytes += static_cast<char>(byte);
     at += ch.length;
   }
   return out;

@@ -1,6 +1,7 @@
 #pragma once
 // Small text and number conversions shared by every screen and file format.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,10 @@ struct Cp437Text {
   bool malformed = false;  // the first character that failed is not UTF-8 at all
   char32_t missing = 0;    // else the character that code page 437 does not have
 };
-Cp437Text utf8_to_cp437(std::string_view utf8);
+// What becomes of a character that code page 437 cannot show: the function appends what stands
+// for it to the bytes and returns true, or returns false to stop the text there.
+using StandIn = std::function<bool(char32_t c, std::string& bytes)>;
+// Without a stand-in such a character stops the text.
+Cp437Text utf8_to_cp437(std::string_view utf8, const StandIn& stand_in = {});
 
 }  // namespace text

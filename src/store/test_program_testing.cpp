@@ -1,8 +1,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/test_program.h"
 #include "platform/script_keyboard.h"
+#include "store/test_program.h"
 
 namespace {
 
@@ -24,26 +24,25 @@ bool HeadlessRun::showed_anywhere(const std::string& text) const {
   return false;
 }
 
-TestProgram::TestProgram(bool monochrome)
+ProgramDoubles::ProgramDoubles(bool monochrome)
     : ConsoleDoubles(monochrome),
       folder(make_folder()),
-      files(std::make_unique<platform::DiskFiles>(folder)),
-      app(Devices{terminal, keyboard, clock, faults, printer}) {}
+      files(std::make_unique<platform::DiskFiles>(folder)) {}
 
-TestProgram::~TestProgram() {
+ProgramDoubles::~ProgramDoubles() {
   std::error_code ec;
   if (!folder.empty()) std::filesystem::remove_all(folder, ec);
 }
 
-HeadlessRun TestProgram::run(const std::function<void(App&)>& part,
-                             const std::vector<std::string>& k) {
+HeadlessRun ProgramDoubles::run_part(const std::function<void()>& part,
+                                     const std::vector<std::string>& k) {
   keys(k);
   const bool keeping = terminal.keep_frames;
   const std::size_t first = terminal.kept.size();
   terminal.keep_frames = true;
   HeadlessRun run;
   try {
-    part(app);
+    part();
   } catch (const platform::ScriptEnded&) {
     run.script_ended = true;
   }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/entries_state.h"
 #include "app/record_buffer.h"
+#include "entries/criteria_ranges.h"
 
 namespace search {
 
@@ -31,7 +31,7 @@ struct FoundItem {
 
 // What a search by fields takes from the form.
 struct Criteria {
-  std::array<std::string, store::kLastDescription + 1> text;  // fields 1..22 in upper case
+  std::array<std::string, store::kLastDescription + 1> text;   // fields 1..22 in upper case
   std::array<std::string, store::kLastDescription + 1> typed;  // the same as the form holds them
   std::string title;  // the Title criterion without its article
   entries::Range year, rated, star_rating, minutes, last_seen;
@@ -65,9 +65,9 @@ struct Walk {
   int ahead = 0;
   int ahead_slot = 0;
   int ahead_steps = 0;
-  unsigned fields = ~0u;  // the fields the candidate test looks at, to be fetched ahead
-  long shown_at = -1;     // the time of day (ms) the walk last showed the screen; -1 never
-  bool quiet = false;     // a print run shows its own lines instead of the searching lines
+  unsigned fields = ~0u;           // the fields the candidate test looks at, to be fetched ahead
+  long shown_at = -1;              // the time of day (ms) the walk last showed the screen; -1 never
+  bool quiet = false;              // a print run shows its own lines instead of the searching lines
   bool listing_on_screen = false;  // and lists its matches on this screen, to be left standing
   // Entries the walk has passed, so that a chain that comes back to one ends the walk; an
   // entry relinked while the walk was paused may be passed once more.
@@ -77,7 +77,7 @@ struct Walk {
 
 struct State {
   Kind kind = Kind::kByFields;
-  std::string kind_tag;  // selects the candidate test: empty for the field rules
+  std::string kind_tag;  // selects the candidate test: empty for the criteria by fields
   View view = View::kEntry;
   Criteria criteria;
   Keywords keywords;
@@ -96,6 +96,9 @@ struct State {
   bool record_changed = false;
   bool keep_searching = false;
   bool entry_on_screen = false;  // the Entry view shows the entry at the cursor
+  // The screen is no longer the menu screen the search was chosen on (the criteria were asked
+  // again, or the index search cleared it): the INDEX menu is to draw it anew.
+  bool menu_screen_gone = false;
 };
 
 }  // namespace search

@@ -1,9 +1,10 @@
-#include "print/criteria_block.h"
+#include "print_run/criteria_block.h"
 
-#include "app/app.h"
+#include "print/program.h"
+#include "search/search_state.h"
 #include "text/text.h"
 
-namespace print {
+namespace print_run {
 namespace {
 
 constexpr int kLabelColumn = 5;
@@ -13,34 +14,34 @@ constexpr int kKeywordColumn = 12;
 constexpr int kSelectLines = 6;
 const std::string kRule(79 - 2 * kLabelColumn, '-');
 
-void text_line(Pages& p, int column, std::string_view text) {
+void text_line(print::Pages& p, int column, std::string_view text) {
   p.job.at(column, text);
   p.line();
 }
 
-void labelled_line(Pages& p, std::string_view label, std::string_view value) {
+void labelled_line(print::Pages& p, std::string_view label, std::string_view value) {
   p.job.at(kLabelColumn, label);
   text_line(p, kValueColumn, value);
 }
 
-void block_start(Pages& p) {
+void block_start(print::Pages& p) {
   text_line(p, kLabelColumn, "Entry Selection Criteria");
   text_line(p, kLabelColumn, kRule);
 }
 
-void block_end(Pages& p) {
+void block_end(print::Pages& p) {
   text_line(p, 2, kRule);
   p.blank_lines(1);
 }
 
-void field_lines(Pages& p, const search::Criteria& c, int first, int last) {
+void field_lines(print::Pages& p, const search::Criteria& c, int first, int last) {
   for (int f = first; f <= last; ++f)
     if (!c.typed[f].empty()) labelled_line(p, p.app.tables.fields[f].label, c.typed[f]);
 }
 
 // One group of six lines: "(or)" stands before every line but the first, at column 7 before a
 // criterion and at the line's start where there is none.
-void keyword_group(Pages& p, const std::array<std::string, kKeywordCriteria + 1>& lines,
+void keyword_group(print::Pages& p, const std::array<std::string, kKeywordCriteria + 1>& lines,
                    int first) {
   for (int n = first; n < first + kSelectLines; ++n) {
     const std::string& criterion = lines[n];
@@ -53,7 +54,7 @@ void keyword_group(Pages& p, const std::array<std::string, kKeywordCriteria + 1>
 
 }  // namespace
 
-void fields_criteria_block(Pages& pages, const search::Criteria& c) {
+void fields_criteria_block(print::Pages& pages, const search::Criteria& c) {
   block_start(pages);
   field_lines(pages, c, store::kTitle, store::kMinutes);
   const std::string& video = c.text[store::kVideo];
@@ -66,7 +67,7 @@ void fields_criteria_block(Pages& pages, const search::Criteria& c) {
   block_end(pages);
 }
 
-void keyword_criteria_block(Pages& pages,
+void keyword_criteria_block(print::Pages& pages,
                             const std::array<std::string, kKeywordCriteria + 1>& lines) {
   block_start(pages);
   text_line(pages, kLabelColumn, "Select if entry contains ...");
@@ -76,4 +77,4 @@ void keyword_criteria_block(Pages& pages,
   block_end(pages);
 }
 
-}  // namespace print
+}  // namespace print_run

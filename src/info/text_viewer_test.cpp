@@ -1,10 +1,13 @@
-#include "search/text_viewer.h"
+#include "info/text_viewer.h"
 
 #include <gtest/gtest.h>
 
-#include "app/test_program.h"
+#include "info/program.h"
 #include "platform/keys.h"
+#include "store/test_program.h"
 #include "text/text.h"
+
+using TestProgram = TestProgramOf<info::Program>;
 
 namespace {
 
@@ -21,7 +24,8 @@ Lines numbered(int count) {
 // viewer's own.
 HeadlessRun view(TestProgram& p, const Lines& lines, const std::vector<std::string>& k) {
   HeadlessRun run = p.run(
-      [&](App& app) { search::view_text(app, lines, " How to start ", "Instruct. menu"); }, k);
+      [&](info::Program& app) { info::view_text(app, lines, " How to start ", "Instruct. menu"); },
+      k);
   EXPECT_TRUE(run.script_ended);
   return run;
 }
@@ -40,7 +44,7 @@ std::string printed(const Lines& lines) {
 TEST(TextViewer, FirstPage) {
   TestProgram p;
   view(p, numbered(25), {});
-  p.expect_golden("search/text_viewer_page");
+  p.expect_golden("info/text_viewer_page");
   EXPECT_EQ(p.text(2, 34, 47), " How to start ") << p.dump();
   EXPECT_EQ(p.row(24),
             "    PgUp PgDn Home End to view, ↑ ↓  to highlight for marking, (B)egin mark,    ");
@@ -134,9 +138,9 @@ TEST(TextViewer, EmptyTextOnlyPrintsAll) {
   for (int i = 1; i <= 19; ++i) EXPECT_EQ(page_row(p, i), std::string(78, ' ')) << i;
   EXPECT_EQ(p.printer.bytes(), "\r\n\r\n\r\n\r\n\r\n   How to start \r\n\r\n\r\n");
   EXPECT_EQ(p.printer.jobs, 1);
-  EXPECT_FALSE(
-      p.run([](App& app) { search::view_text(app, {}, "t", "Entry display"); }, {keys::kEsc})
-          .script_ended);
+  EXPECT_FALSE(p.run([](info::Program& app) { info::view_text(app, {}, "t", "Entry display"); },
+                     {keys::kEsc})
+                   .script_ended);
 }
 
 TEST(TextViewer, LongLinesStopAtTheFrameAndPrintWhole) {

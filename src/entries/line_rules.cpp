@@ -1,12 +1,11 @@
-#include "entries/field_rules.h"
+#include "entries/line_rules.h"
 
-#include "app/app.h"
-#include "app/mode_letters.h"
 #include "entries/criteria_ranges.h"
 #include "entries/entry_form.h"
 #include "entries/field_input.h"
 #include "entries/last_seen_date.h"
 #include "entries/pick_list.h"
+#include "entries/program.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
 #include "store/record_layout.h"
@@ -15,17 +14,24 @@
 namespace entries {
 namespace {
 
-using Edit = std::string (*)(App&, int line);
+using Edit = std::string (*)(Program&, const FormEdit&, int line);
 
-const app::FieldInfo& place(const App& app, int line) {
+const app::FieldInfo& place(const Program& app, int line) {
   return app.tables.fields[line];
 }
-std::string& stored(App& app, int line) {
-  return app.current.field[line];
+std::string& stored(const FormEdit& form, int line) {
+  return form.entry.field[line];
 }
 // An entry on view being changed: its lines start from what is stored.
-bool editing_stored(const App& app) {
-  return app.shell.mode_letter == mode::kCurrentEntry;
+bool editing_stored(const FormEdit& form) {
+  return form.mode == FormMode::kCurrentEntry;
+}
+bool criteria(const FormEdit& form) {
+  return criteria_mode(form.mode);
+}
+// In criteria mode the ranged lines take a range.
+std::string range(Program& app, const FormEdit& form, int line) {
+  return range_line(app, line, form.entry, *form.ranges);
 }
 
 // A title or name may begin with any character but a blank ("2001: A Space Odyssey", "(500)
@@ -77,10 +83,11 @@ std::string minutes_check(int, std::string_view t) {
 // A line typed with the line input and checked. A changed entry's line starts from its stored
 // text, and one left as it was keeps the stored value as it is, whatever it holds. A refused
 // text says why on the hint row (with a beep where `beeps`) and is offered again as typed.
-std::string typed_line(App& app, int line, int length, Check check, bool beeps = false) {
+std::string typed_line(Program& app, const FormEdit& form, int line, int length, Check check,
+                       bool beeps = false) {
   const app::FieldInfo& f = place(app, line);
-  const bool from_stored = editing_stored(app);
-  const std::string kept = text::trim_right(stored(app, line));
+  const bool from_stored = editing_stored(form);
+  const std::string kept = text::trim_right(stored(form, line));
   std::string start = from_stored ? kept : "";
   bool typed_again = false;
   for (;;) {
@@ -88,10 +95,10 @@ std::string typed_line(App& app, int line, int length, Check check, bool beeps =
                                ? edit_value(app, f.row, f.value_col, length, start)
                                : type_value(app, f.row, f.value_col, length);
     if (from_stored && in.text == kept) return in.ending_key;
-    if (in.text.empty() && line == store::kTitle && !criteria_mode(app)) {
+    if (in.text.empty() && line == store::kTitle && !criteria(form)) {
       // A new or changed entry needs a title; Ctrl-C still cancels.
       if (in.ending_key == keys::kCtrlC) {
-        stored(app, line).clear();
+        stored(form, line).clear();
         return in.ending_key;
       }
       start.clear();
@@ -100,7 +107,7 @@ std::string typed_line(App& app, int line, int length, Check check, bool beeps =
     }
     const std::string why = check(line, in.text);
     if (why.empty()) {
-      stored(app, line) = in.text;
+      stored(form, line) = in.text;
       return in.ending_key;
     }
     if (beeps) screen::beep(app);
@@ -110,51 +117,51 @@ std::string typed_line(App& app, int line, int length, Check check, bool beeps =
   }
 }
 
-std::string text_field(App& app, int line) {
-  return typed_line(app, line, store::field_length(line), name_check);
+std::string text_field(Program& app, const FormEdit& form, int line) {
+  return typed_line(app, form, line, store::field_length(line), name_check);
 }
 
 // A line typed with the line input and taken as it is.
-std::string plain_field(App& app, int line) {
-  return typed_line(app, line, store::field_length(line), no_check);
+std::string plain_field(Program& app, const FormEdit& form, int line) {
+  return typed_line(app, form, line, store::field_length(line), no_check);
 }
 
-std::string year(App& app, int line) {
-  if (criteria_mode(app)) return year_range(app);
-  return typed_line(app, line, store::field_length(line), year_check);
+std::string year(Program& app, const FormEdit& form, int line) {
+  if (criteria(form)) return range(app, form, line);
+  return typed_line(app, form, line, store::field_length(line), year_check);
 }
 
 // The item a stored code names, shown at the start of a changed entry's pick list.
-std::string stored_choice(App& app, int line) {
-  return editing_stored(app) ? code_names(app, line, text::trim_right(stored(app, line))) : "";
+std::string stored_choice(Program& app, const FormEdit& form, int line) {
+  return editing_stored(form) ? code_names(app, line, text::trim_right(stored(form, line))) : "";
 }
 
-std::string pick(App& app, int line) {
-  if (line == store::kRated && criteria_mode(app)) return rated_range(app);
+std::string pick(Program& app, const FormEdit& form, int line) {
+  if (line == store::kRated && criteria(form)) return range(app, form, line);
   const app::FieldInfo& f = place(app, line);
-  Choice c = pick_list(app, line, f.row, f.value_col, 12, stored_choice(app, line));
-  if (c.changed || !editing_stored(app))
-    stored(app, line) = c.item ? std::string(1, app::item_code(c.item)) : "";
+  Choice c = pick_list(app, line, f.row, f.value_col, 12, stored_choice(app, form, line));
+  if (c.changed || !editing_stored(form))
+    stored(form, line) = c.item ? std::string(1, app::item_code(c.item)) : "";
   return c.key;
 }
 
-std::string star_rating(App& app, int line) {
-  if (criteria_mode(app)) return star_rating_range(app);
-  return typed_line(app, line, 1, star_rating_check, true);
+std::string star_rating(Program& app, const FormEdit& form, int line) {
+  if (criteria(form)) return range(app, form, line);
+  return typed_line(app, form, line, 1, star_rating_check, true);
 }
 
-std::string minutes(App& app, int line) {
-  if (criteria_mode(app)) return minutes_range(app);
-  return typed_line(app, line, store::field_length(line), minutes_check, true);
+std::string minutes(Program& app, const FormEdit& form, int line) {
+  if (criteria(form)) return range(app, form, line);
+  return typed_line(app, form, line, store::field_length(line), minutes_check, true);
 }
 
 // One key: Y or N. Return, Esc and Ctrl-C leave the field empty, or on a changed entry as it
 // is stored, which Backspace empties.
-std::string video(App& app, int line) {
+std::string video(Program& app, const FormEdit& form, int line) {
   const app::FieldInfo& f = place(app, line);
-  const bool from_stored = editing_stored(app);
+  const bool from_stored = editing_stored(form);
   if (from_stored) {
-    const std::string v = text::trim_right(stored(app, line));
+    const std::string v = text::trim_right(stored(form, line));
     write_at(app, f.row, f.value_col, v == "Y" ? "Yes" : v == "N" ? "No " : "   ");
   }
   screen::locate(app.screen, f.row, f.value_col);
@@ -164,17 +171,17 @@ std::string video(App& app, int line) {
     if (key == keys::kReturn || key == keys::kEsc || key == keys::kCtrlC) {
       if (from_stored) return key;
       // An answer left from an earlier edit of the line would show a value no longer held.
-      stored(app, line).clear();
+      stored(form, line).clear();
       write_at(app, f.row, f.value_col, "   ");
       return key;
     }
     if (key == "Y" || key == "N") {
-      stored(app, line) = key;
+      stored(form, line) = key;
       write_at(app, f.row, f.value_col, key == "Y" ? "Yes" : "No ");
       return key;
     }
     if (from_stored && (key == keys::kBackspace || key == keys::kDel)) {
-      stored(app, line).clear();
+      stored(form, line).clear();
       write_at(app, f.row, f.value_col, "   ");
       screen::locate(app.screen, f.row, f.value_col);
       continue;
@@ -183,12 +190,12 @@ std::string video(App& app, int line) {
   }
 }
 
-std::string last_seen(App& app, int line) {
-  if (criteria_mode(app)) return last_seen_range(app);
+std::string last_seen(Program& app, const FormEdit& form, int line) {
+  if (criteria(form)) return range(app, form, line);
   const app::FieldInfo& f = place(app, line);
-  const std::string kept = editing_stored(app) ? text::trim_right(stored(app, line)) : "";
+  const std::string kept = editing_stored(form) ? text::trim_right(stored(form, line)) : "";
   DateEntry d = last_seen_date(app, f.row, f.value_col, kept);
-  stored(app, line) = d.date;
+  stored(form, line) = d.date;
   if (d.date.empty()) blank_places(app, f.row, f.value_col, 20);
   return d.key;
 }
@@ -243,25 +250,21 @@ std::string refusal(int line, std::string_view value) {
   return {};
 }
 
-bool criteria_mode(const App& app) {
-  return app.shell.mode_letter == mode::kSearch || app.shell.mode_letter == mode::kPrint;
-}
-
-std::string entry_line_edit(App& app, int line) {
+std::string entry_line_edit(Program& app, const FormEdit& form, int line) {
   if (line < store::kTitle || line > store::kLastDescription) return keys::kReturn;
-  if (line >= store::kFirstDescription) return plain_field(app, line);
+  if (line >= store::kFirstDescription) return plain_field(app, form, line);
   const LineRule& rule = kLines[line - 1];
-  const char* hint = criteria_mode(app) ? rule.criteria_hint : rule.entry_hint;
+  const char* hint = criteria(form) ? rule.criteria_hint : rule.entry_hint;
   if (hint) show_hint(app, hint, rule.hint_role);
-  std::string key = rule.edit(app, line);
+  std::string key = rule.edit(app, form, line);
   if (line != store::kId) clear_rows_from(app, kHintRow, 1);
   return key;
 }
 
-screen::FormLines entry_form_lines(App& app) {
-  return {[&app](int line) { return entry_line_edit(app, line); },
-          [&app](int line) {
-            return app.shell.mode_letter == mode::kAdd && line == store::kTitle
+screen::FormLines entry_form_lines(Program& app, const FormEdit& form) {
+  return {[&app, form](int line) { return entry_line_edit(app, form, line); },
+          [form](int line) {
+            return form.mode == FormMode::kAdd && line == store::kTitle
                        ? screen::EditingHelp::kCancelOnly
                        : screen::EditingHelp::kDoneOrCancel;
           }};

@@ -1,15 +1,15 @@
-#include "search/text_viewer.h"
+#include "info/text_viewer.h"
 
 #include <algorithm>
 
-#include "app/app.h"
+#include "info/program.h"
 #include "platform/keys.h"
+#include "print/print_job.h"
 #include "screen/centre.h"
 #include "screen/heading.h"
 #include "screen/keyboard_input.h"
-#include "print/print_job.h"
 
-namespace search {
+namespace info {
 namespace {
 
 constexpr int kFirstTextRow = 4;
@@ -39,7 +39,7 @@ void print_line(print::PrintJob& job, std::string_view line) {
 
 class Viewer {
  public:
-  Viewer(App& app, const std::vector<std::string>& lines, std::string_view title,
+  Viewer(Program& app, const std::vector<std::string>& lines, std::string_view title,
          std::string_view return_target)
       : app_(app),
         lines_(lines),
@@ -77,7 +77,7 @@ class Viewer {
   bool print_marks();
   bool print_all();
 
-  App& app_;
+  Program& app_;
   const std::vector<std::string>& lines_;
   std::string title_;
   std::string return_target_;
@@ -241,9 +241,9 @@ bool Viewer::print_all() {
 
 }  // namespace
 
-void view_text(App& app, const std::vector<std::string>& lines, std::string_view title,
+void view_text(Program& app, const std::vector<std::string>& lines, std::string_view title,
                std::string_view return_target) {
   Viewer(app, lines, title, return_target).run();
 }
 
-}  // namespace search
+}  // namespace info

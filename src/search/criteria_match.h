@@ -3,7 +3,7 @@
 // early stop of a name walk whose sorted chain has passed the criterion, and the candidate test
 // with its two filters. Both look at the record where it was read.
 
-#include "app/search_state.h"
+#include "search/search_state.h"
 #include "store/record_view.h"
 
 namespace search {

@@ -1,5 +1,6 @@
 #pragma once
-// Entries' part of the shared state: marks, the addition batch and the form's criteria ranges.
+// The entries' state: the marks, the addition batch and what the current entry was when
+// editing began.
 
 #include <array>
 #include <string>
@@ -10,11 +11,6 @@ namespace entries {
 inline constexpr int kMaxMarks = 200;  // the marked-entries list
 inline constexpr int kBatchSize = 30;  // additions linked at a time
 
-struct Range {
-  double low = 0;
-  double high = 0;
-};
-
 struct State {
   std::vector<int> marks;  // the marked-entries list, in marking order
   int number_of_marks = 0;
@@ -23,8 +19,6 @@ struct State {
   int number_being_added = 0;
   int current_entry = 0;
   std::array<std::string, 7> kept_key_fields;  // fields 1..6 as they were when editing began
-  // Criteria ranges of Year, Rated, Star Rating, Minutes and Last Seen.
-  Range year, rated, star_rating, minutes, last_seen;
 };
 
 }  // namespace entries

@@ -7,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
-struct App;
+namespace info {
 
-namespace search {
+struct Program;
 
 inline constexpr int kViewerLinesPerPage = 19;
 
 // Shows the lines until Esc; return_target names where Esc leads ("Entry display"). Lines
 // longer than the frame has room for are shown cut and printed whole. The caller shows its own
 // screen again afterwards.
-void view_text(App& app, const std::vector<std::string>& lines, std::string_view title,
+void view_text(Program& app, const std::vector<std::string>& lines, std::string_view title,
                std::string_view return_target);
 
-}  // namespace search
+}  // namespace info

@@ -6,27 +6,32 @@
 
 namespace shell {
 
-// Menus that remember whether their box is on the screen; View and Search-from-Print share one.
-enum Menu {
-  kAccessMenu,
-  kMainMenu,
-  kFileMaintMenu,
-  kSearchMenu,
-  kPrintMenu,
-  kIndexMenu,
-  kViewMenu,
-  kMenuCount
+// The program's menus.
+enum class MenuId {
+  kAccess,
+  kMain,
+  kFileMaintenance,
+  kSearch,
+  kPrint,
+  kSearchFromPrint,
+  kIndex,
+  kView
+};
+inline constexpr int kMenus = static_cast<int>(MenuId::kView) + 1;
+
+// Whether each menu's box is on the screen (the menu-drawn flags), by menu.
+struct MenusDrawn {
+  std::array<bool, kMenus> drawn{};
+  bool& operator[](MenuId m) { return drawn[static_cast<std::size_t>(m)]; }
+  void clear() { drawn.fill(false); }
 };
 
 inline constexpr double kTitleLasts = 5;  // seconds the title screen stays at the least
 
 struct State {
   std::string product_title = "ZORNIX";
-  std::string file_kind_word = "video";
-  std::string file_list_extension = ".VNA";
-  std::string mode_letter;  // see app/mode_letters.h
   bool screen_frame_drawn = false;
-  std::array<bool, kMenuCount> menu_drawn{};
+  MenusDrawn menu_drawn;
   int file_maint_choice = 1;         // the File maintenance item chosen last
   double title_lasts = kTitleLasts;  // shorter for the end-to-end scripts (title_seconds)
 };

@@ -1,4 +1,4 @@
-#include "search/field_rules.h"
+#include "search/criteria_match.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "entries/field_rules.h"
+#include "entries/line_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST(EntryFields, StoreOrRefuse) {
       {14, "A \"quoted\" line" + R, "A quoted line", 0},
   };
   for (const Case& c : cases) {
-    Form f("A");
+    Form f(entries::FormMode::kAdd);
     f.edit(c.line, c.typed);
     SCOPED_TRACE("line " + std::to_string(c.line) + " typed " + c.typed);
     EXPECT_EQ(f.field(c.line), c.stored);
@@ -74,7 +74,7 @@ TEST(EntryFields, StoreOrRefuse) {
 }
 
 TEST(EntryFields, ValuesShownAtTheirPlaces) {
-  Form f("A");
+  Form f(entries::FormMode::kAdd);
   f.edit(4, "a");
   EXPECT_EQ(f.t.text(4, 67, 78), "Western     ");
   f.edit(11, "y");
@@ -99,25 +99,25 @@ TEST(EntryFields, ValuesShownAtTheirPlaces) {
 
 TEST(EntryFields, HintsWhileTyping) {
   struct Hint {
-    const char* mode;
+    entries::FormMode mode;
     int line;
     std::string hint;
   } hints[] = {
-      {"A", 1, "Entry required"},
-      {"S", 1, "Entry in fields 1 - 6 greatly decreases search time."},
-      {"S", 2, "Entry in fields 1 - 6 greatly decreases search time."},
-      {"A", 3, "Director:  last name first"},
-      {"A", 9, "Rating is from 1 to 5 stars"},
-      {"S", 10, "E.g., for running time less than 1-1/2 hrs. enter 0 to 90"},
-      {"A", 11, "Enter (Y)es or (N)o"},
-      {"A", 12, "Press <Return> or <Esc> to leave blank, '<--' to reenter"},
+      {entries::FormMode::kAdd, 1, "Entry required"},
+      {entries::FormMode::kSearch, 1, "Entry in fields 1 - 6 greatly decreases search time."},
+      {entries::FormMode::kSearch, 2, "Entry in fields 1 - 6 greatly decreases search time."},
+      {entries::FormMode::kAdd, 3, "Director:  last name first"},
+      {entries::FormMode::kAdd, 9, "Rating is from 1 to 5 stars"},
+      {entries::FormMode::kSearch, 10, "E.g., for running time less than 1-1/2 hrs. enter 0 to 90"},
+      {entries::FormMode::kAdd, 11, "Enter (Y)es or (N)o"},
+      {entries::FormMode::kAdd, 12, "Press <Return> or <Esc> to leave blank, '<--' to reenter"},
   };
   for (const Hint& h : hints) {
     Form f(h.mode);
     EXPECT_THROW(f.edit(h.line, ""), platform::ScriptEnded);
     EXPECT_NE(f.t.row(22).find(h.hint), std::string::npos) << h.line << "\n" << f.t.dump();
   }
-  Form f("A");
+  Form f(entries::FormMode::kAdd);
   EXPECT_THROW(f.edit(12, "123199"), platform::ScriptEnded);
   EXPECT_NE(f.t.row(22).find("Press <Return> or <Esc> to continue, '<-- ' to change date"),
             std::string::npos);
@@ -125,17 +125,17 @@ TEST(EntryFields, HintsWhileTyping) {
 
 // The choices sit under the form: the categories on two rows, never split between them.
 TEST(PickList, ChoicesUnderTheForm) {
-  Form f("A");
+  Form f(entries::FormMode::kAdd);
   EXPECT_THROW(f.edit(4, ""), platform::ScriptEnded);
   EXPECT_EQ(f.t.text(21, 1, 73),
             "(1) Adventure, (2) Comedy, (3) Drama, (4) Fantasy, (5) Horror, (6) Kids, ");
   EXPECT_EQ(f.t.text(22, 1, 61), "(7) Musical, (8) Sci-Fi, (9) Suspense, (A) Western, (B) Other");
-  Form a("A");
+  Form a(entries::FormMode::kAdd);
   EXPECT_THROW(a.edit(7, ""), platform::ScriptEnded);
   EXPECT_EQ(a.t.text(22, 1, 25), "(1) Oscar, (2) Nomination");
   EXPECT_EQ(a.t.text(21, 1, 5), "     ");
   a.t.keys({"2"});
-  entries::entry_line_edit(a.t.app, 7);
+  entries::entry_line_edit(a.t.app, a.edited(), 7);
   EXPECT_EQ(a.t.text(7, 19, 28), "Nomination");
   for (int r = 21; r <= 25; ++r) EXPECT_EQ(a.t.text(r, 1, 79), std::string(79, ' ')) << r;
 }
@@ -155,15 +155,15 @@ TEST(EntryFields, CtrlCEndsTheLine) {
       {22, "last" + C, "last", 0},
   };
   for (const Case& c : cases) {
-    Form f("A");
-    f.t.app.current.field[c.line] = "old";
+    Form f(entries::FormMode::kAdd);
+    f.entry.field[c.line] = "old";
     std::string key = f.edit(c.line, c.typed);
     SCOPED_TRACE("line " + std::to_string(c.line));
     EXPECT_EQ(key, C);
     EXPECT_EQ(f.field(c.line), c.stored);
   }
   // A value that fails its check is refused as usual and the Ctrl-C is lost.
-  Form f("A");
+  Form f(entries::FormMode::kAdd);
   EXPECT_EQ(f.edit(3, " 9" + C + B + B + R), R);
   EXPECT_EQ(f.edit(9, "7" + C + B + "2" + R), R);
   EXPECT_EQ(f.beeps(), 1);
@@ -185,7 +185,7 @@ TEST(EntryFields, ARefusedValueSaysWhy) {
       {10, "0", "The running time is at least 1 minute"},
   };
   for (const Refused& r : refused) {
-    Form f("A");
+    Form f(entries::FormMode::kAdd);
     EXPECT_THROW(f.edit(r.line, r.typed + R), platform::ScriptEnded);
     const app::FieldInfo& place = f.t.app.tables.fields[r.line];
     EXPECT_NE(f.t.row(22).find(r.why), std::string::npos) << r.line << "\n" << f.t.dump();
@@ -194,13 +194,13 @@ TEST(EntryFields, ARefusedValueSaysWhy) {
     EXPECT_EQ(f.t.app.screen.cursor_col, place.value_col + length);
   }
   // A title typed in full after the refusal is taken, and the hint row cleared.
-  Form f("A");
+  Form f(entries::FormMode::kAdd);
   f.edit(1, " Jaws" + R + B + B + B + B + B + "Jaws" + R);
   EXPECT_EQ(f.field(1), "Jaws");
   EXPECT_EQ(f.t.row(22), std::string(80, ' '));
 }
 
-// An entry being changed (mode letter "F"): each line starts from what the entry holds, and a
+// An entry on view being changed: each line starts from what the entry holds, and a
 // line left as it was keeps it, even a value the form would not take today.
 TEST(EntryFields, AChangedEntryStartsFromWhatItHolds) {
   struct Kept {
@@ -236,11 +236,11 @@ TEST(EntryFields, AChangedEntryStartsFromWhatItHolds) {
       {22, "The end", {keys::kEnd, B, B, B, "t", "o", "o", R}, "The too"},
   };
   for (const Kept& c : cases) {
-    Form f("F");
-    f.t.app.current.field[c.line] = text::fit(c.held, store::field_length(c.line));
+    Form f(entries::FormMode::kCurrentEntry);
+    f.entry.field[c.line] = text::fit(c.held, store::field_length(c.line));
     f.t.keys(c.keys);
     SCOPED_TRACE("line " + std::to_string(c.line) + " holding " + c.held);
-    ASSERT_NO_THROW(entries::entry_line_edit(f.t.app, c.line)) << f.t.dump();
+    ASSERT_NO_THROW(entries::entry_line_edit(f.t.app, f.edited(), c.line)) << f.t.dump();
     EXPECT_EQ(text::trim_right(f.field(c.line)), c.stored);
     EXPECT_EQ(f.t.keyboard.pending(), 0u);
   }

@@ -8,15 +8,15 @@
 #include <array>
 #include <string>
 
-#include "app/search_state.h"
 #include "print/print_pages.h"
+#include "search/search_state.h"
 
-namespace print {
+namespace print_run {
 
 inline constexpr int kKeywordCriteria = 12;  // Select lines 1..6, Reject lines 7..12
 
-void fields_criteria_block(Pages& pages, const search::Criteria& criteria);
-void keyword_criteria_block(Pages& pages,
+void fields_criteria_block(print::Pages& pages, const search::Criteria& criteria);
+void keyword_criteria_block(print::Pages& pages,
                             const std::array<std::string, kKeywordCriteria + 1>& lines);
 
-}  // namespace print
+}  // namespace print_run

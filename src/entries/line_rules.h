@@ -6,19 +6,27 @@
 #include <string>
 #include <string_view>
 
+#include "app/record_buffer.h"
+#include "entries/criteria_ranges.h"
+#include "entries/form_mode.h"
 #include "screen/line_editor.h"
-
-struct App;
 
 namespace entries {
 
-// Criteria are typed for the search by fields ("S") and for printing by fields ("P").
-bool criteria_mode(const App& app);
+struct Program;
 
-// Edits line 1..22 of the entry form into app.current; returns the ending key. Other lines
-// are not edited. While an entry on view is changed (mode letter "F") each line starts from
-// what the entry holds, and a line left as it was keeps it.
-std::string entry_line_edit(App& app, int line);
+// What the form's lines are typed into, in the mode the caller says: the fields of an entry (or
+// the criteria as typed), and in criteria mode the ranges of the five ranged lines.
+struct FormEdit {
+  FormMode mode;
+  store::RecordBuffer& entry;
+  CriteriaRanges* ranges = nullptr;  // given in criteria mode
+};
+
+// Edits line 1..22 of the entry form into the form's entry; returns the ending key. Other lines
+// are not edited. While an entry on view is changed each line starts from what the entry holds,
+// and a line left as it was keeps it.
+std::string entry_line_edit(Program& app, const FormEdit& form, int line);
 
 // Why the entry form, in entry mode, would not take `value` as line 1..22 of an entry, or an
 // empty text when it would: for values that come from a file rather than the keyboard. Besides
@@ -30,6 +38,6 @@ std::string refusal(int line, std::string_view value);
 
 // The entry form's lines for the numbered-line editor: after line 1 of a new entry only
 // Ctrl-C is offered, since the entry needs its title.
-screen::FormLines entry_form_lines(App& app);
+screen::FormLines entry_form_lines(Program& app, const FormEdit& form);
 
 }  // namespace entries
