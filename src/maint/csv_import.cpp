@@ -220,8 +220,7 @@ bool meet_note(search::Program& app, std::uint32_t table, const ImportOptions& o
     err << "an import of this table stopped with its first " << in << (in == 1 ? " row" : " rows")
         << " in the video file: --skip " << *options.skip
         << (*options.skip < in ? " imports rows that are in it again"
-                               : " leaves out rows that "
-                                 "are not in it")
+                               : " leaves out rows that are not in it")
         << "\n";
   return true;
 }
