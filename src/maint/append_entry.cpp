@@ -9,7 +9,8 @@
 
 namespace maint {
 
-AppendResult append_entry(search::Program& app, const store::RecordBuffer& entry) {
+AppendResult append_entry(search::Program& app, const store::RecordBuffer& entry,
+                          const std::function<int(int number)>& before_write) {
   entries::State& st = app.entries;
   store::VideoFile& f = app.file;
   st.batch.clear();
@@ -18,6 +19,10 @@ AppendResult append_entry(search::Program& app, const store::RecordBuffer& entry
   if (n == 0) {
     // No number: a read the user gave up, or none left to give.
     return {f.status != 0 ? Appended::kGivenUp : Appended::kFull, 0};
+  }
+  if (before_write && before_write(n) != 0) {
+    st.batch.clear();
+    return {Appended::kGivenUp, 0};
   }
   const bool reused = st.free_position > 0;
   const int status = entries::write_addition(app, entry);

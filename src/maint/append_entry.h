@@ -4,6 +4,8 @@
 // (a freed number first, claimed on the disk before its record is written), the record
 // written, the counters counting it, and the entry linked into every index that is ON.
 
+#include <functional>
+
 #include "store/record_buffer.h"
 
 namespace search {
@@ -24,7 +26,10 @@ struct AppendResult {
   int number = 0;  // the entry's number once written
 };
 
-// Fields 1..23 of entry become the new entry.
-AppendResult append_entry(search::Program& app, const store::RecordBuffer& entry);
+// Fields 1..23 of entry become the new entry. `before_write`, when given, is told the number the
+// entry gets before anything of the entry is written; a status other than 0 from it gives the
+// entry up, with nothing of it written.
+AppendResult append_entry(search::Program& app, const store::RecordBuffer& entry,
+                          const std::function<int(int number)>& before_write = {});
 
 }  // namespace maint

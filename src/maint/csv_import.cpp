@@ -2,12 +2,15 @@
 
 #include <vector>
 
-#include "entries/add_entries.h"
+#include "maint/append_entry.h"
 #include "maint/csv_table.h"
 #include "maint/entry_columns.h"
+#include "maint/import_note.h"
+#include "maint/sync_plan.h"
 #include "maint/titles_there.h"
 #include "search/program.h"
 #include "store/entry_record.h"
+#include "store/free_entries.h"
 
 namespace maint {
 namespace {
@@ -172,29 +175,63 @@ void tell_notes(const CsvRecord& row, const std::vector<const Column*>& columns,
   }
 }
 
-// Writes the entry as the next addition of the batch; false when the import cannot go on.
-bool add(search::Program& app, const store::RecordBuffer& b, int line, std::ostream& err) {
-  if (entries::start_addition(app) == 0) {
-    err << "line " << line << ": no entry number is left to give (a video file holds at most "
-        << store::kHighestEntryNumber << " entries); the import stops\n";
+// Tells why an entry could not be added; true when the import can go on.
+bool added(const AppendResult& result, int status, int line, std::ostream& err) {
+  switch (result.how) {
+    case Appended::kDone:
+      return true;
+    case Appended::kFull:
+      err << "line " << line << ": no entry number is left to give (a video file holds at most "
+          << store::kHighestEntryNumber << " entries); the import stops\n";
+      return false;
+    case Appended::kGivenUp:
+      break;
+  }
+  err << "line " << line << ": the entry could not be "
+      << (result.number != 0 ? "put into the indexes" : "written") << " (error " << status
+      << "); the import stops\n";
+  return false;
+}
+
+// The note an import that stopped before the end of its table left, as this import meets it;
+// false when this one must not go on (told, or left to the caller to tell).
+bool meet_note(search::Program& app, std::uint32_t table, const ImportOptions& options,
+               ImportReport& report, std::ostream& err) {
+  const std::optional<ImportNote> note = import_note(app.file);
+  if (!note) return true;
+  if (note->table != table) {
+    err << "an import of another table into this video file stopped after " << note->rows
+        << (note->rows == 1 ? " row" : " rows") << " of it; this import's note takes the place of "
+        << "that one's\n";
+    return true;
+  }
+  const int in = rows_in(app, *note);
+  if (in < 0) {
+    err << "the entries an import of this table left could not be read; nothing was imported\n";
+    report.stopped = true;
     return false;
   }
-  if (int status = entries::write_addition(app, b); status != 0) {
-    app.entries.batch.pop_back();
-    err << "line " << line << ": the entry could not be written (error " << status
-        << "); the import stops\n";
+  report.rows_in = in;
+  if (!options.skip) {
+    report.stopped = true;
     return false;
   }
+  if (*options.skip != in)
+    err << "an import of this table stopped with its first " << in << (in == 1 ? " row" : " rows")
+        << " in the video file: --skip " << *options.skip
+        << (*options.skip < in ? " imports rows that are in it again"
+                               : " leaves out rows that are not in it")
+        << "\n";
   return true;
 }
 
-// Links the batch; false when the video file was given up on the way.
-bool link(search::Program& app, std::ostream& err) {
-  if (!app.entries.batch.empty()) entries::link_batch(app);
-  if (app.file.selected()) return true;
-  err << "the video file could not be opened again after its entries were linked; the import "
-         "stops\n";
-  return false;
+// At the end of the table the note goes; stopped between two rows, it says how many are done.
+void end_note(search::Program& app, const ImportReport& report, std::uint32_t table) {
+  const bool noted = report.interrupted
+                         ? put_import_note(app.file, ImportNote{table, report.rows, 0, 0})
+                         : clear_import_note(app.file);
+  // A disk that fails here fails the sync that follows too, which is told.
+  if (noted) store::save_free_list(app);
 }
 
 }  // namespace
@@ -203,6 +240,7 @@ ImportReport import_csv(search::Program& app, std::string_view csv, std::ostream
                         const std::function<bool(search::Program&)>& select,
                         const ImportOptions& options) {
   ImportReport report;
+  const std::string_view whole = csv;
   if (csv.substr(0, kByteOrderMark.size()) == kByteOrderMark)
     csv.remove_prefix(kByteOrderMark.size());
   CsvReader reader(csv);
@@ -219,20 +257,25 @@ ImportReport import_csv(search::Program& app, std::string_view csv, std::ostream
     return report;
   }
 
-  entries::State& st = app.entries;
-  st.batch.clear();
-  st.free_position = app.file.free_list[1];
+  const std::uint32_t table = fingerprint(whole);
+  if (!meet_note(app, table, options, report, err)) return report;
+  SyncPlan plan(app);
   store::RecordBuffer b;
   std::vector<RowNote> notes;
   TitlesThere there;
+  // Before each entry is written: the rows before its own are done with, and it goes in as n.
+  auto note_entry = [&](int n) {
+    const ImportNote note{table, report.rows - 1, n, entry_fingerprint(b)};
+    return put_import_note(app.file, note) ? store::save_free_list(app) : 0;
+  };
   while (reader.next(record)) {
     if (blank_line(record)) continue;
-    // The entry in hand is written by now: stopping here loses nothing, once the batch is linked.
+    // The entry in hand is written and linked by now: stopping here loses nothing.
     if (options.stop && options.stop()) {
       report.interrupted = true;
       break;
     }
-    if (++report.rows <= options.skip) continue;
+    if (++report.rows <= options.skip.value_or(0)) continue;
     if (series_row(record, columns)) {
       ++report.series;
       continue;
@@ -255,18 +298,24 @@ ImportReport import_csv(search::Program& app, std::string_view csv, std::ostream
       }
     }
     tell_notes(record, columns, notes, report, err);
-    if (!add(app, b, record.line, err)) {
+    if (!added(append_entry(app, b, note_entry), app.file.status, record.line, err)) {
       report.stopped = true;
       break;
     }
     if (options.new_only) there.add(b);
     ++report.imported;
-    if (static_cast<int>(st.batch.size()) >= entries::kBatchSize && !link(app, err)) {
+    if (int status = plan.entry_done(); status != 0) {
+      err << "line " << record.line << ": what was imported could not be made durable (error "
+          << status << "); the import stops\n";
       report.stopped = true;
-      return report;
+      break;
     }
   }
-  if (!link(app, err)) report.stopped = true;
+  if (!report.stopped) end_note(app, report, table);
+  if (int status = plan.finish(); status != 0 && !report.stopped) {
+    err << "what was imported could not be made durable (error " << status << ")\n";
+    report.stopped = true;
+  }
   return report;
 }
 

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "maint/maint_testing.h"
+#include "maint/recover.h"
+#include "maint/sync_plan.h"
 #include "platform/faulty_files.h"
 #include "search/program.h"
 #include "store/fault_sweep_testing.h"
@@ -310,6 +312,13 @@ TEST(CsvImport, StoppedAndRunAgainWithTheRowsDoneLeftOut) {
   EXPECT_EQ(first.refused, 1);
   store_testing::expect_sound(im.p);  // linked, not left for Recover
 
+  // Run again as it was, it imports nothing and tells how many of the rows are in.
+  maint::ImportReport again = im.import(csv);
+  EXPECT_TRUE(again.stopped);
+  EXPECT_EQ(again.rows_in, 40);
+  EXPECT_EQ(again.imported, 0);
+  EXPECT_EQ(im.p.app.file.entry_count, 39);
+
   maint::ImportOptions rest_of_it;
   rest_of_it.skip = first.rows;
   maint::ImportReport rest = im.import(csv, rest_of_it);
@@ -539,6 +548,111 @@ TEST(CsvImport, ColumnNamesMappedOntoOurs) {
   store_testing::expect_sound(im.p);
 }
 
+// The note of an import that stopped is of its table: another table's import tells it and takes
+// its place, and one given --skip that is not the rows in says what that does.
+TEST(CsvImport, TheNoteOfAStoppedImportIsOfItsTable) {
+  Importing im;
+  const std::string table = "Title\nAlien\nBrazil\nCasablanca\n";
+  int asked = 0;
+  maint::ImportOptions stopping;
+  stopping.stop = [&] { return ++asked > 2; };
+  EXPECT_TRUE(im.import(table, stopping).interrupted);
+  EXPECT_EQ(im.import("Title\nHeat\n").imported, 1);
+  EXPECT_EQ(im.told,
+            "an import of another table into this video file stopped after 2 rows of it; this "
+            "import's note takes the place of that one's\n");
+  const maint::ImportReport whole = im.import(table);
+  EXPECT_EQ(whole.rows_in, -1);
+  EXPECT_EQ(whole.imported, 3) << im.told;
+
+  asked = 0;
+  EXPECT_TRUE(im.import(table, stopping).interrupted);
+  maint::ImportOptions one;
+  one.skip = 1;
+  EXPECT_EQ(im.import(table, one).imported, 2);
+  EXPECT_EQ(im.told,
+            "an import of this table stopped with its first 2 rows in the video file: --skip 1 "
+            "imports rows that are in it again\n");
+  EXPECT_EQ(im.p.app.file.entry_count, 2 + 1 + 3 + 2 + 2);
+}
+
+// Killed before each of its writes in turn, an import into a file whose deleted entries' numbers
+// it takes first: the next program takes in what the stop left as Recover does, the same import
+// then imports nothing and tells the rows in, and those are in once each; with --skip of them
+// the rest comes in once.
+TEST(CsvImportKills, TheRowsInAreToldAndTheRestComesInOnce) {
+  const std::string table =
+      "Title,Star Rating\nAlien,3\nBrazil,9\nCasablanca,4\nDune,\nEraserhead,5\n";
+  const std::vector<std::string> taken = {"Alien", "Casablanca", "Dune", "Eraserhead"};
+  constexpr int kTakenBy[] = {0, 1, 1, 2, 3, 4};  // of the first 0..5 rows
+  auto prepare = [](TestProgram& p) {
+    maint_testing::films(p, {"FARGO", "GHOST", "HEAT", "JAWS"});
+    store_testing::delete_entry(p.app, 2);
+    store_testing::delete_entry(p.app, 3);
+  };
+  auto import = [&](TestProgram& p, std::optional<int> skip) {
+    std::ostringstream err;
+    maint::ImportOptions options;
+    options.skip = skip;
+    maint::ImportReport r;
+    p.run([&](search::Program& app) {
+      r = maint::import_csv(
+          app, table, err, [](search::Program&) { return true; }, options);
+    });
+    return r;
+  };
+  // The titles of the entries in use, those there before left out.
+  auto imported = [](const TestProgram& p) {
+    std::vector<std::string> titles;
+    for (const std::string& t : maint_testing::titles_in_use(p))
+      if (t == "FARGO" || t == "JAWS")
+        continue;
+      else
+        titles.push_back(t);
+    std::sort(titles.begin(), titles.end());
+    return titles;
+  };
+  int killed = 0;
+  for (int n = 1;; ++n) {
+    TestProgram p;
+    prepare(p);
+    p.faults.kill_before(platform::FaultyFiles::kWrite, n);
+    try {
+      import(p, std::nullopt);
+    } catch (const platform::FaultyFiles::Killed&) {
+      ++killed;
+      maint_testing::run_again(
+          p,
+          [&](TestProgram& next) {
+            SCOPED_TRACE("killed before write " + std::to_string(n));
+            ASSERT_TRUE(maint::recover_what_waits(next.app).done);
+            store_testing::expect_sound(next);
+            const maint::ImportReport again = import(next, std::nullopt);
+            if (again.rows_in < 0) {
+              // Killed before its first note: nothing of the import was on the disk.
+              EXPECT_EQ(again.imported, 4);
+            } else {
+              EXPECT_EQ(again.imported, 0);
+              const int in_use = kTakenBy[again.rows_in];
+              std::vector<std::string> first(taken.begin(), taken.begin() + in_use);
+              std::sort(first.begin(), first.end());
+              EXPECT_EQ(imported(next), first) << again.rows_in << " rows in";
+              EXPECT_EQ(maint_testing::titles_in_use(next).size(), 2 + first.size());
+              import(next, again.rows_in);
+            }
+            std::vector<std::string> all = taken;
+            std::sort(all.begin(), all.end());
+            EXPECT_EQ(imported(next), all);
+            store_testing::expect_sound(next);
+          },
+          [](TestProgram&) {});
+      continue;
+    }
+    break;
+  }
+  EXPECT_GT(killed, 20);
+}
+
 // Every open, read, write and close of an import of three rows into a file with entries fails
 // in turn: see fault_sweep_testing.h for what every run must leave.
 TEST(CsvImportFaults, EveryCallOfAnImport) {
@@ -554,6 +668,70 @@ p.run([&](search::Program& app) {
 });
 };  // namespace
 EXPECT_GT(store_testing::sweep_faults(import), 20);
+}
+
+// The same for an import of five rows into a file whose deleted entries' numbers it takes
+// first, with a clock two and a half seconds on at every look: it syncs after every second
+// entry, and each of those syncs fails in turn too.
+TEST(CsvImportFaults, EveryCallOfAnImportThatSyncsOnTheWay) {
+  store_testing::SweptOperation<TestProgram> import;
+  import.prepare = [](TestProgram & p) { maint_testing::films(p, {"FARGO", "GHOST", "HEAT"});
+  store_testing::delete_entry(p.app, 2);
+};
+import.operate = [](TestProgram & p) { std::ostringstream err;
+p.clock.step_ms = maint::kMillisecondsBetweenSyncs / 2;
+p.run([&](search::Program& app) {
+  maint::import_csv(app, "Title\nAlien\nBrazil\nCasablanca\nDune\nEraserhead\n", err,
+                    [](search::Program& a) { return a.file.selected(); });
+});
+}
+;
+{
+  TestProgram p;
+  import.prepare(p);
+  const int before = p.faults.count(platform::FaultyFiles::kSync);
+  import.operate(p);
+  // After entries 2 and 4, and at the end: three files each time.
+  EXPECT_EQ(p.faults.count(platform::FaultyFiles::kSync) - before, 3 * 3);
+}
+EXPECT_GT(store_testing::sweep_faults(import), 100);
+}
+
+// An import of 10,000 rows opens the files of the video file once and keeps them open to its
+// end: no file is opened or closed on the way, and the set is synced after 8,000 entries, at
+// the bound of entries (the clock standing still), and at the end. With a clock a second on at
+// every look the bound of five seconds comes first.
+TEST(CsvImportSyncs, TheFilesOpenOnceAndSyncedAtTheBoundsAndAtTheEnd) {
+  using Files = platform::FaultyFiles;
+  const struct {
+    int rows;
+    long step_ms;
+    int syncs;
+  } cases[] = {{10000, 0, 2}, {20, 1000, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + " rows");
+    std::string csv = "Title,Year\n";
+    for (int n = 1; n <= c.rows; ++n) csv += "Film " + std::to_string(n) + ",1999\n";
+    TestProgram p;
+    p.clock.step_ms = c.step_ms;
+    std::ostringstream err;
+    std::array<int, Files::kOperationCount> at_select{};
+    maint::ImportReport r;
+    p.run([&](search::Program& app) {
+      r = maint::import_csv(app, csv, err, [&](search::Program& a) {
+        store_testing::create_video_file(p);
+        for (int op = 0; op < Files::kOperationCount; ++op)
+          at_select[op] = p.faults.count(static_cast<Files::Operation>(op));
+        return a.file.selected();
+      });
+    });
+    EXPECT_EQ(r.imported, c.rows);
+    EXPECT_EQ(p.faults.count(Files::kOpen), at_select[Files::kOpen]);
+    EXPECT_EQ(p.faults.count(Files::kClose), at_select[Files::kClose]);
+    EXPECT_EQ(p.faults.count(Files::kSync) - at_select[Files::kSync], 3 * c.syncs);
+    EXPECT_EQ(p.app.file.entry_count, c.rows);
+    store_testing::expect_sound(p);
+  }
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ std::string quoted(char32_t c) {
 struct Changes {
   std::vector<char32_t> replaced;  // each character once
   bool cut = false;
+
+  bool any() const { return cut || !replaced.empty(); }
 };
 
 // The value as code page 437 bytes, trailing blanks cut (the record pads them back); the reason
@@ -142,8 +144,10 @@ std::string import_text(int field, std::string_view value, store::RecordBuffer& 
   if (!fitting.strict && cut_to_fit(field)) cut(bytes, length, changes);
   if (std::string why = entries::refusal(field, bytes); !why.empty()) return why;
   b.field[field] = bytes;
-  note(fitting, changes, "cut to the " + std::to_string(length) + " characters of the field",
-       text::cp437_to_utf8(bytes));
+  // Most values need nothing: what would tell of it is not made for them.
+  if (changes.any())
+    note(fitting, changes, "cut to the " + std::to_string(length) + " characters of the field",
+         text::cp437_to_utf8(bytes));
   return {};
 }
 
@@ -228,18 +232,21 @@ std::string import_description(std::string_view value, store::RecordBuffer& b, F
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
     changes.cut = true;
   }
-  std::string kept;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     std::string why = entries::refusal(store::kFirstDescription + static_cast<int>(k), lines[k]);
     if (!why.empty()) return "has a line " + std::to_string(k + 1) + " that " + why;
-    kept += (k ? "\n" : "") + text::cp437_to_utf8(lines[k]);
+  }
+  if (changes.any()) {
+    std::string kept;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+      kept += (k ? "\n" : "") + text::cp437_to_utf8(lines[k]);
+    note(fitting, changes,
+         "cut to the " + std::to_string(kLines) + " lines of " +
+             std::to_string(store::kDescriptionLength) + " characters of a description",
+         kept);
   }
   lines.resize(kLines);
-  for (int k = 0; k < kLines; ++k) b.field[store::kFirstDescription + k] = lines[k];
-  note(fitting, changes,
-       "cut to the " + std::to_string(kLines) + " lines of " +
-           std::to_string(store::kDescriptionLength) + " characters of a description",
-       kept);
+  for (int k = 0; k < kLines; ++k) b.field[store::kFirstDescription + k] = std::move(lines[k]);
   return {};
 }
 

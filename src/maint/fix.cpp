@@ -9,7 +9,9 @@
 #include "maint/procedure_screen.h"
 #include "maint/record_survey.h"
 #include "maint/reload_tables.h"
+#include "maint/sync_plan.h"
 #include "screen/keyboard_input.h"
+#include "screen/progress_pace.h"
 #include "search/program.h"
 #include "store/file_access.h"
 #include "store/file_set.h"
@@ -129,21 +131,22 @@ bool settle(search::Program& app, Plan& plan) {
   return store::save_counters(app) == 0;
 }
 
-bool move_entries(search::Program& app, Plan& plan) {
+bool move_entries(search::Program& app, Plan& plan, SyncPlan& syncs) {
   store::VideoFile& f = app.file;
   const int m = static_cast<int>(plan.kept.size());
+  screen::ProgressPace pace(app);
   for (int k = 1; k <= m; ++k) {
     const int d = plan.kept[k - 1];
     if (d != k && !save_note(app, FixNote{k - 1, d - 1})) return false;
     store::RecordBuffer b;
     if (store::read_entry(app, d, b, false) != 0) return false;
-    show_transfer_progress(app, d, plan.survey.records);
+    show_transfer_progress(app, d, plan.survey.records, pace);
     plan.emptied += store::empty_odd_values(app.tables, b);
     b.status = 1;
     b.next.fill(0);
     b.prev.fill(0);
     f.entry_count = k;
-    if (store::link_entry(app, k, b, false) != 0) return false;
+    if (store::link_entry(app, k, b, false) != 0 || syncs.entry_done() != 0) return false;
   }
   return true;
 }
@@ -253,7 +256,11 @@ void fix_damaged_file(search::Program& app) {
     app.entries.marks.clear();
     app.entries.number_of_marks = 0;
   }
-  if (!planned || !settle(app, plan) || !move_entries(app, plan) || !finish(app, plan)) {
+  SyncPlan syncs(app);
+  const bool fixed =
+      planned && settle(app, plan) && move_entries(app, plan, syncs) && finish(app, plan);
+  syncs.finish();
+  if (!fixed) {
     reload_tables(app);
     closing_message(app, {"The file has not been fixed: nothing is lost, but run Fix damaged file",
                           "again to finish the repair."});

@@ -6,6 +6,7 @@
 
 #include "maint/maint_testing.h"
 #include "platform/keys.h"
+#include "screen/progress_pace.h"
 #include "search/program.h"
 #include "store/entry_record.h"
 #include "store/fault_sweep_testing.h"
@@ -45,6 +46,8 @@ TEST(Fix, NumbersTheEntriesInUseAgainFromOneAndDropsDeletedOnes) {
   TestProgram p;
   films(p, {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE"});
   store_testing::delete_entry(p.app, 3);
+  // A clock a quarter of a second on at every look draws every progress line.
+  p.clock.step_ms = screen::kProgressEveryMs;
   HeadlessRun run = fix(p, {"Y"});
   EXPECT_TRUE(run.script_ended) << p.dump();
   // A sound file: the checker found nothing, and the user is told what it looked at.

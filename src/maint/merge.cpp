@@ -9,10 +9,12 @@
 #include "maint/other_file.h"
 #include "maint/procedure_screen.h"
 #include "maint/reload_tables.h"
+#include "maint/sync_plan.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
+#include "screen/progress_pace.h"
 #include "screen/prompts.h"
 #include "search/program.h"
 #include "store/entry_record.h"
@@ -153,7 +155,7 @@ bool count_source_entries(search::Program& app, const Source& source, int highes
   return true;
 }
 
-void show_transferred(search::Program& app, int k, int highest) {
+void show_transferred(search::Program& app, int k, int highest, screen::ProgressPace& pace) {
   screen::Screen& s = app.screen;
   const std::uint8_t ordinary = screen::role_attribute(s, screen::Role::kOrdinary);
   screen::coloured_write(s, std::string(screen::kCols, ' '), 0, 14, 1, ordinary);
@@ -162,7 +164,7 @@ void show_transferred(search::Program& app, int k, int highest) {
   const long long percent = static_cast<long long>(k) * 100 / std::max(highest, 1);
   screen::coloured_write(s, text::number(static_cast<double>(percent)) + "% complete", 0, 14, 60,
                          ordinary);
-  screen::present(app);
+  pace.present();
 }
 
 enum class End { kComplete, kStopped, kFull };
@@ -193,7 +195,9 @@ void show_end(search::Program& app, End end, int transferred, int entries) {
   screen::press_key_prompt(app, 3);
 }
 
-End transfer(search::Program& app, const Source& source, int highest, int& transferred) {
+End transfer(search::Program& app, const Source& source, int highest, int& transferred,
+             SyncPlan& syncs) {
+  screen::ProgressPace pace(app);
   for (int k = 1; k <= highest; ++k) {
     store::RecordBuffer b;
     if (!read_source(app, source, k, b)) return End::kStopped;
@@ -202,7 +206,8 @@ End transfer(search::Program& app, const Source& source, int highest, int& trans
     if (added.how == Appended::kFull) return End::kFull;
     if (added.how != Appended::kDone) return End::kStopped;
     ++transferred;
-    show_transferred(app, k, highest);
+    show_transferred(app, k, highest, pace);
+    if (syncs.entry_done() != 0) return End::kStopped;
   }
   return End::kComplete;
 }
@@ -242,7 +247,9 @@ void merge_video_file(search::Program& app) {
       "-- Transferring entries from " + source.name + ".V into " + app.file.entry_file_name + " --",
       9, screen::role_attribute(s, screen::Role::kOrdinary));
   int transferred = 0;
-  const End end = transfer(app, source, highest, transferred);
+  SyncPlan syncs(app);
+  const End end = transfer(app, source, highest, transferred, syncs);
+  syncs.finish();
   close_source(app, source);
   if (end != End::kComplete) reload_tables(app);
   if (app.file.selected()) store::reopen_set(app);

@@ -6,6 +6,7 @@
 
 #include "maint/maint_testing.h"
 #include "platform/keys.h"
+#include "screen/progress_pace.h"
 #include "search/program.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_access.h"
@@ -50,6 +51,8 @@ TEST(Merge, TransfersTheSourceEntriesInUseTakingFreedNumbersFirst) {
   store_testing::delete_entry(p.app, 3);
   source_on_b(p);
   const std::string source = store_testing::file_bytes(p, "b/SOURCE.V");
+  // A clock a quarter of a second on at every look draws every progress line.
+  p.clock.step_ms = screen::kProgressEveryMs;
   p.terminal.keep_frames = true;
   std::vector<std::string> keys = kChooseB;
   keys.push_back(keys::kReturn);

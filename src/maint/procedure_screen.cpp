@@ -4,6 +4,7 @@
 
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
+#include "screen/progress_pace.h"
 #include "screen/prompts.h"
 #include "search/program.h"
 #include "text/text.h"
@@ -49,7 +50,7 @@ void please_wait(search::Program& app) {
   screen::coloured_write(s, "Please wait ...", 0, 10, 3, ordinary);
 }
 
-void show_transfer_progress(search::Program& app, int n, int of) {
+void show_transfer_progress(search::Program& app, int n, int of, screen::ProgressPace& pace) {
   screen::Screen& s = app.screen;
   const std::uint8_t ordinary = screen::role_attribute(s, screen::Role::kOrdinary);
   screen::coloured_write(s, text::fit("Transferring entry #" + text::number(n), 38), 0, 10, 3,
@@ -57,7 +58,7 @@ void show_transfer_progress(search::Program& app, int n, int of) {
   const long long percent = text::round_half_even(100.0 * n / std::max(of, 1));
   screen::coloured_write(s, text::number(static_cast<double>(percent)) + " % complete", 0, 10, 42,
                          ordinary);
-  screen::present(app);
+  pace.present();
 }
 
 }  // namespace maint

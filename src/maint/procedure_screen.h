@@ -10,6 +10,9 @@
 namespace search {
 struct Program;
 }
+namespace screen {
+class ProgressPace;
+}
 
 namespace maint {
 
@@ -27,7 +30,7 @@ void closing_message(search::Program& app, const std::vector<std::string>& lines
 void please_wait(search::Program& app);
 
 // "Transferring entry #" and n at row 10, column 3, and at column 42 n out of `of` as a rounded
-// percentage with " % complete".
-void show_transfer_progress(search::Program& app, int n, int of);
+// percentage with " % complete"; the terminal shows it at the pace's pace.
+void show_transfer_progress(search::Program& app, int n, int of, screen::ProgressPace& pace);
 
 }  // namespace maint

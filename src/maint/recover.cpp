@@ -10,9 +10,11 @@
 #include "maint/procedure_screen.h"
 #include "maint/record_survey.h"
 #include "maint/reload_tables.h"
+#include "maint/sync_plan.h"
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
+#include "screen/progress_pace.h"
 #include "screen/prompts.h"
 #include "search/program.h"
 #include "store/file_access.h"
@@ -113,42 +115,61 @@ bool take_in(search::Program& app, Recovery& r, int n) {
   return true;
 }
 
-void could_not(search::Program& app, const std::string& what, int done, std::size_t of) {
-  reload_tables(app);
-  closing_message(app,
-                  {what, plural(done, " entry was", " entries were") + " recovered of " +
-                             std::to_string(of) + ": run Recover lost data again for the rest."});
+// What carrying a recovery out came to.
+struct Carried {
+  bool done = false;
+  int recovered = 0;      // entries taken in
+  std::string could_not;  // when not done: what could not be done
+};
+
+void show_recovered(search::Program& app, int n, screen::ProgressPace& pace) {
+  screen::Screen& s = app.screen;
+  const std::uint8_t value = screen::role_attribute(s, screen::Role::kValue);
+  screen::coloured_write(s, std::string(25, ' '), 0, 10, 1, value);
+  screen::coloured_write(s, "Entry" + text::number(n) + " recovered.", 0, 10, 1, value);
+  pace.present();
 }
 
-void carry_out(search::Program& app, Recovery& r) {
-  screen::Screen& s = app.screen;
+Carried carry(search::Program& app, Recovery& r) {
   store::VideoFile& f = app.file;
-  for (int d : r.deleting) {
-    if (!finish_deletion(app, d)) {
-      could_not(app, "The deletion of entry" + text::number(d) + " could not be finished.", 0,
-                r.take_in.size());
-      return;
-    }
-  }
-  int recovered = 0;
+  Carried c;
+  SyncPlan plan(app);
+  screen::ProgressPace pace(app);
+  // However it ends, what was done is synced.
+  auto stop = [&](std::string what) {
+    plan.finish();
+    c.could_not = std::move(what);
+    return c;
+  };
+  for (int d : r.deleting)
+    if (!finish_deletion(app, d))
+      return stop("The deletion of entry" + text::number(d) + " could not be finished.");
   for (int n : r.take_in) {
-    if (!take_in(app, r, n)) {
-      could_not(app, "Entry" + text::number(n) + " could not be recovered.", recovered,
-                r.take_in.size());
-      return;
-    }
-    ++recovered;
-    const std::uint8_t value = screen::role_attribute(s, screen::Role::kValue);
-    screen::coloured_write(s, std::string(25, ' '), 0, 10, 1, value);
-    screen::coloured_write(s, "Entry" + text::number(n) + " recovered.", 0, 10, 1, value);
-    screen::present(app);
+    if (!take_in(app, r, n)) return stop("Entry" + text::number(n) + " could not be recovered.");
+    ++c.recovered;
+    show_recovered(app, n, pace);
+    if (plan.entry_done() != 0) return stop("What was recovered could not be made durable.");
   }
   if (f.entry_count != r.in_use) {
     f.entry_count = r.in_use;
-    if (store::save_counters(app) != 0) {
-      could_not(app, "The entry count could not be saved.", recovered, r.take_in.size());
-      return;
-    }
+    if (store::save_counters(app) != 0) return stop("The entry count could not be saved.");
+  }
+  if (plan.finish() != 0) {
+    c.could_not = "What was recovered could not be made durable.";
+    return c;
+  }
+  c.done = true;
+  return c;
+}
+
+void carry_out(search::Program& app, Recovery& r) {
+  const Carried c = carry(app, r);
+  if (!c.done) {
+    reload_tables(app);
+    closing_message(app, {c.could_not, plural(c.recovered, " entry was", " entries were") +
+                                           " recovered of " + std::to_string(r.take_in.size()) +
+                                           ": run Recover lost data again for the rest."});
+    return;
   }
   store::reopen_set(app);
   // What was done: entries taken in, else a deletion finished, else the count put right.
@@ -196,6 +217,30 @@ void recover(search::Program& app) {
 }
 
 }  // namespace
+
+Recovered recover_what_waits(search::Program& app) {
+  Recovered out;
+  store::set_all_update_flags(app);
+  Recovery r;
+  if (fix_note(app.file) || !plan_recovery(app, r)) {
+    out.could_not = fix_note(app.file) ? "a Fix damaged file that was stopped waits to be finished"
+                                       : "the entry file could not be read";
+    return out;
+  }
+  out.waiting = static_cast<int>(r.take_in.size());
+  out.deletions = static_cast<int>(r.deleting.size());
+  out.recounted = r.recount;
+  if (!r.any()) {
+    out.done = true;
+    return out;
+  }
+  const Carried c = carry(app, r);
+  out.done = c.done;
+  out.taken_in = c.recovered;
+  out.could_not = c.could_not;
+  if (!c.done) reload_tables(app);
+  return out;
+}
 
 void recover_lost_data(search::Program& app) {
   if (app.file.entry_count == 0 && !look_anyway(app)) return;

@@ -12,6 +12,8 @@
 // A deleted entry keeps its text and its number stays on the free-entry list: it is not lost,
 // and stays deleted. What else the checker finds, Recover says that Fix damaged file mends.
 
+#include <string>
+
 namespace search {
 struct Program;
 }
@@ -19,6 +21,18 @@ struct Program;
 namespace maint {
 
 void recover_lost_data(search::Program& app);
+
+// Recover without its screens and questions, for a command: what waits is done as the
+// procedure does it, the files staying open.
+struct Recovered {
+  bool done = false;       // all of it (or there was nothing to do)
+  int waiting = 0;         // entries a stop left waiting
+  int taken_in = 0;        // of them, taken in
+  int deletions = 0;       // deletions finished
+  bool recounted = false;  // the entry count put right
+  std::string could_not;   // when not done, what could not be done, as a line for the user
+};
+Recovered recover_what_waits(search::Program& app);
 
 // Said when a file is opened: an operation was left half done (store/unused_record.h), and
 // Recover is offered before anything can give numbers out again; a Fix that was stopped is

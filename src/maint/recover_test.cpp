@@ -4,6 +4,7 @@
 
 #include "maint/maint_testing.h"
 #include "platform/keys.h"
+#include "screen/progress_pace.h"
 #include "search/program.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
@@ -35,6 +36,8 @@ TEST(Recover, TakesBackTheEntriesWaitingPastTheHighestNumberEachShownOnRowTen) {
   EXPECT_TRUE(p.run(maint::recover_lost_data).script_ended);
   p.expect_golden("maint/recover_question");
   p.terminal.keep_frames = true;
+  // A clock a quarter of a second on at every look draws every progress line.
+  p.clock.step_ms = screen::kProgressEveryMs;
   HeadlessRun run = p.run(maint::recover_lost_data, {"Y", "X"});
   EXPECT_FALSE(run.script_ended) << p.dump();
   EXPECT_TRUE(run.showed(10, "Entry 4 recovered.", 1));

@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 #include "screen/keyboard_input.h"
 #include "screen/message_box.h"
+#include "screen/progress_pace.h"
 #include "screen/prompts.h"
 #include "search/program.h"
 #include "store/entry_record.h"
@@ -52,11 +53,12 @@ std::string choose_text_file(search::Program& app) {
 bool write_entries(search::Program& app, const std::string& name, int handle) {
   const int highest = app.file.highest_entry;
   std::int64_t at = 0;
+  screen::ProgressPace pace(app);
   for (int n = 1; n <= highest; ++n) {
     store::RecordBuffer b;
     if (store::read_entry(app, n, b, false) != 0) return false;
     if (!store::is_entry_record(b) || b.status != 1) continue;
-    show_transfer_progress(app, n, highest);
+    show_transfer_progress(app, n, highest, pace);
     const std::string line = export_line(b);
     if (store::with_retry(app, "write", name,
                           [&] { return store::write_at(app, handle, at, line); }) != 0)

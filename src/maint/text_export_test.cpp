@@ -7,6 +7,7 @@
 #include "maint/maint_testing.h"
 #include "platform/keys.h"
 #include "platform/link_targets_testing.h"
+#include "screen/progress_pace.h"
 #include "search/program.h"
 #include "store/fault_sweep_testing.h"
 #include "store/store_testing.h"
@@ -34,6 +35,8 @@ TEST(Export, WritesTheEntriesInUseWithTheirOwnNumbersAndAnEightThreeName) {
   store_testing::delete_entry(p.app, 2);
   store_testing::delete_entry(p.app, 3);
   p.map_drive('B', p.folder);
+  // A clock a quarter of a second on at every look draws every progress line.
+  p.clock.step_ms = screen::kProgressEveryMs;
   p.terminal.keep_frames = true;
   HeadlessRun run = p.run(maint::export_text_file, export_keys("COLLECTION"));
   EXPECT_FALSE(run.script_ended) << p.dump();

@@ -8,8 +8,10 @@
 #include "maint/procedure_screen.h"
 #include "maint/record_survey.h"
 #include "maint/reload_tables.h"
+#include "maint/sync_plan.h"
 #include "platform/files.h"
 #include "screen/keyboard_input.h"
+#include "screen/progress_pace.h"
 #include "search/program.h"
 #include "store/empty_indexes.h"
 #include "store/file_access.h"
@@ -79,8 +81,11 @@ std::string choose_text_file(search::Program& app) {
 enum class End { kWhole, kStopped, kFull };
 
 struct Importing {
+  explicit Importing(search::Program& app) : syncs(app), pace(app) {}
   std::string name;
   int handle = store::kClosed;
+  SyncPlan syncs;
+  screen::ProgressPace pace;
   int imported = 0;
   int quotes = 0;   // double quotes stored as apostrophes
   int emptied = 0;  // picked values the form never stores, stored empty
@@ -94,24 +99,25 @@ store::RecordBuffer as_the_form_stores(search::Program& app, Importing& im, stor
   return b;
 }
 
-void show_entry(search::Program& app, int i, const store::RecordBuffer& b) {
+void show_entry(search::Program& app, Importing& im, const store::RecordBuffer& b) {
   screen::Screen& s = app.screen;
   screen::coloured_write(s,
-                         "Transferring entry #" + text::number(i) + " -- " +
+                         "Transferring entry #" + text::number(im.imported + 1) + " -- " +
                              text::fit(b.field[store::kTitle], store::field_length(store::kTitle)),
                          0, 10, 3, screen::role_attribute(s, screen::Role::kOrdinary));
-  screen::present(app);
+  im.pace.present();
 }
 
 // Stores the entries gathered; kWhole while the import goes on.
 End store_entries(search::Program& app, Importing& im,
                   const std::vector<store::RecordBuffer>& entries) {
   for (const store::RecordBuffer& b : entries) {
-    show_entry(app, im.imported + 1, b);
+    show_entry(app, im, b);
     const AppendResult added = append_entry(app, as_the_form_stores(app, im, b));
     if (added.how == Appended::kFull) return End::kFull;
     if (added.how != Appended::kDone) return End::kStopped;
     ++im.imported;
+    if (im.syncs.entry_done() != 0) return End::kStopped;
     if (!app.keyboard.read_key(0).empty()) return End::kStopped;
   }
   return End::kWhole;
@@ -186,7 +192,7 @@ void import_text_file(search::Program& app, TextFormat format) {
     return;
   Survey survey;
   if (refused(app, emptiness(app, survey))) return;
-  Importing im;
+  Importing im(app);
   im.name = choose_text_file(app);
   if (im.name.empty()) return;
 
@@ -212,6 +218,7 @@ void import_text_file(search::Program& app, TextFormat format) {
     app.entries.marks.clear();
     app.entries.number_of_marks = 0;
     end = empty_the_file(app, survey) ? import_entries(app, im, format) : End::kStopped;
+    im.syncs.finish();
   }
   store::with_retry(app, "close", im.name, [&] { return store::close_file(app, im.handle); });
   if (!sized) return;

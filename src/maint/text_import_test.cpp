@@ -7,6 +7,7 @@
 #include "maint/maint_testing.h"
 #include "maint/text_export.h"
 #include "platform/keys.h"
+#include "screen/progress_pace.h"
 #include "search/program.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
@@ -63,6 +64,8 @@ TEST(Import, RoundTripGivesBackEveryValueInOrder) {
   const std::vector<std::vector<std::string>> in = {
       entry_lines("CASABLANCA  "), entry_lines("ZELIG"), entry_lines("ANNIE HALL")};
   store_testing::put_file(p, "IN.TXT", text_of(in));
+  // A clock a quarter of a second on at every look draws every progress line.
+  p.clock.step_ms = screen::kProgressEveryMs;
   HeadlessRun run = import(p, TextFormat::kStandard);
   EXPECT_FALSE(run.script_ended) << p.dump();
   EXPECT_TRUE(run.showed(10, "Transferring entry # 2 -- ZELIG", 3));

@@ -169,9 +169,13 @@ std::unique_ptr<DiskFiles> DiskFiles::from_environment() {
   std::error_code ec;
   auto disk = std::make_unique<DiskFiles>(fs::current_path(ec).string(), drives_from_environment());
   disk->set_program_folder(installed_data_folder());
-  if (const char* n = std::getenv("ZORNIX_KILL_BEFORE_WRITE"))
-    disk->kill_before_write_ = std::atol(n);
+  disk->kill_as_the_environment_says();
   return disk;
+}
+
+void DiskFiles::kill_as_the_environment_says() {
+  const char* n = std::getenv("ZORNIX_KILL_BEFORE_WRITE");
+  kill_before_write_ = n ? std::atol(n) : 0;
 }
 
 std::map<char, std::string> DiskFiles::drives_from_environment() {
@@ -339,8 +343,12 @@ int DiskFiles::open(std::string_view dos_name, int mode, int access, int& handle
     file.fd = fd;
     file.writable = writing;
     file.created = mode == kModeCreate;
+    file.written = file.created;
     file.path = path;
-    if (mode == kModeCreate || access == kAccessReadWrite) file.mapping.map(fd, st.st_size);
+    if (mode == kModeCreate || access == kAccessReadWrite) {
+      file.mapping.map(fd, st.st_size);
+      file.end = st.st_size;
+    }
   }
   auto free_slot =
       std::find_if(open_.begin(), open_.end(), [](const OpenFile& f) { return f.fd < 0; });
@@ -374,22 +382,46 @@ int DiskFiles::close(int handle) {
   OpenFile* f = find(handle);
   if (!f) return status::kInvalidHandle;
   // The file stays open when it cannot be made durable, so that trying again can still do it.
-  if (int error = f->mapping.sync(); error != 0) return status_for_errno(error);
   if (f->replacement.begun()) {
+    if (int error = f->mapping.sync(); error != 0) return status_for_errno(error);
     if (int error = f->replacement.finish(); error != 0) return status_for_errno(error);
     *f = OpenFile{};
     return 0;
   }
-  if (f->writable && ::fsync(f->fd) != 0 && errno != EINVAL) return status_for_errno(errno);
-  if (f->created) {
-    int status = sync_folder(fs::path(f->path).parent_path().string());
-    if (status != 0) return status;
-  }
+  // Nothing written since it was opened or synced: nothing to wait for.
+  if (f->written)
+    if (int status = make_durable(*f); status != 0) return status;
   // After a successful fsync the data is on the disk (the stores into its memory too); an
   // error from close itself says nothing more, and closing again would be wrong.
   f->mapping.unmap();
   ::close(f->fd);
   *f = OpenFile{};
+  return 0;
+}
+
+int DiskFiles::make_durable(OpenFile& f) {
+  if (int error = f.mapping.sync(); error != 0) return status_for_errno(error);
+  if (f.writable && ::fsync(f.fd) != 0 && errno != EINVAL) return status_for_errno(errno);
+  return made_known(f);
+}
+
+int DiskFiles::made_known(OpenFile& f) {
+  return f.created ? sync_folder(fs::path(f.path).parent_path().string()) : 0;
+}
+
+int DiskFiles::sync(int handle) {
+  OpenFile* f = find(handle);
+  if (!f) return status::kInvalidHandle;
+  if (!f->written) return 0;
+  // The system keeps one copy of a file's pages, which the file's own sync writes out whoever
+  // changed them, the stores into its memory too; the length with them, the times not: each
+  // sync is one wait for the disk.
+  if (f->writable && ::fdatasync(f->fd) != 0 && errno != EINVAL) return status_for_errno(errno);
+  if (int status = made_known(*f); status != 0) return status;
+  // Its name is durable with its folder now: closing it need not sync the folder again. (A
+  // file for other programs takes its name only when it is closed.)
+  f->created = false;
+  f->written = false;
   return 0;
 }
 
@@ -399,7 +431,7 @@ int DiskFiles::read(int handle, std::int64_t offset, std::size_t count, char* bu
   OpenFile* f = find(handle);
   if (!f) return status::kInvalidHandle;
   got = f->mapping.load(offset, count, buffer);
-  while (got < count) {
+  while (got < count && (f->end < 0 || offset + static_cast<std::int64_t>(got) < f->end)) {
     ssize_t n = ::pread(f->fd, buffer + got, count - got, static_cast<off_t>(offset + got));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return status_for_errno(errno);
@@ -416,6 +448,7 @@ int DiskFiles::write(int handle, std::int64_t offset, std::string_view bytes,
   OpenFile* f = find(handle);
   if (!f) return status::kInvalidHandle;
   kill_point();
+  f->written = true;
   if (f->mapping.store(offset, bytes)) {
     written = bytes.size();
     return 0;
@@ -424,6 +457,7 @@ int DiskFiles::write(int handle, std::int64_t offset, std::string_view bytes,
   // file itself takes the write and tells what went wrong, if anything.
   const int status = write_through(f->fd, offset, bytes, written);
   f->mapping.reached(offset, written);
+  if (f->end >= 0) f->end = std::max(f->end, offset + static_cast<std::int64_t>(written));
   return status;
 }
 
@@ -435,8 +469,10 @@ int DiskFiles::resize(int handle, std::int64_t length) {
   OpenFile* f = find(handle);
   if (!f) return status::kInvalidHandle;
   kill_point();
+  f->written = true;
   if (::ftruncate(f->fd, static_cast<off_t>(length)) != 0) return status_for_errno(errno);
   f->mapping.shrank_to(length);
+  if (f->end >= 0) f->end = length;
   return 0;
 }
 
@@ -457,6 +493,10 @@ int DiskFiles::size(int handle, std::int64_t& length) {
   length = 0;
   OpenFile* f = find(handle);
   if (!f) return status::kInvalidHandle;
+  if (f->end >= 0) {
+    length = f->end;
+    return 0;
+  }
   struct stat st {};
   if (::fstat(f->fd, &st) != 0) return status_for_errno(errno);
   length = st.st_size;

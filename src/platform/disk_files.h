@@ -58,6 +58,8 @@ class DiskFiles : public Files {
   // write, for the end-to-end test that stops it at every write point of a run in turn (a
   // power failure at that moment). Unset, nothing of it is there.
   static std::unique_ptr<DiskFiles> from_environment();
+  // The kill point of ZORNIX_KILL_BEFORE_WRITE, for a disk made otherwise (a command's).
+  void kill_as_the_environment_says();
   static std::map<char, std::string> drives_from_environment();
   static std::string installed_data_folder();
 
@@ -72,6 +74,9 @@ class DiskFiles : public Files {
 
   int open(std::string_view dos_name, int mode, int access, int& handle) override;
   int close(int handle) override;
+  // fdatasync, and the folder's fsync once for a file it made; nothing when nothing was
+  // written since the last sync. A close after it has nothing to wait for.
+  int sync(int handle) override;
   int discard(int handle) override;
   int read(int handle, std::int64_t offset, std::size_t count, char* buffer,
            std::size_t& got) override;
@@ -97,7 +102,12 @@ class DiskFiles : public Files {
   struct OpenFile {
     int fd = -1;
     bool writable = false;
-    bool created = false;
+    bool created = false;  // made by this open: its folder is synced for it
+    bool written = false;  // written since it was opened or last synced
+    // For a video file's own file, opened for writing: its length as this program made it, so
+    // that the size and a read past the end ask the system nothing (one program writes a video
+    // file, under its lock). -1 for any other file.
+    std::int64_t end = -1;
     std::string path;
     // The file's bytes in memory when it is open for reading and writing: the many small
     // writes and reads of linking go there instead of to system calls.
@@ -112,6 +122,11 @@ class DiskFiles : public Files {
   struct Split;
   int split(std::string_view dos_name, Split& out) const;
   void kill_point();
+  // What close makes durable: the file's memory and the file, and the name of one it made;
+  // 0 or the status.
+  static int make_durable(OpenFile& f);
+  // The name of a file it made, in its folder.
+  static int made_known(OpenFile& f);
   // Where a plain name opened for reading is read from; false when its set has no folder.
   bool program_file(Split& s) const;
   OpenFile* find(int handle);

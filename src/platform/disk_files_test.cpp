@@ -211,7 +211,23 @@ TYPED_TEST(FilesContract, HandlesThatAreNoOpenFileAreRefused) {
     EXPECT_EQ(this->files().close(h), 262) << h;
     EXPECT_EQ(this->files().read(h, 0, 8, buffer, got), 262) << h;
     EXPECT_EQ(this->files().size(h, length), 262) << h;
+    EXPECT_EQ(this->files().sync(h), 262) << h;
   }
+}
+
+// A checkpoint of a long operation: the file stays open and goes on as it was.
+TYPED_TEST(FilesContract, SyncKeepsTheFileOpen) {
+  ASSERT_EQ(this->open("S.V", platform::kModeCreate), 0);
+  const int handle = this->last_handle;
+  std::size_t written = 0;
+  EXPECT_EQ(this->files().sync(handle), 0);
+  ASSERT_EQ(this->files().write(handle, 0, "before", written), 0);
+  EXPECT_EQ(this->files().sync(handle), 0);
+  EXPECT_EQ(this->files().sync(handle), 0);  // nothing written since
+  ASSERT_EQ(this->files().write(handle, 0, "AFTER", written), 0);
+  EXPECT_EQ(this->read_all(handle), "AFTERe");
+  EXPECT_EQ(this->files().close(handle), 0);
+  EXPECT_EQ(get(fs::path(this->folder) / "S.V"), "AFTERe");
 }
 
 TYPED_TEST(FilesContract, ReadingPastTheEndIsNoError) {

@@ -93,6 +93,11 @@ int FaultyFiles::close(int handle) {
   return status;
 }
 
+int FaultyFiles::sync(int handle) {
+  if (int status = strike(kSync, drive_of(handle), handle)) return status;
+  return inner_.sync(handle);
+}
+
 // Counted and failed as a close is: to the program it is one.
 int FaultyFiles::discard(int handle) {
   if (int status = strike(kClose, drive_of(handle), handle)) return status;

@@ -21,7 +21,7 @@ namespace platform {
 
 class FaultyFiles : public Files {
  public:
-  enum Operation { kOpen, kClose, kRead, kWrite, kSize, kFind, kOperationCount };
+  enum Operation { kOpen, kClose, kRead, kWrite, kSize, kFind, kSync, kOperationCount };
 
   // Thrown instead of the operation a kill was set for; nothing of that operation happens.
   struct Killed : std::runtime_error {
@@ -63,6 +63,7 @@ class FaultyFiles : public Files {
 
   int open(std::string_view dos_name, int mode, int access, int& handle) override;
   int close(int handle) override;
+  int sync(int handle) override;
   int discard(int handle) override;
   int read(int handle, std::int64_t offset, std::size_t count, char* buffer,
            std::size_t& got) override;

@@ -66,6 +66,11 @@ TEST_F(FaultyFilesTest, TheNthOperationFromNowFailsAndDoesNothing) {
   EXPECT_EQ(faults.count(platform::FaultyFiles::kWrite), 4);
   EXPECT_EQ(faults.count(platform::FaultyFiles::kRead), 0);
 
+  faults.fail(platform::FaultyFiles::kSync, 1, 31);
+  EXPECT_EQ(faults.sync(h), 31);
+  EXPECT_EQ(faults.sync(h), 0);
+  EXPECT_EQ(faults.count(platform::FaultyFiles::kSync), 2);
+
   faults.fail(platform::FaultyFiles::kClose, 1, 10);
   EXPECT_EQ(faults.close(h), 10);
   EXPECT_EQ(faults.close(h), 0);  // the handle was still open

@@ -26,6 +26,13 @@ class Files {
   virtual int open(std::string_view dos_name, int mode, int access, int& handle) = 0;
   // Closes the file and makes what was written durable.
   virtual int close(int handle) = 0;
+  // Makes what was written to the file so far durable, as closing it would, and keeps it open:
+  // a long operation's checkpoint. A disk that nothing outlives (one in memory) has nothing to
+  // make durable.
+  virtual int sync(int handle) {
+    (void)handle;
+    return 0;
+  }
   // Closes a file given up half written: a file for other programs (kModeReplace) never takes
   // its name, so that what stood there stays as it was; any other file is closed as by close.
   virtual int discard(int handle) { return close(handle); }

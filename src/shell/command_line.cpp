@@ -28,7 +28,8 @@ bool one(const Operands& o) {
   return o.size() == 1;
 }
 bool export_operands(const Operands& o) {
-  return (o.size() == 2 || (o.size() == 4 && o[2] == "-o")) && (o[0] == "--csv" || o[0] == "--json");
+  return (o.size() == 2 || (o.size() == 4 && o[2] == "-o")) &&
+         (o[0] == "--csv" || o[0] == "--json");
 }
 bool import_operands(const Operands& o) {
   ImportOperands ignored;
@@ -128,10 +129,11 @@ int help(const Operands&, std::ostream& out, std::ostream&) {
       << "rows whose Title and Year no entry has. It exits with 0 when no row was refused, 1 when\n"
       << "rows were refused (each told with its line and column) and skipped, and 2 when it could\n"
       << "not begin (a file that cannot be read or made, a header that names no Title column, a\n"
-      << "video file with faults or open in another ZORNIX) or stopped on the way, keeping what\n"
-      << "it had added. --skip N leaves out the first N rows. Stopped by a signal, import links\n"
-      << "what it wrote, names the command that imports the rest and exits with 128 + the\n"
-      << "signal.\n"
+      << "video file with faults that Fix mends or open in another ZORNIX) or stopped on the way,\n"
+      << "keeping what it had added; what a stop left half done it takes in first, as Recover\n"
+      << "does. --skip N leaves out the first N rows. Stopped by a signal, import links what it\n"
+      << "wrote, names the command that imports the rest and exits with 128 + the signal; run\n"
+      << "again after any stop, it imports nothing and names that command.\n"
       << "The manual page zornix(1) tells more.\n";
   return 0;
 }

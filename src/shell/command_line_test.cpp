@@ -215,12 +215,24 @@ TEST(CommandLine, ImportMakesOrAddsToTheVideoFile) {
   EXPECT_EQ(store_testing::field_on_disk(entries, 3, store::kTitle), "Zelig");
   store_testing::expect_sound(*p.files);
 
+  // What a stop leaves is done first, as Recover does it; a fault only Fix mends stops it.
   store_testing::patch_file(p, "FILMS.VPO", 5768, std::string("\x05\x00", 2));  // entry count
+  write_text(csv, "Title\nBrazil\n");
+  Outcome recovered = run({"import", "--csv", csv, p.folder + "/films"});
+  EXPECT_EQ(recovered.status, 0);
+  EXPECT_EQ(recovered.err, "zornix: " + p.folder +
+                               "/films was left half done by a stop: Recover "
+                               "lost data did it first (its entry count put right)\n");
+  EXPECT_EQ(recovered.out, "1 entry imported into " + p.folder + "/films\n");
+  store_testing::expect_sound(*p.files);
+  const std::string four = store_testing::file_bytes(p, "FILMS.V");
+  store_testing::patch_file(p, "FILMS.V", 778, "X");  // entry 2's status digit
   Outcome faulty = run({"import", "--csv", csv, p.folder + "/films"});
   EXPECT_EQ(faulty.status, 2);
-  EXPECT_EQ(faulty.err,
-            "zornix: " + p.folder + "/films has faults (zornix check tells them); mend it first\n");
-  EXPECT_EQ(store_testing::file_bytes(p, "FILMS.V"), entries);
+  EXPECT_EQ(faulty.err, "zornix: " + p.folder +
+                            "/films has faults (zornix check tells them) that Fix damaged file "
+                            "mends; mend it first\n");
+  EXPECT_EQ(store_testing::file_bytes(p, "FILMS.V").substr(778 + 1), four.substr(778 + 1));
 
   const auto before = std::distance(std::filesystem::directory_iterator(p.folder), {});
   Outcome long_name = run({"import", "--csv", csv, p.folder + "/collection"});

@@ -36,7 +36,9 @@ class UnattendedConsole : public platform::Terminal, public platform::Keyboard {
 
 struct CommandProgram {
   CommandProgram(const std::string& folder, std::ostream& err)
-      : console(err), disk(folder), app(Devices{console, console, clock, disk, printer}) {}
+      : console(err), disk(folder), app(Devices{console, console, clock, disk, printer}) {
+    disk.kill_as_the_environment_says();
+  }
 
   UnattendedConsole console;
   platform::SystemClock clock;

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "maint/csv_import.h"
+#include "maint/fix_note.h"
+#include "maint/recover.h"
 #include "platform/bounded_read.h"
 #include "platform/status.h"
 #include "platform/stop_signals.h"
@@ -76,22 +78,70 @@ bool file_there(platform::Files& files, const std::string& name) {
   return true;
 }
 
-// Opens the video file as selecting it does, after the checker has found it sound: entries
-// added to a damaged file would be lost with it.
-bool open_existing(CommandProgram& p, const std::string& stem, const std::string& path,
-                   std::ostream& err) {
+// The checker's report on the video file as the disk holds it; false, told, when it cannot be
+// read.
+bool checked(CommandProgram& p, const std::string& stem, const std::string& path,
+             store::CheckReport& report, std::ostream& err) {
   store::VideoFileBytes bytes;
   store::ReadFailure failed = store::read_video_file_bytes(p.disk, stem + ".V", bytes);
   if (failed.status != 0) {
     err << "cannot read " << failed.name << " of " << path << " (error " << failed.status << ")\n";
     return false;
   }
-  if (!store::check_video_file(p.app.tables, bytes).sound()) {
-    err << path << " has faults (zornix check tells them); mend it first\n";
+  report = store::check_video_file(p.app.tables, bytes);
+  return true;
+}
+
+std::string counted(int n, const char* one, const char* more) {
+  return std::to_string(n) + " " + (n == 1 ? one : more);
+}
+
+// What a stop left half done (an addition, an import, a deletion), done first as Recover lost
+// data does it, and told; false, told, when it could not be done.
+bool recover_first(CommandProgram& p, const std::string& path, std::ostream& err) {
+  const maint::Recovered r = maint::recover_what_waits(p.app);
+  if (!r.done) {
+    err << path << " needs Recover lost data, which could not finish: " << r.could_not << "\n";
+    return false;
+  }
+  std::string done;
+  if (r.taken_in > 0)
+    done = counted(r.taken_in, "entry", "entries") + " a stop left waiting taken in";
+  if (r.deletions > 0)
+    done +=
+        (done.empty() ? "" : ", ") + counted(r.deletions, "deletion", "deletions") + " finished";
+  if (done.empty() && r.recounted) done = "its entry count put right";
+  err << path << " was left half done by a stop: Recover lost data did it first ("
+      << (done.empty() ? "nothing more to do" : done) << ")\n";
+  return true;
+}
+
+// Opens the video file as selecting it does, after the checker has found it sound, or found
+// only what a stop leaves, which Recover takes in first: entries added to a damaged file would
+// be lost with it.
+bool open_existing(CommandProgram& p, const std::string& stem, const std::string& path,
+                   std::ostream& err) {
+  store::CheckReport report;
+  if (!checked(p, stem, path, report, err)) return false;
+  if (report.needs(store::Mend::kFix)) {
+    err << path << " has faults (zornix check tells them) that Fix damaged file mends; mend it "
+        << "first\n";
     return false;
   }
   p.app.file.entry_file_name = stem + ".V";
-  return open_selected_file(p.app);
+  if (!open_selected_file(p.app)) return false;
+  if (maint::fix_note(p.app.file)) {
+    err << path << " is in the middle of a Fix damaged file that was stopped; finish it first\n";
+    return false;
+  }
+  if (report.sound()) return true;
+  if (!recover_first(p, path, err)) return false;
+  // Whatever Recover did, the file must now be sound, as the checker sees it on the disk.
+  if (!checked(p, stem, path, report, err)) return false;
+  if (report.sound()) return true;
+  err << path << " still has faults after Recover lost data (zornix check tells them); mend it "
+      << "first\n";
+  return false;
 }
 
 // Makes the video file as a creation does, with every index ON; its title is its name.
@@ -128,10 +178,6 @@ bool column_names(const std::vector<std::string>& columns, std::vector<maint::Co
     names.push_back({c.substr(0, equals), ours});
   }
   return true;
-}
-
-std::string counted(int n, const char* one, const char* more) {
-  return std::to_string(n) + " " + (n == 1 ? one : more);
 }
 
 // The line that says what became of the rows.
@@ -237,9 +283,14 @@ int import_command(const ImportOperands& operands, std::ostream& out, std::ostre
   tell_lines(err, told.str());
 
   out << report_line(report, path);
-  if (report.interrupted)
+  if (report.interrupted) {
     out << "; stopped after " << counted(report.rows, "row", "rows")
         << ", the rest with: " << rest_command(operands, report.rows);
+  } else if (report.rows_in >= 0 && !operands.skip) {
+    out << "; an import of " << operands.csv_file << " stopped with its first "
+        << counted(report.rows_in, "row", "rows")
+        << " in, the rest with: " << rest_command(operands, report.rows_in);
+  }
   out << "\n";
   if (report.stopped) return kCannotImport;
   if (report.interrupted) return 128 + platform::StopSignals::caught();

@@ -3,6 +3,7 @@
 // [--skip N]`: the rows of another program's table (or of an export) added as new entries of a
 // video file (maint/csv_import.h), the first N rows left out.
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ struct ImportOperands {
   bool strict = false;               // refuse values that would be cut or changed to fit
   bool new_only = false;             // only rows whose Title and Year no entry has
   std::vector<std::string> columns;  // "THEIRS=OURS", as given
-  int skip = 0;                      // rows left out first
+  std::optional<int> skip;           // rows left out first
 };
 
 // Reads the operands after `import`, the options in any place; false when they are not those of

@@ -33,8 +33,9 @@ namespace store_testing {
 namespace {
 
 using Files = platform::FaultyFiles;
-constexpr Files::Operation kSwept[] = {Files::kOpen, Files::kRead, Files::kWrite, Files::kClose};
-constexpr const char* kCallNames[] = {"open", "close", "read", "write", "size", "find"};
+constexpr Files::Operation kSwept[] = {Files::kOpen, Files::kRead, Files::kWrite, Files::kClose,
+                                       Files::kSync};
+constexpr const char* kCallNames[] = {"open", "close", "read", "write", "size", "find", "sync"};
 constexpr Answer kAnswers[] = {Answer::kEsc, Answer::kReturn, Answer::kKill};
 constexpr const char* kAnswerNames[] = {"Esc", "Return", "kill"};
 // A window that keeps coming back after this many answers would never let the run end.

@@ -1,6 +1,6 @@
 #pragma once
 // The fault sweep: a program operation run once on a fresh fixture to count its open, read,
-// write and close calls, then again for every call N of every kind, call N failing with the
+// write, close and sync calls, then again for every call N of every kind, call N failing with the
 // status the file layer gives a drive that is not ready, each error window answered with Esc,
 // and again with Return and a retry that succeeds; and for every write once more, with the
 // program killed just before it, followed by a next run of the program that opens the file,

@@ -198,6 +198,17 @@ int close_set(Program& app) {
   }
 }
 
+int sync_set(Program& app) {
+  VideoFile& f = app.file;
+  for (const int handle : {f.entry_handle, f.pointer_handle, f.available_handle}) {
+    if (handle <= kPrinterHandle) continue;
+    const int status =
+        with_entry_file_retry(app, "write", [&] { return app.io.files.sync(handle); });
+    if (status != 0) return status;
+  }
+  return 0;
+}
+
 int reopen_set(Program& app) {
   close_set(app);
   int status = open_set(app);

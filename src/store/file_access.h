@@ -64,6 +64,10 @@ int with_entry_file_retry(Program& app, std::string_view action, DiskOp op);
 // Opens / closes the entry, pointer and available-entries files of the selected video file.
 int open_set(Program& app);
 int close_set(Program& app);
+// Makes what was written to the three files so far durable, keeping them open: the checkpoint
+// of a long operation ("write" and the entry file's name in the error window). The status of
+// the sync the user gave up, else 0.
+int sync_set(Program& app);
 // Closes and opens the set again, which brings the disk's directory up to date with the files'
 // new lengths after changes. When the user cancels the open, the file is given up (no file
 // selected, as when it cannot be opened at all): without its files nothing more can be done
