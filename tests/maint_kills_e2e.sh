@@ -59,29 +59,38 @@ wait_for() {
   e2e_session_wait "$name" "$dir/status-$name" "$@" 2>>"$dir/timeouts"
 }
 
+# answer NAME DIR KEY...: sends the keys and waits until the screen has taken them (row 2 holds
+# the clock), so that a text still standing from before is not taken for the next one.
+answer() {
+  local name=$1 dir=$2 shown
+  shift 2
+  shown=$(e2e_session_screen "$name" | sed 2d)
+  e2e_tmux send-keys -t "$name" "$@"
+  while [ "$(e2e_session_screen "$name" | sed 2d)" = "$shown" ] && [ ! -s "$dir/status-$name" ]; do
+    sleep 0.05
+  done
+}
+
 # to_maintenance NAME DIR DRIVE ITEM: from the start, selects the first video file of DRIVE and
 # chooses item ITEM of the File maintenance menu; false when the program ended on the way.
 to_maintenance() {
-  local name=$1 dir=$2
+  local name=$1 dir=$2 file=FILMS.V
+  [ "$3" = b ] || file=EMPTY.V
   [ "$(wait_for "$name" "$dir" "Do you want color? (Y/N):")" = 1 ] || return 1
   e2e_tmux send-keys -t "$name" -l y
   [ "$(wait_for "$name" "$dir" "ACCESS MENU")" = 1 ] || return 1
   e2e_tmux send-keys -t "$name" Enter "$3" Enter Enter
   # What a kill left half done: the program offers its repair as the file opens (Recover, or
   # the rest of a Fix), which is taken.
-  local shown
   while :; do
     [ -s "$dir/status-$name" ] && return 1
-    case $(wait_for "$name" "$dir" "File:  " "Press any key" "Do you want to continue? (Y/N):") in
+    # The file's own name: the ACCESS MENU's panel says "File:  " before any file is open.
+    case $(wait_for "$name" "$dir" "File:  $file" "Press any key" "Do you want to continue? (Y/N):") in
       1) break ;;
-      2) shown=$(e2e_session_screen "$name" | sed 2d); e2e_tmux send-keys -t "$name" Enter ;;
-      3) shown=$(e2e_session_screen "$name" | sed 2d); e2e_tmux send-keys -t "$name" -l y ;;
+      2) answer "$name" "$dir" Enter ;;
+      3) answer "$name" "$dir" -l y ;;
       *) return 1 ;;
     esac
-    # The key taken before the next one goes (row 2 holds the clock).
-    while [ "$(e2e_session_screen "$name" | sed 2d)" = "$shown" ] && [ ! -s "$dir/status-$name" ]; do
-      sleep 0.05
-    done
   done
   e2e_tmux send-keys -t "$name" Down Down Enter
   [ "$(wait_for "$name" "$dir" "FILE MAINT-<Esc> to Main")" = 1 ] || return 1
@@ -95,13 +104,13 @@ fix() {
   local name=$1 dir=$2
   to_maintenance "$name" "$dir" "$3" 2 || return 0
   case $(wait_for "$name" "$dir" "PROCEDURE TO FIX A DAMAGED DATA FILE" "There are no entries") in
-    1) e2e_tmux send-keys -t "$name" -l y ;;
+    1) answer "$name" "$dir" -l y ;;
     2) e2e_tmux send-keys -t "$name" Enter; return 0 ;;
     *) return 0 ;;
   esac
   while :; do
     case $(wait_for "$name" "$dir" "Press any key to continue:" "FILE MAINT-<Esc> to Main") in
-      1) e2e_tmux send-keys -t "$name" Enter ;;
+      1) answer "$name" "$dir" Enter ;;
       *) return 0 ;;
     esac
   done
@@ -155,6 +164,7 @@ for what in fix import; do
     fix "again-$what-$kill" "$dir" "$drive"
     e2e_tmux kill-session -t "again-$what-$kill" 2>/dev/null || true
     [ "$(cat "$dir/status-$what-$kill" 2>/dev/null)" = 137 ] && killed=$((killed + 1))
+    [ ! -s "$dir/timeouts" ] || e2e_fail "$(cat "$dir/timeouts")"
     if [ "$what" = fix ]; then
       expect_sound "$dir/b/FILMS.V" "fix killed before write $kill"
       got=$(in_use "$dir/b/FILMS" | tr '\n' ' ')
@@ -166,7 +176,6 @@ for what in fix import; do
       all="${imported[*]} "
       [[ "$all" == "$got"* ]] || e2e_fail "import killed before write $kill, then Fix: $got"
     fi
-    [ ! -s "$dir/timeouts" ] || e2e_fail "$(cat "$dir/timeouts")"
   done
   [ "$killed" -ge 5 ] || e2e_fail "$what: only $killed runs were killed"
   echo "$what: $killed of ${#kill_points[@]} runs killed, each mended by Fix"
