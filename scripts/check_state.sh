@@ -31,21 +31,26 @@ while read -r place names; do
 done < <(block state)
 [ "${#states[@]}" -gt 0 ] || { echo "check_state: no state block in ARCHITECTURE.md" >&2; exit 1; }
 
+mapfile -t files < <(find src -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 bad=0
-while IFS= read -r file; do
-  own=${file#src/}
-  own=${own%%/*}
-  own_floor=${floor_of[$own]:-}
-  [ -n "$own_floor" ] || continue  # check_layers.sh says so
-  for i in "${!states[@]}"; do
-    above=${state_floor[$i]%%:*}
-    [ "$above" -gt "$own_floor" ] || continue
-    while IFS= read -r hit; do
-      echo "$file:${hit%%:*}: $own/ names the state of ${state_floor[$i]#*:}/, a floor above it" >&2
-      bad=1
-    done < <(sed -E 's://.*$::' "$file" | grep -nE "${states[$i]}" || true)
+for i in "${!states[@]}"; do
+  above=${state_floor[$i]%%:*}
+  lower=()
+  for file in "${files[@]}"; do
+    own=${file#src/}
+    own_floor=${floor_of[${own%%/*}]:-}  # a file on no floor: check_layers.sh says so
+    [ -n "$own_floor" ] && [ "$own_floor" -lt "$above" ] && lower+=("$file")
   done
-done < <(find src -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
+  [ "${#lower[@]}" -gt 0 ] || continue
+  # One grep over all the floors below; a hit is looked at again with its comment cut off.
+  while IFS= read -r hit; do
+    file=${hit%%:*}
+    own=${file#src/}
+    echo "$file:$(cut -d: -f2 <<<"$hit"): ${own%%/*}/ names the state of ${state_floor[$i]#*:}/, a floor above it" >&2
+    bad=1
+  done < <(grep -nHE "${states[$i]}" "${lower[@]}" | sed -E 's://.*$::' |
+             grep -E "^[^:]+:[0-9]+:.*(${states[$i]})" || true)
+done
 
 if [ "$bad" -ne 0 ]; then
   echo "A floor reaches the state of one above it; see ARCHITECTURE.md." >&2
