@@ -23,8 +23,12 @@ jobs=$(nproc 2>/dev/null || echo 2)
 bash scripts/check_layers.sh
 bash scripts/check_state.sh
 
+# The debug trees build what their tests run; the program and the benchmarks are built and run
+# in the optimised tree.
 unit_tests() {  # TREE CMAKE OPTION...
-  build_tree "$@" && ctest --test-dir "$1" -j"$jobs" --output-on-failure --label-exclude e2e
+  configure_tree "$@" &&
+    cmake --build "$1" --target zornix_tests zornix-biopointers --parallel "$jobs" &&
+    ctest --test-dir "$1" -j"$jobs" --output-on-failure --label-exclude e2e
 }
 shipped_tests() {  # TREE CMAKE OPTION...
   build_tree "$@" && ctest --test-dir "$1" -j"$jobs" --output-on-failure &&
@@ -38,12 +42,13 @@ shipped_tests() {  # TREE CMAKE OPTION...
 # of a real terminal, which should not wait on a compiler as well.
 mkdir -p build-logs
 declare -A name_of=()
-set -m
 start() {
   local name=$1 niceness=$2
   shift 2
+  set -m
   (renice -n "$niceness" -p "$BASHPID" >/dev/null && "$@") >"build-logs/$name.log" 2>&1 &
   name_of[$!]=$name
+  set +m
 }
 stop_all() {
   local pid
@@ -59,7 +64,6 @@ start g++ 19 unit_tests build -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=g++ 
 start sanitize 19 unit_tests build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
   -DZORNIX_SANITIZE=ON -DZORNIX_WERROR=ON
 start fuzz-build 19 build_fuzzers
-set +m
 echo "Building and testing with g++, clang++ and the sanitizers, and optimised (build-logs/)..."
 
 while [ "${#name_of[@]}" -gt 0 ]; do
@@ -69,7 +73,7 @@ while [ "${#name_of[@]}" -gt 0 ]; do
   unset "name_of[$done]"
   if [ "$status" -ne 0 ]; then
     cat "build-logs/$name.log" >&2
-    echo "The $name tree failed (its log above: build-logs/$name.log)." >&2
+    echo "The $name run failed (its log above: build-logs/$name.log)." >&2
     exit 1
   fi
   grep -hE '^(100% tests passed|Package )' "build-logs/$name.log" | sed "s/^/$name: /" || true
