@@ -270,15 +270,21 @@ e2e_add_film() {
   e2e_wait "(A)dd new entry, (M)ain Menu:"
 }
 
-# e2e_search_by_director DIRECTOR: from the Main menu with its bar on " Search/edit/delete ", a
-# search by fields of FILMS.V in the Entry view for the director, no filters.
-e2e_search_by_director() {
+# e2e_open_search_form: from the Main menu with its bar on " Search/edit/delete ", the criteria
+# form of a search by fields of FILMS.V in the Entry view.
+e2e_open_search_form() {
   e2e_keys Enter
   e2e_wait "SEARCH - <Esc> to Main"
   e2e_keys Enter
   e2e_wait "VIEW - <Esc> back"
   e2e_keys Enter
   e2e_wait "Search for entries in FILMS.V"
+}
+
+# e2e_search_by_director DIRECTOR: from the Main menu with its bar on " Search/edit/delete ", a
+# search by fields of FILMS.V in the Entry view for the director, no filters.
+e2e_search_by_director() {
+  e2e_open_search_form
   e2e_keys Enter Enter           # no title, no year
   e2e_wait "Director:  last name first"
   e2e_type "$1"

@@ -155,12 +155,7 @@ e2e_select_video_file a
 e2e_wait "File:  FILMS.V"
 e2e_keys Enter
 e2e_wait " MAIN - <Esc> to Access "
-e2e_keys Enter
-e2e_wait "SEARCH - <Esc> to Main"
-e2e_keys Enter
-e2e_wait "VIEW - <Esc> back"
-e2e_keys Enter
-e2e_wait "Search for entries in FILMS.V"
+e2e_open_search_form
 e2e_keys Escape
 e2e_criteria_done
 e2e_wait "(E)dit, (D)elete"
