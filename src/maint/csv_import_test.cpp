@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "maint/import_note.h"
 #include "maint/maint_testing.h"
 #include "maint/recover.h"
 #include "maint/sync_plan.h"
@@ -13,7 +14,9 @@
 #include "search/program.h"
 #include "store/fault_sweep_testing.h"
 #include "store/file_check_testing.h"
+#include "store/free_entries.h"
 #include "store/record_layout.h"
+#include "store/records.h"
 #include "store/store_testing.h"
 #include "store/test_program.h"
 #include "text/text.h"
@@ -252,6 +255,25 @@ TEST(CsvImport, AppendsToAFileWithEntries) {
   EXPECT_EQ(im.field(4, store::kTitle), "Zelig");
   EXPECT_EQ(im.p.app.file.entry_count, 4);
   store_testing::expect_sound(im.p);
+}
+
+// Stopped after its note and before it claimed a deleted entry's number, the import's row is
+// not in, though the deleted entry's text is still in that record and is the row's own (the
+// same table imported again after the entry was deleted).
+TEST(CsvImport, ARowWhoseNumberWasNotClaimedYetIsNotIn) {
+  const std::string csv = "Title\r\nALIEN\r\nZELIG\r\n";
+  Importing im;
+  ASSERT_EQ(im.import(csv).imported, 2);
+  store_testing::delete_entry(im.p.app, 1);
+  store::RecordBuffer deleted;
+  ASSERT_EQ(store::read_entry(im.p.app, 1, deleted, false), 0);
+  ASSERT_TRUE(maint::put_import_note(
+      im.p.app.file, {maint::fingerprint(csv), 0, 1, maint::entry_fingerprint(deleted)}));
+  ASSERT_EQ(store::save_free_list(im.p.app), 0);
+
+  maint::ImportReport again = im.import(csv);
+  EXPECT_TRUE(again.stopped);
+  EXPECT_EQ(again.rows_in, 0);
 }
 
 // Entries of every kind of value, made up the same way each run.

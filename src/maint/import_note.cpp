@@ -6,6 +6,7 @@
 #include <string>
 
 #include "store/entry_record.h"
+#include "store/free_entries.h"
 #include "store/program.h"
 #include "store/record_layout.h"
 #include "store/records.h"
@@ -96,6 +97,9 @@ bool clear_import_note(store::VideoFile& file) {
 
 int rows_in(store::Program& app, const ImportNote& note) {
   if (note.pending == 0 || !store::is_entry_number(note.pending)) return note.rows;
+  // A number still on the free-entry list was not claimed yet: its record may still hold a
+  // deleted entry with the row's own text.
+  if (store::on_free_list(app.file, note.pending)) return note.rows;
   store::RecordBuffer b;
   if (store::read_entry(app, note.pending, b, false) != 0) return -1;
   return note.rows + (entry_fingerprint(b) == note.entry ? 1 : 0);

@@ -42,7 +42,7 @@ bool put_import_note(store::VideoFile& file, const ImportNote& note);
 bool clear_import_note(store::VideoFile& file);
 
 // The rows of its table the note says are in: its rows, and the row after them when its entry
-// holds what the note says (in use, or waiting for Recover). -1 when the entry could not be
+// was claimed and holds what the note says (in use, or waiting for Recover). -1 when the entry could not be
 // read (the user gave the read up).
 int rows_in(store::Program& app, const ImportNote& note);
 
