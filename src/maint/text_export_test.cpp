@@ -90,6 +90,7 @@ TEST(Export, NeverWritesThroughALink) {
     maint_testing::films(p, {"ALIEN"});
     store_testing::put_file(p, "FILMS.V0", " 0\r\n");
     store_testing::put_file(p, "FILMS.VPR", "setup\r\n");
+    store_testing::put_file(p, "FILMS.VLK", "");  // as a program holding the lock leaves it
     p.map_drive('B', p.folder);
     const auto before = platform_testing::video_file_set(p.folder);
     c.make(p.folder, fs::path(p.folder) / c.link);

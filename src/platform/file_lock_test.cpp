@@ -106,6 +106,7 @@ TEST(FileLock, ADiskGivesItsLocksUpWhenItGoes) {
 TEST(FileLock, ALinkInPlaceOfTheLockFileIsNoLock) {
   platform_testing::TemporaryFolder folder;
   platform_testing::put_video_file_set(folder.path);
+  fs::remove(folder.path / "FILMS.VLK");
   fs::create_symlink(folder.path / "FILMS.V", folder.path / "FILMS.VLK");
   platform::DiskFiles disk(folder.path.string());
   int lock = 0, holder = 0;

@@ -21,7 +21,8 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 const std::vector<std::string>& video_file_endings() {
-  static const std::vector<std::string> endings{".V", ".VNA", ".VPO", ".VAV", ".V0", ".VPR"};
+  static const std::vector<std::string> endings{".V",  ".VNA", ".VPO", ".VAV",
+                                                ".V0", ".VPR", ".VLK"};
   return endings;
 }
 
@@ -65,6 +66,7 @@ const std::vector<LinkTarget>& link_targets() {
       {"a symbolic link to the available-entries file", symbolic<3>},
       {"a symbolic link to the facts file", symbolic<4>},
       {"a symbolic link to the printer setup file", symbolic<5>},
+      {"a symbolic link to the lock file", symbolic<6>},
       {"a hard link to the entry file", hard<0>},
       {"a hard link to the available-entries file", hard<3>},
   };

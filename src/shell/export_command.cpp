@@ -17,14 +17,14 @@ namespace {
 constexpr int kSomethingTold = 1;
 constexpr int kCannotExport = 2;
 
-// True when `output` is one of the six files of the video file at `path`, through any link or
-// name, which an export must never write over.
+// True when `output` is one of the six files of the video file at `path` or its lock file,
+// through any link or name, which an export must never write over.
 bool own_file(const std::string& path, const std::string& output) {
   VideoFilePath named;
   std::ostringstream ignored;
   if (!split_video_file_path(path, named, ignored)) return false;
   platform::DiskFiles disk(named.folder);
-  for (const char* ending : {".V", ".VNA", ".VPO", ".VAV", ".V0", ".VPR"}) {
+  for (const char* ending : {".V", ".VNA", ".VPO", ".VAV", ".V0", ".VPR", ".VLK"}) {
     std::string own;
     if (disk.resolve(named.stem + ending, own) == 0 && platform::same_file(output, own))
       return true;

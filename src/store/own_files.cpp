@@ -3,6 +3,7 @@
 #include "platform/same_file.h"
 #include "store/file_set.h"
 #include "store/program.h"
+#include "store/writer_lock.h"
 
 namespace store {
 
@@ -12,7 +13,7 @@ std::vector<std::string> own_file_paths(Program& app) {
   if (!f.selected()) return paths;
   for (const std::string& name :
        {entry_file_path(f), name_file_path(f), pointer_file_path(f), available_file_path(f),
-        facts_file_path(f), printer_file_path(f)}) {
+        facts_file_path(f), printer_file_path(f), lock_file_path(f)}) {
     std::string path;
     if (app.io.files.real_path(name, path) == 0) paths.push_back(path);
   }

@@ -1,6 +1,7 @@
 #pragma once
-// The six files of the selected video file, which nothing written for other programs (a text
-// file, the printer's file) may ever go into, whatever link or name leads there.
+// The six files of the selected video file and its lock file, which nothing written for other
+// programs (a text file, the printer's file) may ever go into, whatever link or name leads
+// there: a file put in the lock file's place would let a second writer in.
 
 #include <string>
 #include <string_view>
