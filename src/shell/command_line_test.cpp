@@ -248,6 +248,26 @@ TEST(CommandLine, ImportMakesOrAddsToTheVideoFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.folder), {}), before);
 }
 
+// An import into a new file stopped before the name file went in (killed while it made the
+// file) leaves an empty entry file: the same import run again makes the file and imports. An
+// entry file that holds entries is never made anew, name file or not.
+TEST(CommandLine, ImportRunAgainAfterAStoppedCreationMakesTheFile) {
+  TestProgram p;
+  const std::string csv = p.folder + "/films.csv";
+  write_text(csv, "Title,Year\nAlien,1979\n");
+  store_testing::put_file(p, "FILMS.V", "");
+  store_testing::put_file(p, "FILMS.VPO", std::string(100, '\0'));
+  Outcome made = run({"import", "--csv", csv, p.folder + "/films"});
+  EXPECT_EQ(made.status, 0) << made.err;
+  EXPECT_EQ(made.out, "1 entry imported into " + p.folder + "/films\n");
+  store_testing::expect_sound(*p.files);
+
+  std::filesystem::remove(p.folder + "/FILMS.VNA");
+  const std::string entries = store_testing::file_bytes(p, "FILMS.V");
+  EXPECT_EQ(run({"import", "--csv", csv, p.folder + "/films"}).status, 2);
+  EXPECT_EQ(store_testing::file_bytes(p, "FILMS.V"), entries);
+}
+
 // The bytes of every file in the folder, by name.
 std::map<std::string, std::string> folder_bytes(const TestProgram& p) {
   std::map<std::string, std::string> files;

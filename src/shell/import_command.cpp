@@ -1,5 +1,6 @@
 #include "shell/import_command.h"
 
+#include <cstdint>
 #include <sstream>
 #include <stdexcept>
 
@@ -71,11 +72,15 @@ std::string rest_command(const ImportOperands& o, int rows) {
   return command + " " + shell_word(o.path) + " --skip " + std::to_string(rows);
 }
 
-bool file_there(platform::Files& files, const std::string& name) {
+// True when the file is there; with `with_bytes`, only when it holds any (or its length cannot
+// be told).
+bool file_there(platform::Files& files, const std::string& name, bool with_bytes = false) {
   int handle = 0;
   if (files.open(name, platform::kModeOpen, platform::kAccessRead, handle) != 0) return false;
+  std::int64_t length = 0;
+  const bool there = !with_bytes || files.size(handle, length) != 0 || length > 0;
   files.close(handle);
-  return true;
+  return there;
 }
 
 // The checker's report on the video file as the disk holds it; false, told, when it cannot be
@@ -263,8 +268,10 @@ int import_command(const ImportOperands& operands, std::ostream& out, std::ostre
     err << "zornix: " << path << " cannot be locked on this disk: another ZORNIX could write it "
         << "at the same time\n";
   }
+  // An entry file that holds entries is never made anew, even without its name file; an empty
+  // one without it is a creation stopped before its end, which a creation replaces.
   const bool there =
-      file_there(p.disk, named.stem + ".VNA") || file_there(p.disk, named.stem + ".V");
+      file_there(p.disk, named.stem + ".VNA") || file_there(p.disk, named.stem + ".V", true);
   maint::ImportReport report;
   try {
     report = maint::import_csv(
