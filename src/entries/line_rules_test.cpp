@@ -200,6 +200,16 @@ TEST(EntryFields, ARefusedValueSaysWhy) {
   EXPECT_EQ(f.t.row(22), std::string(80, ' '));
 }
 
+// A changed entry's name shown on its line is blanked whole when a shorter one is picked.
+TEST(PickList, AShorterPickLeavesNothingOfTheNameShown) {
+  Form f(entries::FormMode::kCurrentEntry);
+  f.entry.field[4] = text::fit("1", store::field_length(4));  // Adventure
+  f.t.keys({"4"});                                            // Fantasy
+  entries::entry_line_edit(f.t.app, f.edited(), 4);
+  EXPECT_EQ(text::trim_right(f.t.row(4)).substr(f.t.row(4).find("Fantasy")), "Fantasy")
+      << f.t.dump();
+}
+
 // An entry on view being changed: each line starts from what the entry holds, and a
 // line left as it was keeps it, even a value the form would not take today.
 TEST(EntryFields, AChangedEntryStartsFromWhatItHolds) {

@@ -65,6 +65,8 @@ Choice pick_list(Program& app, int field, int row, int col, int blank, std::stri
     int item = item_of_key(key);
     if (item < 1 || item > static_cast<int>(list.size())) continue;
     choice = {item, key, true};
+    // What was shown can be longer than the places the line has: none of it may stay.
+    blank_places(app, row, col, std::max<int>(blank, static_cast<int>(shown.size())));
     write_at(app, row, col, list[item - 1]);
     break;
   }
