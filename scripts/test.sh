@@ -23,8 +23,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 bash scripts/check_layers.sh
 bash scripts/check_state.sh
 
-# The debug trees build what their tests run; the program and the benchmarks are built and run
-# in the optimised tree.
+# The debug trees build what their tests run; the program and the benchmarks are built (and the
+# program run) in the optimised tree.
 unit_tests() {  # TREE CMAKE OPTION...
   configure_tree "$@" &&
     cmake --build "$1" --target zornix_tests zornix-biopointers --parallel "$jobs" &&

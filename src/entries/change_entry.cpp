@@ -115,10 +115,7 @@ void save_changed_entry(Program& app, store::RecordBuffer& b) {
   b.status = 0;
   bool unlinked = store::write_header(app, st.current_entry, b) == 0 &&
                   store::unlink_entry(app, st.current_entry, b) == 0;
-  if (unlinked && app.file.slots != on_disk) {
-    unlinked = store::save_counters(app) == 0;
-    if (unlinked) on_disk = app.file.slots;
-  }
+  if (unlinked && app.file.slots != on_disk) unlinked = store::save_counters(app) == 0;
   for (int f = 1; f <= kKeyFields; ++f) b.field[f] = now[f];
   if (unlinked) {
     store::link_entry(app, st.current_entry, b, false);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "entries/mark_entry.h"
 #include "maint/fix_check.h"
 #include "maint/fix_note.h"
 #include "maint/procedure_screen.h"
@@ -253,8 +254,7 @@ void fix_damaged_file(search::Program& app) {
   const bool planned = checked && plan_fix(app, plan);
   // The entries get new numbers: marks of the old ones would name other entries.
   if (planned) {
-    app.entries.marks.clear();
-    app.entries.number_of_marks = 0;
+    entries::clear_marks(app);
   }
   SyncPlan syncs(app);
   const bool fixed =

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "entries/mark_entry.h"
 #include "maint/append_entry.h"
 #include "maint/other_file.h"
 #include "maint/procedure_screen.h"
@@ -215,8 +216,7 @@ void import_text_file(search::Program& app, TextFormat format) {
   End end = End::kStopped;
   const bool too_large = sized && length > kLargestTextFile;
   if (sized && length > 0 && !too_large) {
-    app.entries.marks.clear();
-    app.entries.number_of_marks = 0;
+    entries::clear_marks(app);
     end = empty_the_file(app, survey) ? import_entries(app, im, format) : End::kStopped;
     im.syncs.finish();
   }

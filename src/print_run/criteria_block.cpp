@@ -11,7 +11,6 @@ constexpr int kLabelColumn = 5;
 constexpr int kValueColumn = 18;
 constexpr int kOrColumn = 7;
 constexpr int kKeywordColumn = 12;
-constexpr int kSelectLines = 6;
 const std::string kRule(79 - 2 * kLabelColumn, '-');
 
 void text_line(print::Pages& p, int column, std::string_view text) {
@@ -41,9 +40,9 @@ void field_lines(print::Pages& p, const search::Criteria& c, int first, int last
 
 // One group of six lines: "(or)" stands before every line but the first, at column 7 before a
 // criterion and at the line's start where there is none.
-void keyword_group(print::Pages& p, const std::array<std::string, kKeywordCriteria + 1>& lines,
+void keyword_group(print::Pages& p, const std::array<std::string, search::kKeywordLines + 1>& lines,
                    int first) {
-  for (int n = first; n < first + kSelectLines; ++n) {
+  for (int n = first; n < first + search::kSelectLines; ++n) {
     const std::string& criterion = lines[n];
     const bool given = !text::trim_right(criterion).empty();
     if (given) p.job.at(kOrColumn, "");
@@ -68,12 +67,12 @@ void fields_criteria_block(print::Pages& pages, const search::Criteria& c) {
 }
 
 void keyword_criteria_block(print::Pages& pages,
-                            const std::array<std::string, kKeywordCriteria + 1>& lines) {
+                            const std::array<std::string, search::kKeywordLines + 1>& lines) {
   block_start(pages);
   text_line(pages, kLabelColumn, "Select if entry contains ...");
   keyword_group(pages, lines, 1);
   text_line(pages, kLabelColumn, "Reject if entry contains ...");
-  keyword_group(pages, lines, kSelectLines + 1);
+  keyword_group(pages, lines, search::kSelectLines + 1);
   block_end(pages);
 }
 

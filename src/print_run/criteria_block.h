@@ -13,10 +13,8 @@
 
 namespace print_run {
 
-inline constexpr int kKeywordCriteria = 12;  // Select lines 1..6, Reject lines 7..12
-
 void fields_criteria_block(print::Pages& pages, const search::Criteria& criteria);
 void keyword_criteria_block(print::Pages& pages,
-                            const std::array<std::string, kKeywordCriteria + 1>& lines);
+                            const std::array<std::string, search::kKeywordLines + 1>& lines);
 
 }  // namespace print_run

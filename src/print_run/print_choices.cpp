@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "entries/mark_entry.h"
 #include "platform/keys.h"
 #include "print/print_job.h"
 #include "print_run/print_request.h"
@@ -114,8 +115,7 @@ void print_blank_forms(search::Program& app) {
 }
 
 void clear_marked_entries(search::Program& app) {
-  app.entries.number_of_marks = 0;
-  app.entries.marks.clear();
+  entries::clear_marks(app);
   screen::message_and_key(app,
                           {"Entries are no longer", "marked.  Press any", "key to continue: "});
   store::status_panel(app, app.entries.number_of_marks);

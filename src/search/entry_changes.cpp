@@ -11,7 +11,6 @@
 #include "search/program.h"
 #include "search/walk.h"
 #include "store/records.h"
-#include "store/writer_lock.h"
 #include "text/text.h"
 
 namespace search {
