@@ -218,7 +218,7 @@ bool nothing_to_fix(search::Program& app) {
 bool mend_name_file(search::Program& app) {
   store::VideoFile& f = app.file;
   if (f.name_file_sound) return false;
-  if (text::is_blank(f.title)) f.title = f.entry_file_name.substr(0, f.entry_file_name.rfind(".V"));
+  if (text::is_blank(f.title)) f.title = store::entry_stem(f);
   if (store::with_retry(app, "write", store::name_file_path(f),
                         [&] { return store::write_name_file(app); }) != 0)
     return false;

@@ -58,8 +58,7 @@ bool open_selected_file(App& app) {
   screen::coloured_write(s, std::string(78, ' '), 0, 25, 1, attr);
   screen::centre_on_screen(s, "Please wait ... reading information ", 25, attr);
 
-  std::string stem = f.entry_file_name.substr(0, f.entry_file_name.rfind(".V"));
-  store::name_file_set(f, f.prefix, stem);
+  store::name_file_set(f, f.prefix, store::entry_stem(f));
   if (store::read_name_file(app) != 0) {
     store::give_up_file(app);
     return false;

@@ -5,7 +5,6 @@
 #include "platform/disk_files.h"
 #include "platform/status.h"
 #include "store/writer_lock.h"
-#include "text/text.h"
 
 namespace shell {
 namespace {
@@ -38,7 +37,9 @@ bool read_video_file_at(const std::string& path, store::VideoFileBytes& bytes, s
   store::ReadFailure failed = store::read_video_file_bytes(disk, named.stem + ".V", bytes);
   if (failed.status == 0) {
     // Read without the lock: what was read may have been changing.
-    if (int holder = store::lock_holder(disk, text::upper_cased(named.stem) + ".VLK"))
+    store::VideoFile named_file;
+    named_file.entry_file_name = named.stem + ".V";
+    if (int holder = store::lock_holder(disk, store::lock_file_path(named_file)))
       err << "zornix: " << store::held_elsewhere(path, holder)
           << ", which may have been writing it while it was read\n";
     return true;

@@ -6,19 +6,16 @@
 #include "screen/message_box.h"
 #include "screen/prompts.h"
 #include "shell/app.h"
+#include "store/file_set.h"
 #include "store/writer_lock.h"
 
 namespace shell {
 namespace {
 
-std::string stem(const App& app) {
-  const std::string& entry = app.file.entry_file_name;
-  return entry.substr(0, entry.rfind(".V"));
-}
-
 void no_locks_warning(App& app) {
-  screen::message_and_key(app, {stem(app) + " cannot be locked on", "this disk: another ZORNIX",
-                                "could write it at the same", "time.  Press any key: "});
+  screen::message_and_key(
+      app, {store::entry_stem(app.file) + " cannot be locked on", "this disk: another ZORNIX",
+            "could write it at the same", "time.  Press any key: "});
 }
 
 // Takes the lock: true when another program holds it (holder its process), after warning of a
@@ -36,8 +33,8 @@ bool claim_for_opening(App& app) {
   int holder = 0;
   if (!taken_elsewhere(app, holder)) return true;
   screen::MessageBox box = screen::message_box(
-      app, {store::held_elsewhere(stem(app), holder), "Open it read-only, to search, view,",
-            "list, print and export it"});
+      app, {store::held_elsewhere(store::entry_stem(app.file), holder),
+            "Open it read-only, to search, view,", "list, print and export it"});
   const char answer = screen::yes_no(app, "");
   screen::erase_message_box(app, box);
   app.file.read_only = answer == 'Y';
@@ -47,7 +44,7 @@ bool claim_for_opening(App& app) {
 bool claim_for_making(App& app) {
   int holder = 0;
   if (!taken_elsewhere(app, holder)) return true;
-  screen::message_and_key(app, {store::held_elsewhere(stem(app), holder),
+  screen::message_and_key(app, {store::held_elsewhere(store::entry_stem(app.file), holder),
                                 "It cannot be made anew now.", "Press any key: "});
   return false;
 }

@@ -14,6 +14,11 @@ void name_file_set(VideoFile& file, std::string_view prefix, std::string_view st
   file.facts_file_name = file.entry_file_name + "0";
 }
 
+std::string entry_stem(const VideoFile& file) {
+  const std::string& entry = file.entry_file_name;
+  return entry.substr(0, entry.rfind(".V"));
+}
+
 std::string entry_file_path(const VideoFile& file) {
   return file.prefix + file.entry_file_name;
 }

@@ -11,6 +11,8 @@
 namespace store {
 
 std::string file_stem(std::string_view title);
+// The stem of a video file's names: its entry file name without ".V".
+std::string entry_stem(const VideoFile& file);
 
 // Sets the prefix and the entry, pointer, available-entries and facts file names.
 void name_file_set(VideoFile& file, std::string_view prefix, std::string_view stem);

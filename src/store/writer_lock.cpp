@@ -10,8 +10,7 @@
 namespace store {
 
 std::string lock_file_path(const VideoFile& file) {
-  const std::string& entry = file.entry_file_name;
-  return file.prefix + text::upper_cased(entry.substr(0, entry.rfind(".V"))) + ".VLK";
+  return file.prefix + text::upper_cased(entry_stem(file)) + ".VLK";
 }
 
 int lock_video_file(Program& app, int& holder) {
@@ -63,8 +62,7 @@ std::string held_elsewhere(std::string_view name, int holder) {
 
 bool refuse_writing(Program& app) {
   if (!app.file.read_only) return false;
-  const std::string& entry = app.file.entry_file_name;
-  screen::message_and_key(app, {entry.substr(0, entry.rfind(".V")) + " is open read-only:",
+  screen::message_and_key(app, {entry_stem(app.file) + " is open read-only:",
                                 "another ZORNIX writes it.", "Press any key: "});
   return true;
 }
