@@ -66,10 +66,11 @@ point() {
   ZORNIX_KILL_BEFORE_WRITE=$n "$bin" import --csv "$table" "$dir/FILMS" >/dev/null 2>&1 ||
     status=$?
   if [ "$status" != 137 ]; then
+    # The first run not killed ends the sweep, whole or not.
+    echo "$n" >>"$E2E_DIR/ended"
     got=$(titles_after_30 "$(entries "$dir/FILMS")")
     [ "$status" = 1 ] && [ "$got" = "$all_taken" ] || { fail "a run not killed: $status"; return; }
     echo whole >"$dir/result"
-    echo "$n" >>"$E2E_DIR/whole"
     return
   fi
   local report
@@ -111,7 +112,7 @@ point() {
 # first one not killed tells how many writes there are.
 n=1
 running=0
-while [ ! -s "$E2E_DIR/whole" ]; do
+while [ ! -s "$E2E_DIR/ended" ]; do
   # The shell's word of each program killed is not wanted.
   point "$n" 2>/dev/null &
   n=$((n + 1))
@@ -122,9 +123,9 @@ while [ ! -s "$E2E_DIR/whole" ]; do
   fi
 done
 wait
-first_whole=$(sort -n "$E2E_DIR/whole" | head -n 1)
-failed=$(for ((k = 1; k < first_whole; k++)); do cat "$E2E_DIR/point-$k/result"; done |
-  grep -v '^killed' | head -n 5 || true)
+first_whole=$(sort -n "$E2E_DIR/ended" | head -n 1)
+failed=$(for ((k = 1; k <= first_whole; k++)); do cat "$E2E_DIR/point-$k/result"; done |
+  grep -vx -e 'killed.*' -e whole | head -n 5 || true)
 [ -z "$failed" ] || e2e_fail "$failed"
 [ "$first_whole" -gt 1000 ] || e2e_fail "only $first_whole writes: the import did little"
 echo "zornix import killed before each of its $((first_whole - 1)) writes: each run again told" \

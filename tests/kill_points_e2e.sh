@@ -208,6 +208,8 @@ point() {
   e2e_tmux kill-session -t "$name" 2>/dev/null || true
   local status
   status=$(cat "$dir/status-$name" 2>/dev/null || echo none)
+  # The first run not killed ends the sweep, whole or not.
+  [ "$status" = 137 ] || : >"$dir/ended"
   if [ "$status" = 0 ]; then
     echo whole >>"$dir/result"
     return
@@ -252,19 +254,19 @@ point() {
 # Runs the points of a scenario side by side until a run is not killed; prints the number of
 # points killed.
 sweep() {
-  local scenario=$1 fixture=$2 n=1 whole=0 k
-  while [ "$whole" = 0 ]; do
+  local scenario=$1 fixture=$2 n=1 ended=0 k
+  while [ "$ended" = 0 ]; do
     point "$scenario" "$n" "$fixture" &
     n=$((n + 1))
     while [ "$(jobs -rp | wc -l)" -ge "$jobs_at_once" ]; do wait -n || true; done
     for ((k = 1; k < n; k++)); do
-      grep -qx whole "$E2E_DIR/$scenario-$k/result" 2>/dev/null && whole=$k && break
+      [ -e "$E2E_DIR/$scenario-$k/ended" ] && ended=$k && break
     done
   done
   wait
-  # Runs end in any order: the first one not killed is the first whole one.
-  for ((k = 1; k <= whole; k++)); do
-    grep -qx whole "$E2E_DIR/$scenario-$k/result" 2>/dev/null && break
+  # Runs end in any order: the first one not killed is the first that ended.
+  for ((k = 1; k <= ended; k++)); do
+    [ -e "$E2E_DIR/$scenario-$k/ended" ] && break
   done
   echo "$((k - 1))"
 }

@@ -62,11 +62,15 @@ wait_for() {
 # answer NAME DIR KEY...: sends the keys and waits until the screen has taken them (row 2 holds
 # the clock), so that a text still standing from before is not taken for the next one.
 answer() {
-  local name=$1 dir=$2 shown
+  local name=$1 dir=$2 shown deadline=$((SECONDS + 60))
   shift 2
   shown=$(e2e_session_screen "$name" | sed 2d)
   e2e_tmux send-keys -t "$name" "$@"
   while [ "$(e2e_session_screen "$name" | sed 2d)" = "$shown" ] && [ ! -s "$dir/status-$name" ]; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "FAIL: $name: the keys $* changed nothing within 60s: $shown" >>"$dir/timeouts"
+      return
+    fi
     sleep 0.05
   done
 }
