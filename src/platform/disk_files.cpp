@@ -13,6 +13,7 @@
 
 #include "platform/file_lock.h"
 #include "platform/status.h"
+#include "platform/whole_calls.h"
 #include "text/text.h"
 
 namespace fs = std::filesystem;
@@ -110,12 +111,9 @@ bool matches(const std::string& pattern_form, std::string_view name) {
   return true;
 }
 
-int sync_folder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return status_for_errno(errno);
-  int status = ::fsync(fd) == 0 || errno == EINVAL ? 0 : status_for_errno(errno);
-  ::close(fd);
-  return status;
+int synced_folder(const std::string& folder) {
+  const int error = sync_folder(folder);
+  return error == 0 ? 0 : status_for_errno(error);
 }
 
 // Writes the bytes through the file itself, a call at a time until all are written.
@@ -406,7 +404,7 @@ int DiskFiles::make_durable(OpenFile& f) {
 }
 
 int DiskFiles::made_known(OpenFile& f) {
-  return f.created ? sync_folder(fs::path(f.path).parent_path().string()) : 0;
+  return f.created ? synced_folder(fs::path(f.path).parent_path().string()) : 0;
 }
 
 int DiskFiles::sync(int handle) {
@@ -486,7 +484,7 @@ int DiskFiles::rename(std::string_view from, std::string_view to) {
   const std::string old_path = (fs::path(old_name.folder) / old_name.name).string();
   const std::string new_path = (fs::path(new_name.folder) / new_name.name).string();
   if (::rename(old_path.c_str(), new_path.c_str()) != 0) return status_for_errno(errno);
-  return sync_folder(new_name.folder);
+  return synced_folder(new_name.folder);
 }
 
 int DiskFiles::size(int handle, std::int64_t& length) {

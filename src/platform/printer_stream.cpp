@@ -14,6 +14,7 @@
 #include "platform/replaced_file.h"
 #include "platform/same_file.h"
 #include "platform/status.h"
+#include "platform/whole_calls.h"
 #include "text/text.h"
 
 namespace platform {
@@ -30,16 +31,6 @@ std::string shell_quoted(const std::string& s) {
   std::string out = "'";
   for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";
-}
-
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
 }
 
 // One page of a job as text: code page 437 as UTF-8, escape codes dropped, and of the control
@@ -181,7 +172,7 @@ int PrinterStream::write_pipe(std::string_view bytes) {
     return status::kNotReady;
   }
   int fd = fileno(static_cast<FILE*>(pipe_));
-  if ((fresh && !write_all(fd, job_)) || !write_all(fd, bytes)) {
+  if ((fresh && write_all(fd, job_) != 0) || write_all(fd, bytes) != 0) {
     close_pipe();
     write_failed_ = true;
     failed_write_ = bytes;
@@ -198,7 +189,7 @@ int PrinterStream::spool() {
   if (!where_.empty()) command += " -d " + shell_quoted(where_);
   FILE* lp = popen(quiet(command).c_str(), "w");
   if (lp == nullptr) return status::kNotReady;
-  bool done = write_all(fileno(lp), text);
+  bool done = write_all(fileno(lp), text) == 0;
   return exited_well(pclose(lp)) && done ? 0 : status::kNotReady;
 }
 

@@ -8,19 +8,10 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/whole_calls.h"
+
 namespace platform {
 namespace {
-
-int write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return EIO;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return 0;
-}
 
 // Copies what the old file holds into the new one.
 int copy_from(const std::string& path, int to) {
@@ -36,19 +27,6 @@ int copy_from(const std::string& path, int to) {
     if ((error = write_all(to, {buffer, static_cast<std::size_t>(n)})) != 0) break;
   }
   ::close(from);
-  return error;
-}
-
-std::string folder_of(const std::string& path) {
-  std::filesystem::path p(path);
-  return p.has_parent_path() ? p.parent_path().string() : std::string(".");
-}
-
-int sync_folder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  int error = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
-  ::close(fd);
   return error;
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/whole_calls.h"
 #include "text/text.h"
 
 namespace platform {
@@ -14,10 +15,6 @@ bool same_inode(const std::string& a, const std::string& b) {
   }, sb{};
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
          sa.st_ino == sb.st_ino;
-}
-
-std::string folder_of(const std::filesystem::path& p) {
-  return p.has_parent_path() ? p.parent_path().string() : std::string(".");
 }
 
 }  // namespace
