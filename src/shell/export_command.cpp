@@ -10,6 +10,8 @@
 #include "platform/stop_signals.h"
 #include "shell/command_program.h"
 #include "shell/video_file_path.h"
+#include "store/file_set.h"
+#include "store/own_files.h"
 
 namespace shell {
 namespace {
@@ -24,11 +26,10 @@ bool own_file(const std::string& path, const std::string& output) {
   std::ostringstream ignored;
   if (!split_video_file_path(path, named, ignored)) return false;
   platform::DiskFiles disk(named.folder);
-  for (const char* ending : {".V", ".VNA", ".VPO", ".VAV", ".V0", ".VPR", ".VLK"}) {
-    std::string own;
-    if (disk.resolve(named.stem + ending, own) == 0 && platform::same_file(output, own))
-      return true;
-  }
+  store::VideoFile file;
+  store::name_file_set(file, "", named.stem);
+  for (const std::string& own : store::own_file_paths(disk, file))
+    if (platform::same_file(output, own)) return true;
   return false;
 }
 

@@ -7,17 +7,20 @@
 
 namespace store {
 
-std::vector<std::string> own_file_paths(Program& app) {
-  const VideoFile& f = app.file;
+std::vector<std::string> own_file_paths(platform::Files& files, const VideoFile& f) {
   std::vector<std::string> paths;
-  if (!f.selected()) return paths;
   for (const std::string& name :
        {entry_file_path(f), name_file_path(f), pointer_file_path(f), available_file_path(f),
         facts_file_path(f), printer_file_path(f), lock_file_path(f)}) {
     std::string path;
-    if (app.io.files.real_path(name, path) == 0) paths.push_back(path);
+    if (files.real_path(name, path) == 0) paths.push_back(path);
   }
   return paths;
+}
+
+std::vector<std::string> own_file_paths(Program& app) {
+  if (!app.file.selected()) return {};
+  return own_file_paths(app.io.files, app.file);
 }
 
 bool is_own_file(Program& app, std::string_view dos_name) {

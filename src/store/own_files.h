@@ -7,11 +7,17 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class Files;
+}
+
 namespace store {
 
 struct Program;
+struct VideoFile;
 
-// Their paths on the disk.
+// Their paths on the disk: of the video file named in `file`, and of the selected one.
+std::vector<std::string> own_file_paths(platform::Files& files, const VideoFile& file);
 std::vector<std::string> own_file_paths(Program& app);
 
 // True when the DOS name stands for one of them (platform/same_file.h).
