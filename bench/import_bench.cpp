@@ -40,6 +40,7 @@
 #include "maint/fix.h"
 #include "maint/merge.h"
 #include "maint/text_import.h"
+#include "medians.h"
 #include "platform/capture_printer.h"
 #include "platform/disk_files.h"
 #include "platform/keys.h"
@@ -67,11 +68,6 @@ const char* const kColumns[] = {"Title",       "Year",    "Director",
                                 "Star Rating", "Minutes", "Description"};
 constexpr int kFields[] = {store::kTitle,      store::kYear,    store::kDirector,
                            store::kStarRating, store::kMinutes, store::kFirstDescription};
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 std::string csv_header() {
   std::string header;
@@ -347,8 +343,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  const double sqlite_all = median(sqlite_new), import_all = median(zornix_new);
-  const double sqlite_half = median(sqlite_more), import_half = median(zornix_more);
+  const double sqlite_all = bench::median(sqlite_new), import_all = bench::median(zornix_new);
+  const double sqlite_half = bench::median(sqlite_more), import_half = bench::median(zornix_more);
   std::printf("%d rows, medians of %d runs\n", rows, kRuns);
   std::printf("sqlite3 .import, new table            %7.3f s\n", sqlite_all);
   std::printf("zornix import --csv, new video file   %7.3f s  %5.2f x sqlite3\n", import_all,
@@ -366,7 +362,7 @@ int main(int argc, char** argv) {
       seconds.push_back(t.seconds);
       frames = std::max(frames, t.frames);
     }
-    const double s = median(seconds);
+    const double s = bench::median(seconds);
     std::printf("%-22s %7.3f s  %5.2f x the CSV import, %d frames drawn\n", procedures[p].name, s,
                 s / import_all, frames);
     within = within && s <= kProcedureBound * import_all;

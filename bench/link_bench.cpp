@@ -30,6 +30,7 @@
 
 #include "bench_folder.h"
 #include "generated_films.h"
+#include "medians.h"
 #include "platform/capture_printer.h"
 #include "platform/disk_files.h"
 #include "platform/fake_clock.h"
@@ -60,6 +61,15 @@ class CountingFiles : public platform::Files {
   explicit CountingFiles(platform::Files& inner) : inner_(inner) {}
   int open(std::string_view n, int m, int a, int& h) override { return inner_.open(n, m, a, h); }
   int close(int h) override { return inner_.close(h); }
+  // Passed on whole, so that what the program asks of the disk costs what it costs.
+  int sync(int h) override { return inner_.sync(h); }
+  int discard(int h) override { return inner_.discard(h); }
+  int lock(std::string_view n, int& l, int& holder) override { return inner_.lock(n, l, holder); }
+  void unlock(int l) override { inner_.unlock(l); }
+  int lock_holder(std::string_view n, int& holder) override {
+    return inner_.lock_holder(n, holder);
+  }
+  int real_path(std::string_view n, std::string& p) override { return inner_.real_path(n, p); }
   int read(int h, std::int64_t o, std::size_t c, char* b, std::size_t& got) override {
     int st = inner_.read(h, o, c, b, got);
     bytes_read += got;
@@ -197,13 +207,6 @@ double insert_films(const std::string& folder, const std::vector<store::RecordBu
 }
 #endif
 
-// The run whose time is the median.
-template <typename T, typename Time>
-T median_of(std::vector<T> runs, Time time) {
-  std::sort(runs.begin(), runs.end(), [&](const T& a, const T& b) { return time(a) < time(b); });
-  return runs[runs.size() / 2];
-}
-
 std::string file_bytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -301,12 +304,12 @@ int main(int argc, char** argv) {
   const Result plain = link_films(plain_folder, films, false);
 
   std::printf("%d entries linked into six indexes (medians of %d runs)\n", count, kRounds);
-  const Result median = median_of(linked, [](const Result& r) { return r.seconds; });
+  const Result median = bench::median_of(linked, [](const Result& r) { return r.seconds; });
   report("link", count, median);
   report("link, every chain walked", count, plain);
   bool ok = true;
 #ifdef ZORNIX_BENCH_SQLITE
-  const double median_sqlite = median_of(inserted, [](double s) { return s; });
+  const double median_sqlite = bench::median(inserted);
   std::printf("%-26s %7.1f ms\n", "sqlite3, six indexes", median_sqlite * 1000);
   std::printf("%-26s", "runs, link / sqlite3 (ms)");
   for (int round = 0; round < kRounds; ++round)
