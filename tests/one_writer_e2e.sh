@@ -36,11 +36,7 @@ second() {
   e2e_tmux "$command" -t :1 "$@"
 }
 second_wait() {
-  local deadline=$((SECONDS + 15))
-  until second capture-pane -p | grep -qF -- "$1"; do
-    [ "$SECONDS" -ge "$deadline" ] && { second capture-pane -p >&2; e2e_fail "'$1' not shown"; }
-    sleep 0.05
-  done
+  [ "$(e2e_session_wait :1 "$E2E_DIR/second" "$1")" = 1 ] || e2e_fail "'$1' not shown"
 }
 e2e_tmux new-window -d -t :1 "cd $(e2e_quote "$E2E_WORK") && $(e2e_quote "$bin"); echo \$? > $(e2e_quote "$E2E_DIR/second")"
 second_wait "Do you want color? (Y/N):"

@@ -14,6 +14,7 @@
 #include "screen/keyboard_input.h"
 #include "search/program.h"
 #include "search/search_run.h"
+#include "store/record_layout.h"
 #include "store/records.h"
 #include "store/store_testing.h"
 #include "store/test_program.h"
@@ -46,7 +47,7 @@ inline Keys text_line(const std::string& t) {
 // A line of an entry being changed typed anew: what it holds taken off with Backspace (a press
 // for every place of the longest field), then the text and Return.
 inline Keys retyped(const std::string& t) {
-  return Keys(66, keys::kBackspace) + text_line(t);
+  return Keys(store::kDescriptionLength, keys::kBackspace) + text_line(t);
 }
 
 // An entry by its fields; those not given are left blank.

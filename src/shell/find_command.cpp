@@ -36,9 +36,8 @@ std::string select_line(const std::vector<std::string>& terms) {
 }
 
 store::RecordView record(const store::VideoFileBytes& files, int n) {
-  const std::size_t length = store::kRecordLength;
-  return {
-      std::string_view(files.entry_file).substr(static_cast<std::size_t>(n - 1) * length, length)};
+  return {std::string_view(files.entry_file)
+              .substr(static_cast<std::size_t>(store::record_offset(n)), store::kRecordLength)};
 }
 
 void write_list_lines(const app::Tables& tables, const store::VideoFileBytes& files,

@@ -57,7 +57,8 @@ int lower_free_position(int free_position);
 // batch is linked; the free position moves down).
 // Once written, an entry waiting under a listed number could not be told from a deleted one:
 // claimed, its number is never given out again, linked or not. Returns 0, or the status of
-// the save the user cancelled, with the disk and memory put back as they were.
+// the save the user cancelled, with the disk and memory put back as they were but for the
+// deleted entry's record, which stays blank.
 struct Claim {
   int number = 0;
   int free_position = 0;  // where the number was
