@@ -113,8 +113,9 @@ void save_changed_entry(Program& app, store::RecordBuffer& b) {
   // it headed are saved before its record changes, so that no slot names it for the old fields
   // after its header holds the links for the new.
   b.status = 0;
-  bool unlinked = store::write_header(app, st.current_entry, b) == 0 &&
-                  store::unlink_entry(app, st.current_entry, b) == 0;
+  const bool header_written = store::write_header(app, st.current_entry, b) == 0;
+  if (!header_written) b.status = 1;  // the disk still says so
+  bool unlinked = header_written && store::unlink_entry(app, st.current_entry, b) == 0;
   if (unlinked && app.file.slots != on_disk) unlinked = store::save_counters(app) == 0;
   for (int f = 1; f <= kKeyFields; ++f) b.field[f] = now[f];
   if (unlinked) {
