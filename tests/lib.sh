@@ -31,8 +31,20 @@ fi
 
 e2e_tmux() { tmux -S "$E2E_DIR/sock" -f "$E2E_DIR/conf" "$@"; }
 
-e2e_cleanup() {
+# Ends the private tmux server and waits until it is gone: kill-server only asks, and a client that
+# reaches the server while it is going down fails with "server exited unexpectedly".
+e2e_stop_server() {
+  local pid deadline=$((SECONDS + 5))
+  pid=$(e2e_tmux display-message -p '#{pid}' 2>/dev/null) || return 0
   e2e_tmux kill-server >/dev/null 2>&1 || true
+  while [ -e "/proc/$pid" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$pid/status" 2>/dev/null; do
+    [ "$SECONDS" -ge "$deadline" ] && break
+    sleep 0.01
+  done
+}
+
+e2e_cleanup() {
+  e2e_stop_server
   rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT
@@ -70,7 +82,7 @@ e2e_start() {
   shift
   [ -x "$bin" ] || { echo "FAIL: no program at $bin" >&2; exit 1; }
   # A run before this one in the same script (a restart) ends first, its status with it.
-  e2e_tmux kill-server >/dev/null 2>&1 || true
+  e2e_stop_server
   rm -f "$E2E_STATUS"
   e2e_write_conf
   # The program's variables go on its command line: tmux would set TERM over a session's own.
