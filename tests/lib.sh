@@ -141,6 +141,26 @@ e2e_keys() { e2e_tmux send-keys "$@"; }
 # Literal text, each character one key.
 e2e_type() { e2e_tmux send-keys -l -- "$1"; }
 
+# e2e_wait_keys_read: waits until the program has read every key sent to its pane (the pane's
+# terminal holds no input), for keys that change nothing on the screen to wait for.
+e2e_wait_keys_read() {
+  local tty
+  tty=$(e2e_tmux display-message -p '#{pane_tty}')
+  python3 - "$tty" <<'PY' || e2e_fail "the keys sent were not read within 10s"
+import array, fcntl, os, sys, termios, time
+fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+waiting = array.array("i", [0])
+deadline = time.monotonic() + 10
+while True:
+    fcntl.ioctl(fd, termios.FIONREAD, waiting)
+    if waiting[0] == 0:
+        sys.exit(0)
+    if time.monotonic() > deadline:
+        sys.exit(1)
+    time.sleep(0.02)
+PY
+}
+
 # e2e_wait_exit [SECONDS]: waits for the program to end and prints its exit status.
 e2e_wait_exit() {
   local limit=${1:-10}

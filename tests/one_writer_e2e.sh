@@ -159,7 +159,7 @@ shown=$(e2e_screen)
 e2e_tmux resize-window -t :0 -x 20 -y 10
 e2e_wait "Please enlarge"
 e2e_type dd
-sleep 0.3
+e2e_wait_keys_read
 e2e_tmux resize-window -t :0 -x 80 -y 25
 e2e_wait "(E)dit, (D)elete"
 [ "$(e2e_screen)" = "$shown" ] || e2e_fail "the screen did not come back as it was"
