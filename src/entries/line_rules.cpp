@@ -82,7 +82,10 @@ std::string minutes_check(int, std::string_view t) {
 
 // A line typed with the line input and checked. A changed entry's line starts from its stored
 // text, and one left as it was keeps the stored value as it is, whatever it holds. A refused
-// text says why on the hint row (with a beep where `beeps`) and is offered again as typed.
+// text says why on the hint row (with a beep where `beeps`) and is offered again as typed. A
+// Ctrl-C on a refused text is refused too, once: the text offered again still fails, so a
+// second Ctrl-C cancels without storing it, or the user could not leave the line but by
+// typing a value the form takes.
 std::string typed_line(Program& app, const FormEdit& form, int line, int length, Check check,
                        bool beeps = false) {
   const app::FieldInfo& f = place(app, line);
@@ -90,6 +93,7 @@ std::string typed_line(Program& app, const FormEdit& form, int line, int length,
   const std::string kept = text::trim_right(stored(form, line));
   std::string start = from_stored ? kept : "";
   bool typed_again = false;
+  bool refused = false;
   for (;;) {
     screen::LineInput in = from_stored || typed_again
                                ? edit_value(app, f.row, f.value_col, length, start)
@@ -110,10 +114,12 @@ std::string typed_line(Program& app, const FormEdit& form, int line, int length,
       stored(form, line) = in.text;
       return in.ending_key;
     }
+    if (refused && in.ending_key == keys::kCtrlC) return in.ending_key;
     if (beeps) screen::beep(app);
     refuse(app, why);
     start = in.text;
     typed_again = true;
+    refused = true;
   }
 }
 

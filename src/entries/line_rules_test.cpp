@@ -162,11 +162,24 @@ TEST(EntryFields, CtrlCEndsTheLine) {
     EXPECT_EQ(key, C);
     EXPECT_EQ(f.field(c.line), c.stored);
   }
-  // A value that fails its check is refused as usual and the Ctrl-C is lost.
+  // A value that fails its check is refused as usual and the Ctrl-C is lost; a second Ctrl-C on
+  // the value offered again cancels, storing nothing of it.
   Form f(entries::FormMode::kAdd);
   EXPECT_EQ(f.edit(3, " 9" + C + B + B + R), R);
   EXPECT_EQ(f.edit(9, "7" + C + B + "2" + R), R);
   EXPECT_EQ(f.beeps(), 1);
+  const struct {
+    int line;
+    std::string held, refused;
+  } held[] = {{1, "Jaws", " X"}, {2, "1975", "54"}, {9, "4", "7"}};
+  for (const auto& h : held) {
+    Form g(entries::FormMode::kCurrentEntry);
+    g.entry.field[h.line] = h.held;
+    std::string erase;
+    for (std::size_t k = 0; k < h.held.size(); ++k) erase += B;
+    EXPECT_EQ(g.edit(h.line, erase + h.refused + C + C), C) << h.line;
+    EXPECT_EQ(g.field(h.line), h.held) << h.line;
+  }
 }
 
 // A refused value says why on the hint row, and the field offers it again as typed, the
