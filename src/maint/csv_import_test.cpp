@@ -442,6 +442,23 @@ TEST(CsvImportOtherPrograms, AFilmSiteRatingsExport) {
   store_testing::expect_sound(im.p);
 }
 
+// Curly double quotes, which a field cannot hold as straight ones, and the pictures the code
+// page shows only in a control character's place, stand in as a field can hold them: the row
+// is kept, not refused.
+TEST(CsvImportOtherPrograms, QuotesAndPicturesAFieldCannotHoldStandIn) {
+  Importing im;
+  maint::ImportReport r =
+      im.import("Title,Year\n\xE2\x80\x9CQuoted\xE2\x80\x9D Film,1981\nI \xE2\x99\xA5 NY,1990\n");
+  EXPECT_EQ(r.imported, 2);
+  EXPECT_EQ(r.refused, 0);
+  EXPECT_EQ(r.replaced, 2);
+  EXPECT_EQ(exported_rows(im.p), (std::vector<std::string>{
+                                     "1,'Quoted' Film,1981,,,,,,,,,,,,,false",
+                                     "2,I ? NY,1990,,,,,,,,,,,,,false",
+                                 }));
+  store_testing::expect_sound(im.p);
+}
+
 // A diary site's diary.csv: Name is the title, the rating from 0.5 to 5 rounded half up, the
 // watched date the Last Seen, the tags a description line. A film seen twice is two rows; with
 // new_only the second finds the first already there.

@@ -18,7 +18,8 @@ TEST(NearestCp437, KeepsWhatTheCodePageHoldsAndWritesTheNearestOfTheRest) {
       {"\xC3\x88ve", "Eve", U"\u00C8"},
       {"T\xC5\x8Dky\xC5\x8D Monogatari", "Tokyo Monogatari", U"\u014D\u014D"},
       {"Don\xE2\x80\x99t Look Now", "Don't Look Now", U"\u2019"},
-      {"\xE2\x80\x9CM\xE2\x80\x9D \xE2\x80\x93 1931", "\"M\" - 1931", U"\u201C\u201D\u2013"},
+      {"\xE2\x80\x9CM\xE2\x80\x9D \xE2\x80\x93 1931", "'M' - 1931", U"\u201C\u201D\u2013"},
+      {"I \xE2\x99\xA5 NY \xE2\x8C\x82", "I ? NY ?", U"\u2665\u2302"},  // at control places
       {"\xC5\x81\xC3\xB3"
        "d\xC5\xBA",
        "L\xA2"

@@ -203,7 +203,7 @@ Cp437Text utf8_to_cp437(std::string_view utf8, const StandIn& stand_in) {
     }
     const Utf8Char ch = decode_utf8(utf8, at);
     const unsigned char byte = ch.length ? cp437_byte(ch.c) : 0;
-    if (byte != 0) {
+    if (byte != 0 && !(stand_in && (byte < 0x20 || byte == 0x7F))) {
       out.bytes += static_cast<char>(byte);
     } else if (ch.length == 0 || !stand_in || !stand_in(ch.c, out.bytes)) {
       out.ok = false;

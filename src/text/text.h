@@ -78,7 +78,9 @@ struct Cp437Text {
 // What becomes of a character that code page 437 cannot show: the function appends what stands
 // for it to the bytes and returns true, or returns false to stop the text there.
 using StandIn = std::function<bool(char32_t c, std::string& bytes)>;
-// Without a stand-in such a character stops the text.
+// Without a stand-in such a character stops the text. With one, a character that the code page
+// shows only in a control byte's place ("♥" at 3, "⌂" at 127) goes to it too: text for an
+// entry's fields cannot hold those bytes.
 Cp437Text utf8_to_cp437(std::string_view utf8, const StandIn& stand_in = {});
 
 }  // namespace text
