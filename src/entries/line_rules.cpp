@@ -50,8 +50,10 @@ bool star_rating_taken(std::string_view t) {
   return t.empty() || (t.size() == 1 && t[0] >= '1' && t[0] <= '5');
 }
 
+// A number of minutes: digits only, so that "9x" is not taken as 9.
 bool minutes_taken(std::string_view t) {
-  return t.empty() || text::value(t) >= 1;
+  if (t.empty()) return true;
+  return t.find_first_not_of("0123456789") == std::string_view::npos && text::value(t) >= 1;
 }
 
 bool is_name_line(int line) {
@@ -77,7 +79,7 @@ std::string star_rating_check(int, std::string_view t) {
   return star_rating_taken(t) ? "" : "The star rating is a number from 1 to 5";
 }
 std::string minutes_check(int, std::string_view t) {
-  return minutes_taken(t) ? "" : "The running time is at least 1 minute";
+  return minutes_taken(t) ? "" : "The running time is a number of minutes, at least 1";
 }
 
 // A line typed with the line input and checked. A changed entry's line starts from its stored

@@ -50,6 +50,7 @@ TEST(EntryFields, StoreOrRefuse) {
       {9, "x" + R + B + "5" + R, "5", 1},
       {10, "0" + R + B + "abc" + R + B + B + B + "-5" + R + B + B + "125" + R, "125", 3},
       {10, R, "", 0},
+      {10, "9x" + R + B + R, "9", 1},
       {11, "y", "Y", 0},
       {11, "xN", "N", 1},
       {11, R, "", 0},
@@ -195,7 +196,8 @@ TEST(EntryFields, ARefusedValueSaysWhy) {
       {2, "54", "The year has four digits, from 1000 to 2999"},
       {2, "3001", "The year has four digits, from 1000 to 2999"},
       {9, "6", "The star rating is a number from 1 to 5"},
-      {10, "0", "The running time is at least 1 minute"},
+      {10, "0", "The running time is a number of minutes, at least 1"},
+      {10, "9x", "The running time is a number of minutes, at least 1"},
   };
   for (const Refused& r : refused) {
     Form f(entries::FormMode::kAdd);
