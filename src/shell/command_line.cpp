@@ -36,13 +36,36 @@ bool import_operands(const Operands& o) {
   return read_import_operands(o, ignored);
 }
 
-// [--csv|--json] PATH/NAME and at least one term that holds more than blanks.
-bool find_operands(const Operands& o) {
-  const std::size_t path = !o.empty() && (o[0] == "--csv" || o[0] == "--json") ? 1 : 0;
-  if (o.size() < path + 2 || o[path].rfind("--", 0) == 0) return false;
-  for (std::size_t k = path + 1; k < o.size(); ++k)
-    if (!text::is_blank(o[k])) return true;
+// [--csv|--json] PATH/NAME TERM..., the output option anywhere among them, as import takes its
+// options: the first other operand is the path, the rest are the terms, and at least one of them
+// holds more than blanks.
+struct FindOperands {
+  FindOutput output = FindOutput::kList;
+  std::string path;
+  Operands terms;
+};
+bool read_find_operands(const Operands& o, FindOperands& f) {
+  bool output_named = false, path_named = false;
+  for (const std::string& a : o) {
+    if (a == "--csv" || a == "--json") {
+      if (output_named) return false;
+      output_named = true;
+      f.output = a == "--csv" ? FindOutput::kCsv : FindOutput::kJson;
+    } else if (!path_named) {
+      if (a.rfind("--", 0) == 0) return false;
+      f.path = a;
+      path_named = true;
+    } else {
+      f.terms.push_back(a);
+    }
+  }
+  for (const std::string& t : f.terms)
+    if (!text::is_blank(t)) return true;
   return false;
+}
+bool find_operands(const Operands& o) {
+  FindOperands ignored;
+  return read_find_operands(o, ignored);
 }
 
 int help(const Operands&, std::ostream& out, std::ostream&);
@@ -58,13 +81,9 @@ int export_entries(const Operands& o, std::ostream& out, std::ostream& err) {
                         o.size() == 4 ? o[3] : "", out, err);
 }
 int find_entries(const Operands& o, std::ostream& out, std::ostream& err) {
-  const bool csv = o[0] == "--csv", json = o[0] == "--json";
-  const std::size_t path = csv || json ? 1 : 0;
-  return find_command(csv    ? FindOutput::kCsv
-                      : json ? FindOutput::kJson
-                             : FindOutput::kList,
-                      o[path], Operands(o.begin() + static_cast<long>(path) + 1, o.end()), out,
-                      err);
+  FindOperands f;
+  read_find_operands(o, f);
+  return find_command(f.output, f.path, f.terms, out, err);
 }
 int import_entries(const Operands& o, std::ostream& out, std::ostream& err) {
   ImportOperands operands;

@@ -100,6 +100,7 @@ TEST(FindCommand, FindsWhatTheFreeFormSearchFinds) {
   EXPECT_EQ(csv.err, "");
   EXPECT_EQ(csv_entries(csv.out), searched);
   EXPECT_EQ(find({"--csv", films, "NIGHT+ford, john"}).out, csv.out);
+  EXPECT_EQ(find({films, "night", "--csv", "Ford, John"}).out, csv.out);
   // A letter the code page lacks is looked for as an import stores it: the nearest it holds.
   EXPECT_EQ(find({"--csv", films, "n\xC4\xABght", "Ford, John"}).out, csv.out);
 
@@ -167,8 +168,14 @@ TEST(FindCommand, DamagedMissingAndNoTerms) {
   Outcome missing = find({p.folder + "/OTHER", "night"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "zornix: there is no video file " + p.folder + "/OTHER\n");
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {films}, {"--csv", films}, {films, " "}, {"--xml", films, "night"}, {}})
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{films},
+                                             {"--csv", films},
+                                             {films, " "},
+                                             {"--xml", films, "night"},
+                                             {"--csv", films, "--json", "night"},
+                                             {films, "--csv"},
+                                             {}})
     EXPECT_EQ(find(args).status, shell::kUsageError) << args.size();
 }
 

@@ -40,7 +40,8 @@ bool reach_start_file(StartRequest& start, platform::DiskFiles& disk, std::ostre
   if (!split_video_file_path(start.path, named, err)) return false;
   if (named.stem.find('.') != std::string::npos || !platform::fits_8_3(named.stem)) {
     err << "zornix: " << start.path
-        << " is not a video file name the program can open (up to eight letters or digits)\n";
+        << " is not a video file name the program can open (up to eight letters, digits or _,"
+           " with or without .V)\n";
     return false;
   }
   store::VideoFileBytes bytes;

@@ -102,7 +102,10 @@ TEST(StartRequest, TheFileIsReachedThroughADrive) {
   EXPECT_FALSE(long_name.ok);
   EXPECT_EQ(long_name.told, "zornix: " + p.folder +
                                 "/COLLECTION is not a video file name the program can open (up "
-                                "to eight letters or digits)\n");
+                                "to eight letters, digits or _, with or without .V)\n");
+  Reached own_file = reach(here, p.folder + "/FILMS.VPO");
+  EXPECT_FALSE(own_file.ok);
+  EXPECT_NE(own_file.told.find("FILMS.VPO is not a video file name"), std::string::npos);
 }
 
 // The whole program on the file the command line named: the title screen, no colour question
