@@ -459,6 +459,20 @@ TEST(CsvImportOtherPrograms, QuotesAndPicturesAFieldCannotHoldStandIn) {
   store_testing::expect_sound(im.p);
 }
 
+// 29 February only in a leap year: the year is known here, as it is not yet when the form
+// takes the day.
+TEST(CsvImport, TheTwentyNinthOfFebruaryOnlyInALeapYear) {
+  Importing im;
+  maint::ImportReport r =
+      im.import("Title,Last Seen\nLeap,2024-02-29\nCentury,2000-02-29\nNot,2023-02-29\n");
+  EXPECT_EQ(r.imported, 2);
+  EXPECT_EQ(r.refused, 1);
+  EXPECT_EQ(im.told,
+            "line 4, column 2 (Last Seen): \"2023-02-29\" is not a day of the calendar; the row is "
+            "skipped\n");
+  store_testing::expect_sound(im.p);
+}
+
 // A diary site's diary.csv: Name is the title, the rating from 0.5 to 5 rounded half up, the
 // watched date the Last Seen, the tags a description line. A film seen twice is two rows; with
 // new_only the second finds the first already there.

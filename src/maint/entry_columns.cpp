@@ -201,7 +201,10 @@ std::string import_date(const Column& c, std::string_view value, store::RecordBu
     return "is not a date written YYYY-MM-DD";
   const int year = number_at(value, 0, 4), month = number_at(value, 5, 2),
             day = number_at(value, 8, 2);
-  if (!entries::valid_month_day(month, day)) return "is not a day of the calendar";
+  // The form takes 29 February before the year is typed; here the year is known.
+  const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+  if (!entries::valid_month_day(month, day) || (month == 2 && day == 29 && !leap))
+    return "is not a day of the calendar";
   if (year < kFirstYear || year >= kFirstYear + 100)
     return "lies outside the years " + std::to_string(kFirstYear) + " to " +
            std::to_string(kFirstYear + 99) + " that a Last Seen date can hold";
