@@ -185,6 +185,11 @@ bool ranged_field(int field) {
   return ranged(field) != nullptr;
 }
 
+const Range* range_of(const CriteriaRanges& ranges, int field) {
+  const RangedField* r = ranged(field);
+  return r ? &(ranges.*r->range) : nullptr;
+}
+
 std::string range_line(Program& app, int field, store::RecordBuffer& typed,
                        CriteriaRanges& ranges) {
   const RangedField& r = *ranged(field);
@@ -234,7 +239,7 @@ std::string range_line(Program& app, int field, store::RecordBuffer& typed,
     if (high.text.empty() || hi == lo) {
       blank_one_value(to.high_col);
       text = kept_text(r.one, low, high);
-      range = {lo, lo};
+      range = {lo, lo, low.text};
       return high.key;
     }
     if (hi < lo) {
@@ -243,7 +248,7 @@ std::string range_line(Program& app, int field, store::RecordBuffer& typed,
       continue;
     }
     text = kept_text(r.both, low, high);
-    range = {lo, hi};
+    range = {lo, hi, kept_text(Kept::kLowToHigh, low, high)};
     return high.key;
   }
 }

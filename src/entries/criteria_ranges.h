@@ -13,6 +13,9 @@ struct Program;
 struct Range {
   double low = 0;
   double high = 0;
+  // The values as the line shows them ("3 to 4", a rating by its codes), for a printout of the
+  // criteria: the field's text keeps only one of them for some fields.
+  std::string shown = {};
 };
 
 // The ranges of Year, Rated, Star Rating, Minutes and Last Seen as the form's criteria give them;
@@ -23,6 +26,8 @@ struct CriteriaRanges {
 
 // True for the fields that take a range in criteria mode.
 bool ranged_field(int field);
+// The range of a field that takes one; nullptr for another field.
+const Range* range_of(const CriteriaRanges& ranges, int field);
 
 // Reads the range line of a ranged field: sets its range (0 and 0 when the line gives none) and
 // the field's text in the criteria as typed; returns the key that ended the line.

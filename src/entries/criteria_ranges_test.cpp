@@ -65,7 +65,7 @@ TEST(CriteriaRanges, LowToHigh) {
   };
   for (const Case& c : cases) {
     Form f(entries::FormMode::kSearch);
-    f.ranges.*range_of(c.line) = {7, 8};
+    f.ranges.*range_of(c.line) = {7, 8, "old"};
     f.edit(c.line, c.typed);
     SCOPED_TRACE("line " + std::to_string(c.line) + " typed " + c.typed);
     EXPECT_EQ(f.field(c.line), c.text);
@@ -79,6 +79,29 @@ TEST(CriteriaRanges, LowToHigh) {
       EXPECT_EQ(f.t.text(row, c.col, c.col + static_cast<int>(c.shown.size()) - 1), c.shown);
     }
   }
+}
+
+// What a printout of the criteria shows of a range: both values, where the field's text keeps
+// one; a rating by its codes.
+TEST(CriteriaRanges, ShownWithBothValues) {
+  const struct {
+    int line;
+    std::string typed, shown;
+  } cases[] = {
+      {2, "1950" + R + "1960" + R, "1950 to 1960"},
+      {8, "24", "2 to 4"},
+      {9, "2" + R + "4" + R, "2 to 4"},
+      {9, "3" + R + R, "3"},
+      {10, "0" + R + "90" + R, "0 to 90"},
+      {12, "123199" + R + "010105" + R, "12/31/99 to 01/01/05"},
+      {9, R, ""},
+  };
+  for (const auto& c : cases) {
+    Form f(entries::FormMode::kSearch);
+    f.edit(c.line, c.typed);
+    EXPECT_EQ(entries::range_of(f.ranges, c.line)->shown, c.shown) << c.line << " " << c.typed;
+  }
+  EXPECT_EQ(entries::range_of(entries::CriteriaRanges{}, store::kTitle), nullptr);
 }
 
 // The word "to" goes where the high value is typed next to it.

@@ -65,9 +65,10 @@ TEST(PrintRun, SearchRunPrintsItsCriteriaOnceAndTheMatchesInTheChosenOrder) {
     r.add_films();
     set(r.p.app, 10, "Y");
     set(r.p.app, 8, "2");
-    const Keys keys =
-        criteria({{2, text_line("1970") + text_line("1980")}, {3, text_line("Spiel")}}) +
-        to_printer(print::kEntryFormat);
+    const Keys keys = criteria({{2, text_line("1970") + text_line("1980")},
+                                {3, text_line("Spiel")},
+                                {9, text_line("2") + text_line("4")}}) +
+                      to_printer(print::kEntryFormat);
     ASSERT_FALSE(r.by_index(c.order, 1, keys).script_ended) << r.p.dump();
     if (c.order == 1) print_testing::expect_golden_print(r.p.printer.bytes(), "search_run");
     std::vector<std::string> titles;

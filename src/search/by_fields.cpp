@@ -35,6 +35,9 @@ Criteria take_criteria(const store::RecordBuffer& typed, const entries::Criteria
   for (int f = store::kTitle; f <= store::kLastDescription; ++f) {
     c.typed[f] = c.text[f] = typed.field[f];
     text::key_upper_case(c.text[f]);
+    // A range prints as the form showed it, both its values.
+    if (const entries::Range* r = entries::range_of(ranges, f); r && !r->shown.empty())
+      c.typed[f] = r->shown;
   }
   c.title = store::title_key(c.text[store::kTitle]);
   c.year = ranges.year;

@@ -31,8 +31,9 @@ struct FoundItem {
 
 // What a search by fields takes from the form.
 struct Criteria {
-  std::array<std::string, store::kLastDescription + 1> text;   // fields 1..22 in upper case
-  std::array<std::string, store::kLastDescription + 1> typed;  // the same as the form holds them
+  std::array<std::string, store::kLastDescription + 1> text;  // fields 1..22 in upper case
+  // The same as the form holds them, a range with both its values, for the printout.
+  std::array<std::string, store::kLastDescription + 1> typed;
   std::string title;  // the Title criterion without its article
   entries::Range year, rated, star_rating, minutes, last_seen;
   bool never_seen = false;  // only entries with no Last Seen date
