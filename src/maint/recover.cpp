@@ -35,6 +35,7 @@ struct Recovery {
   std::vector<int> deleting;  // deletions to finish
   int in_use = 0;             // records in use at or below the highest entry number
   bool recount = false;       // the entry count is not the number of entries in use
+  bool fix_first = false;     // the counters are Fix's to rebuild: nothing is done from them
 
   bool any() const { return !take_in.empty() || !deleting.empty() || recount; }
 };
@@ -51,6 +52,22 @@ bool plan_recovery(search::Program& app, Recovery& r) {
     if (u == store::Unused::kDeleting) r.deleting.push_back(n);
   }
   r.recount = app.file.entry_count != r.in_use;
+  // A count that disagrees, or a pointer file read short, may come of counters that only Fix
+  // can rebuild (a highest number cut off, the entry file ending inside a record): counting or
+  // linking from them would tell the user what is not so. The checker says whether it is that.
+  const bool whole = store::pointer_file_known_whole(app.file);
+  if (r.recount || !whole) {
+    store::CheckReport report;
+    if (!check_selected_file(app, report)) return false;
+    if (report.needs(store::Mend::kFix)) {
+      r.fix_first = true;
+      r.recount = false;
+      if (!whole) {
+        r.take_in.clear();
+        r.deleting.clear();
+      }
+    }
+  }
   return true;
 }
 
@@ -260,7 +277,11 @@ void offer_recovery(search::Program& app) {
     return;
   }
   Recovery r;
-  if (!plan_recovery(app, r) || !r.any()) return;
+  if (!plan_recovery(app, r)) return;
+  if (r.fix_first)
+    screen::message_and_key(
+        app, {"The file has faults", "that Fix damaged file", "mends.", "Press any key: "});
+  if (!r.any()) return;
   const int n = static_cast<int>(r.take_in.size());
   if (n > 0) {
     screen::message_and_key(

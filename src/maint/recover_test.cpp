@@ -211,6 +211,37 @@ TEST(Recover, FindingNothingInADamagedFileSaysThatFixMendsIt) {
   EXPECT_EQ(p.text(2, 1, 11), "mends them.");
 }
 
+// Counters that only Fix rebuilds are no ground for a recount: a pointer file cut short (its
+// highest entry number read as 0) or an entry file ending inside its last record. The open says
+// Fix mends the file, Recover finds nothing to do, and neither writes a byte.
+TEST(Recover, LeavesCountersThatOnlyFixRebuildsToFix) {
+  const struct {
+    const char* file;
+    std::size_t cut;
+    std::vector<std::string> recover_keys;  // with the count cut off too, Recover asks first
+  } cuts[] = {{"FILMS.VPO", 2, {"Y", "X"}},
+              {"FILMS.VPO", 3000, {"X", keys::kReturn, "Y", "X"}},
+              {"FILMS.V", 200, {"Y", "X"}}};
+  for (const auto& c : cuts) {
+    SCOPED_TRACE(std::string(c.file) + " cut by " + std::to_string(c.cut));
+    TestProgram p;
+    films(p, {"ALIEN", "BRAZIL", "CHINATOWN"});
+    const std::string whole = store_testing::file_bytes(p, c.file);
+    store_testing::put_file(p, c.file, whole.substr(0, whole.size() - c.cut));
+    const std::string pointers = store_testing::file_bytes(p, "FILMS.VPO");
+    ASSERT_TRUE(store_testing::open_video_file(p, "FILMS", "A:"));
+    p.terminal.keep_frames = true;
+    HeadlessRun offered = p.run(maint::offer_recovery, {"X"});
+    EXPECT_FALSE(offered.script_ended);
+    EXPECT_TRUE(offered.showed_anywhere("The file has faults"));
+    EXPECT_FALSE(offered.showed_anywhere("This file counts"));
+    EXPECT_FALSE(p.run(maint::recover_lost_data, c.recover_keys).script_ended);
+    EXPECT_EQ(p.text(1, 1, 69),
+              "No lost entries were found, but the file has faults: Fix damaged file");
+    EXPECT_EQ(store_testing::file_bytes(p, "FILMS.VPO"), pointers);
+  }
+}
+
 // A name file that is not whole (a creation of an earlier version stopped on the way) is told
 // as the file opens, with the repair that mends it.
 TEST(Recover, OpeningAFileWhoseNameFileIsNotWholeSaysSo) {

@@ -69,6 +69,11 @@ void forget_pointer_image(VideoFile& file) {
   file.pointer_image = PointerImage{};
 }
 
+bool pointer_file_known_whole(const VideoFile& file) {
+  return file.pointer_image.file == pointer_file_path(file) &&
+         file.pointer_image.words.size() == static_cast<std::size_t>(kPointerWords);
+}
+
 std::string pointer_bytes(const VideoFile& file) {
   std::string bytes(kPointerBytes, '\0');
   for (int s = 1; s <= kSlots; ++s) put_word(bytes, s, file.slots[s]);
@@ -90,8 +95,7 @@ void load_pointer_bytes(VideoFile& file, std::string_view bytes) {
 int save_counters(Program& app) {
   VideoFile& f = app.file;
   const std::string path = pointer_file_path(f);
-  const bool known = f.pointer_image.file == path &&
-                     f.pointer_image.words.size() == static_cast<std::size_t>(kPointerWords);
+  const bool known = pointer_file_known_whole(f);
   int first = 1, last = kPointerWords;
   if (known) {
     std::tie(first, last) = changed_words(f, f.pointer_image.words);

@@ -33,5 +33,8 @@ int write_whole_pointer_file(Program& app);
 int read_pointer_file(Program& app);
 // The image is no longer known: the next save writes the file whole.
 void forget_pointer_image(VideoFile& file);
+// Whether the pointer file is known to be whole on the disk, as it was read or last written;
+// false for one read short, whose missing words were taken as 0.
+bool pointer_file_known_whole(const VideoFile& file);
 
 }  // namespace store
