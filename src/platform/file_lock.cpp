@@ -77,8 +77,18 @@ int take_file_lock(const std::string& path, int& fd, int& holder) {
       holder = static_cast<int>(::getpid());
       return status::kLockViolation;
     }
-    int f = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    int f = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (f < 0 && (errno == ELOOP || errno == EISDIR)) {
+      holder = kLockFileInTheWay;
+      return status::kLockViolation;
+    }
     if (f < 0) return status_for_errno(errno);
+    struct stat st {};
+    if (::fstat(f, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(f);
+      holder = kLockFileInTheWay;
+      return status::kLockViolation;
+    }
     struct flock l = whole_file(F_WRLCK);
     if (::fcntl(f, F_SETLK, &l) != 0) {
       const int error = errno;

@@ -15,9 +15,14 @@
 
 namespace platform {
 
+// The holder of a lock whose file is in the way: a symbolic link, a folder or anything else
+// than a plain file stands under its name, which this program neither follows nor replaces.
+inline constexpr int kLockFileInTheWay = -1;
+
 // 0 with the lock taken (fd keeps it); status::kLockViolation with holder set to the process
-// id of the program that holds it (0 when the system does not say); any other status when the
-// file system keeps no locks or the lock file cannot be made.
+// id of the program that holds it (0 when the system does not say, kLockFileInTheWay when no
+// lock can be taken through what stands under the name); any other status when the file
+// system keeps no locks or the lock file cannot be made.
 int take_file_lock(const std::string& path, int& fd, int& holder);
 void give_up_file_lock(int fd, const std::string& path);
 

@@ -1,6 +1,7 @@
 #include "platform/file_lock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,17 +104,34 @@ TEST(FileLock, ADiskGivesItsLocksUpWhenItGoes) {
   EXPECT_EQ(holder_seen_by_a_child(folder.path), 0);
 }
 
-TEST(FileLock, ALinkInPlaceOfTheLockFileIsNoLock) {
-  platform_testing::TemporaryFolder folder;
-  platform_testing::put_video_file_set(folder.path);
-  fs::remove(folder.path / "FILMS.VLK");
-  fs::create_symlink(folder.path / "FILMS.V", folder.path / "FILMS.VLK");
-  platform::DiskFiles disk(folder.path.string());
-  int lock = 0, holder = 0;
-  const int status = disk.lock("FILMS.VLK", lock, holder);
-  EXPECT_NE(status, 0);
-  EXPECT_NE(status, status::kLockViolation);
-  EXPECT_EQ(platform_testing::file_bytes(folder.path / "FILMS.V"), "the bytes of FILMS.V");
+// What is not a plain file under the lock's name is in the way: no lock is taken through it, and
+// it is told apart from a lock another program holds, so that nobody writes the file unlocked.
+TEST(FileLock, ALinkOrAFolderInPlaceOfTheLockFileIsInTheWay) {
+  const struct {
+    const char* what;
+    void (*put)(const fs::path& lock, const fs::path& folder);
+  } in_the_way[] = {
+      {"a link to FILMS.V",
+       [](const fs::path& lock, const fs::path& f) { fs::create_symlink(f / "FILMS.V", lock); }},
+      {"a link to nothing",
+       [](const fs::path& lock, const fs::path& f) { fs::create_symlink(f / "GONE", lock); }},
+      {"a folder", [](const fs::path& lock, const fs::path&) { fs::create_directory(lock); }},
+      {"a pipe",
+       [](const fs::path& lock, const fs::path&) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); }},
+  };
+  for (const auto& w : in_the_way) {
+    SCOPED_TRACE(w.what);
+    platform_testing::TemporaryFolder folder;
+    platform_testing::put_video_file_set(folder.path);
+    fs::remove(folder.path / "FILMS.VLK");
+    w.put(folder.path / "FILMS.VLK", folder.path);
+    platform::DiskFiles disk(folder.path.string());
+    int lock = 0, holder = 0;
+    EXPECT_EQ(disk.lock("FILMS.VLK", lock, holder), status::kLockViolation);
+    EXPECT_EQ(holder, platform::kLockFileInTheWay);
+    EXPECT_EQ(platform_testing::file_bytes(folder.path / "FILMS.V"), "the bytes of FILMS.V");
+    EXPECT_FALSE(fs::exists(folder.path / "GONE"));
+  }
 }
 
 }  // namespace

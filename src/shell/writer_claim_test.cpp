@@ -79,6 +79,23 @@ TEST(WriterLock, ASecondProgramOpensTheFileReadOnlyAndCannotWriteIt) {
   store_testing::expect_sound(first, "A:FILMS.V");
 }
 
+// A link put in place of the lock file takes no lock and lets nobody write unlocked: the file is
+// offered read-only, told why, and a command that writes says how to write it.
+TEST(WriterLock, ALinkInPlaceOfTheLockFileOpensTheFileReadOnly) {
+  TestProgram p;
+  two_films(p);
+  std::filesystem::create_symlink(p.folder + "/FILMS.V", p.folder + "/FILMS.VLK");
+  HeadlessRun run = select_films(p, {"Y"});
+  EXPECT_TRUE(run.showed_anywhere("FILMS's lock (.VLK) is not a plain file")) << p.dump();
+  ASSERT_TRUE(p.app.file.selected());
+  EXPECT_TRUE(p.app.file.read_only);
+  run = p.run(shell::main_menu_loop, {keys::kDown, R, "x", keys::kEsc});
+  EXPECT_TRUE(run.showed_anywhere("select it again to write it.")) << p.dump();
+  store::give_up_file(p.app);
+  EXPECT_TRUE(std::filesystem::is_symlink(p.folder + "/FILMS.VLK"));
+  store_testing::expect_sound(p, "A:FILMS.V");
+}
+
 TEST(WriterLock, AnswerNChoosesAnotherFile) {
   TestProgram p;
   two_films(p);

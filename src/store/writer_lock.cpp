@@ -1,5 +1,6 @@
 #include "store/writer_lock.h"
 
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/status.h"
 #include "screen/message_box.h"
@@ -55,6 +56,8 @@ int lock_holder(platform::Files& files, std::string_view lock_file) {
 }
 
 std::string held_elsewhere(std::string_view name, int holder) {
+  if (holder == platform::kLockFileInTheWay)
+    return std::string(name) + "'s lock (.VLK) is not a plain file";
   std::string line = std::string(name) + " is open in another ZORNIX";
   if (holder > 0) line += " (process " + std::to_string(holder) + ")";
   return line;
@@ -62,8 +65,11 @@ std::string held_elsewhere(std::string_view name, int holder) {
 
 bool refuse_writing(Program& app) {
   if (!app.file.read_only) return false;
+  // Why it was opened so may have gone since: the other program ended, or the lock was mended.
+  const bool held = lock_holder(app.io.files, lock_file_path(app.file)) > 0;
   screen::message_and_key(app, {entry_stem(app.file) + " is open read-only:",
-                                "another ZORNIX writes it.", "Press any key: "});
+                                held ? "another ZORNIX writes it." : "select it again to write it.",
+                                "Press any key: "});
   return true;
 }
 

@@ -25,8 +25,9 @@ std::string lock_file_path(const VideoFile& file);
 
 // Takes the lock of the video file named in app.file (its prefix and entry file name). 0 when
 // this program holds it (or held it already); status::kLockViolation when another program
-// holds it, holder its process id (0 when not known); any other status when the disk keeps no
-// locks: the file may then be opened, unlocked.
+// holds it, holder its process id (0 when not known), or when something else than a plain file
+// stands in place of the lock file (holder platform::kLockFileInTheWay); any other status when
+// the disk keeps no locks: the file may then be opened, unlocked.
 int lock_video_file(Program& app, int& holder);
 // True when the status of lock_video_file says the disk keeps no locks, so the file would be
 // written unlocked: not when the folder is not there or the disk is write-protected, where the
@@ -39,7 +40,8 @@ void unlock_video_file(Program& app);
 // none does (or it cannot be told).
 int lock_holder(platform::Files& files, std::string_view lock_file);
 
-// "FILMS is open in another ZORNIX (process 1234)".
+// "FILMS is open in another ZORNIX (process 1234)"; "FILMS's lock (.VLK) is not a plain file"
+// for a lock file in the way.
 std::string held_elsewhere(std::string_view name, int holder);
 
 // True, after telling the user why, when the selected file is open read-only.
