@@ -216,4 +216,48 @@ TEST(FixFaults, EveryCallOfAFixAndFixAgainAfterwards) {
   EXPECT_GT(store_testing::sweep_faults(repair), 50);
 }
 
+// A Fix stopped, then stopped again while it goes on, at every pair of writes: the Fix after
+// that ends with every entry of the clean run in use once, and none made of a blanked record.
+TEST(FixFaults, AFixGoneOnWithAndStoppedAgainLosesAndMakesNothing) {
+  const auto prepare = [](TestProgram& p) {
+    films(p, {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE", "ERASERHEAD", "FARGO"});
+    store_testing::delete_entry(p.app, 2);
+    store_testing::delete_entry(p.app, 4);
+  };
+  const auto fix = [](TestProgram& p) {
+    store_testing::stage_keys(p, {"Y", "X", "Y", "X"});
+    p.run(maint::fix_damaged_file);
+  };
+  // Killed before write `nth`: false when the Fix ended first.
+  const auto killed_at = [&](TestProgram& p, int nth) {
+    p.faults.kill_before(platform::FaultyFiles::Operation::kWrite, nth);
+    try {
+      fix(p);
+    } catch (const platform::FaultyFiles::Killed&) {
+      return true;
+    }
+    return false;
+  };
+  const Titles clean = {"ALIEN", "CHINATOWN", "ERASERHEAD", "FARGO"};
+  for (int first = 1;; ++first) {
+    TestProgram p;
+    prepare(p);
+    if (!killed_at(p, first)) break;
+    bool again = true;
+    for (int second = 1; again; ++second) {
+      maint_testing::run_again(
+          p, [&](TestProgram& next) { again = killed_at(next, second); },
+          [&](TestProgram& next) {
+            maint_testing::run_again(next, fix, [&](TestProgram& last) {
+              SCOPED_TRACE("killed before writes " + std::to_string(first) + " and " +
+                           std::to_string(second));
+              store_testing::expect_sound(last);
+              EXPECT_EQ(titles_in_use(last), clean);
+            });
+          });
+      if (HasFailure()) return;
+    }
+  }
+}
+
 }  // namespace

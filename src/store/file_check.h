@@ -46,7 +46,7 @@
 // use (the counters already count it). A record like that at or below the highest number with
 // the count agreeing is a deleted entry whose number did not fit on a full free-entry list:
 // sound. A record with status "0" that holds links, or that a slot names, was being linked (or
-// changed, or deleted) when the program stopped: the chain walks go through it, and the faults
+// changed, or deleted; without a title, blanked by a Fix) when the program stopped: the chain walks go through it, and the faults
 // around it, in the chains it is half in, are part of what it left.
 //
 // What mends what. Recover mends what a stop leaves: waiting entries, entries linked half-way

@@ -7,7 +7,9 @@ Unused unused_record(const UnusedFacts& f) {
   // was being linked (a deletion puts the number on the list only once the chains pass it by,
   // so one cut short before that is linked again: it loses nothing).
   if (f.listed) return f.linked ? Unused::kDeleting : Unused::kDeleted;
-  if (f.linked) return Unused::kLinking;
+  // No entry is linked without a title: a blank record that chains still name is one blanked
+  // under them (a Fix stopped while it rebuilt the indexes), to be taken out of them, never in.
+  if (f.linked) return f.titled ? Unused::kLinking : Unused::kDeleting;
   if (!f.titled) return Unused::kBlank;
   // At or below the highest number with the count agreeing, it is a deleted entry whose number
   // did not fit on a full free-entry list.

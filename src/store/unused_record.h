@@ -13,11 +13,13 @@
 namespace store {
 
 enum class Unused {
-  kBlank,     // holds no entry
-  kDeleted,   // a deleted entry: its number on the free-entry list, or left off a full one
-  kWaiting,   // written by an addition and never linked: Recover takes it in
-  kLinking,   // its link (or the link again of a change) was cut short: Recover does it again
-  kDeleting,  // its deletion was cut short: Recover takes it out of the chains that name it
+  kBlank,    // holds no entry
+  kDeleted,  // a deleted entry: its number on the free-entry list, or left off a full one
+  kWaiting,  // written by an addition and never linked: Recover takes it in
+  kLinking,  // its link (or the link again of a change) was cut short: Recover does it again
+  // Its deletion was cut short, or it is a blank record that chains still name: Recover takes it
+  // out of the chains that name it.
+  kDeleting,
 };
 
 struct UnusedFacts {
