@@ -285,7 +285,7 @@ void offer_recovery(search::Program& app) {
   const int n = static_cast<int>(r.take_in.size());
   if (n > 0) {
     screen::message_and_key(
-        app, {plural(n, " entry", " entries") + " typed in when the",
+        app, {plural(n, " entry", " entries") + " written when the",
               "program stopped " + std::string(n == 1 ? "is" : "are") + " not in", "the file yet.",
               "Press any key: "});
   } else if (!r.deleting.empty()) {

@@ -90,7 +90,7 @@ TEST(Recover, OfferedWhenAFileWithWaitingEntriesIsOpened) {
   films(p, {"ALIEN"});
   maint_testing::write_waiting(p, 2, "BRAZIL");
   HeadlessRun run = p.run(maint::offer_recovery, {"X", "Y", "X"});
-  EXPECT_TRUE(run.showed(6, "1 entry typed in when the"));
+  EXPECT_TRUE(run.showed(6, "1 entry written when the"));
   EXPECT_EQ(titles_in_use(p), (Titles{"ALIEN", "BRAZIL"}));
   // Nothing waits any more: nothing is said.
   EXPECT_FALSE(p.run(maint::offer_recovery).script_ended);
@@ -167,7 +167,7 @@ TEST(Recover, TakesInAnEntryWaitingUnderAReusedNumber) {
       [](TestProgram& next) {
         next.terminal.keep_frames = true;
         HeadlessRun run = next.run(maint::offer_recovery, {"X", "Y", "X"});
-        EXPECT_TRUE(run.showed_anywhere("1 entry typed in when the"));
+        EXPECT_TRUE(run.showed_anywhere("1 entry written when the"));
         EXPECT_TRUE(run.showed(10, "Entry 2 recovered.", 1));
       },
       [](TestProgram& next) {

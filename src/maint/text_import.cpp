@@ -53,7 +53,7 @@ bool refused(search::Program& app, Emptiness e) {
                             "an empty video file: create a new one for it."});
       break;
     case Emptiness::kEntriesWait:
-      closing_message(app, {"Entries typed in when the program stopped wait in this file: take",
+      closing_message(app, {"Entries written when the program stopped wait in this file: take",
                             "them in with Recover lost data, or import into a new video file."});
       break;
     case Emptiness::kUnreadable:

@@ -159,7 +159,7 @@ TEST(Import, RefusesAFileThatHoldsEntries) {
          films(p, {});
          maint_testing::write_waiting(p, 1, "ALIEN");
        },
-       "Entries typed in when the program stopped wait in this file"},
+       "Entries written when the program stopped wait in this file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -130,7 +130,7 @@ TEST(StartRequest, TheNamedFileIsOpenedAtTheMainMenu) {
   EXPECT_TRUE(run.script_ended);
   EXPECT_TRUE(run.showed(7, " Z O R N I X ", 16));
   EXPECT_FALSE(run.showed_anywhere("Do you want color?"));
-  EXPECT_TRUE(run.showed_anywhere("1 entry typed in when the"));
+  EXPECT_TRUE(run.showed_anywhere("1 entry written when the"));
   EXPECT_EQ(q.app.screen.colour_flag, 'N');
   EXPECT_NE(q.row(8).find(" MAIN - <Esc> to Access "), std::string::npos) << q.dump();
   EXPECT_NE(q.dump().find("File:  FILMS.V"), std::string::npos) << q.dump();
