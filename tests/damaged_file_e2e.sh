@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A video file whose six files hold nothing but digits opens (saying that its name file is not
-# whole and offering Recover, which is declined), takes an entry and shows the damaged record as
+# whole, that Fix mends the file, and offering Recover, which is declined), takes an entry and shows the damaged record as
 # an error window, and the program still leaves normally: garbage counters, slots and links
 # neither crash it nor make it hang. The checker reads the same garbage to its end.
 source "$(dirname "$0")/lib.sh"
@@ -19,6 +19,8 @@ digits 300 >"$drive/JUNK.VPR"
 e2e_start_answered "$1" ZORNIX_DRIVE_B="$drive"
 e2e_select_video_file b
 e2e_wait "whole: Fix damaged"          # the name file of digits
+e2e_keys Enter
+e2e_wait "The file has faults"         # the checker's verdict on the rest of the garbage
 e2e_keys Enter
 e2e_wait "program stopped"             # what the garbage says waits to be taken in
 e2e_keys Enter
