@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "maint/append_entry.h"
+#include "maint/import_note.h"
 #include "maint/other_file.h"
 #include "maint/procedure_screen.h"
 #include "maint/reload_tables.h"
@@ -14,11 +15,13 @@
 #include "platform/keys.h"
 #include "screen/centre.h"
 #include "screen/keyboard_input.h"
+#include "screen/message_box.h"
 #include "screen/progress_pace.h"
 #include "screen/prompts.h"
 #include "search/program.h"
 #include "store/entry_record.h"
 #include "store/file_access.h"
+#include "store/free_entries.h"
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/words.h"
@@ -105,8 +108,9 @@ void close_source(search::Program& app, Source& source) {
   }
 }
 
-// The source's highest entry number, no more than its entry file holds; -1 when given up.
-int source_highest(search::Program& app, const Source& source) {
+// The source's highest entry number, no more than its entry file holds; -1 when given up. `seen`
+// is the fingerprint of the source as it stands: its name, its pointer file and its length.
+int source_highest(search::Program& app, const Source& source, std::uint32_t& seen) {
   std::string words;
   std::int64_t length = 0;
   int status = store::with_retry(app, "read", source.pointer_file(), [&] {
@@ -117,6 +121,7 @@ int source_highest(search::Program& app, const Source& source) {
                                [&] { return store::file_size(app, source.entry_handle, length); });
   }
   if (status != 0) return -1;
+  seen = fingerprint(source.name + "\n" + std::to_string(length) + "\n" + words);
   const std::int64_t records = (length + store::kRecordLength - 1) / store::kRecordLength;
   const int highest = store::get_word(words, store::kHighestWord);
   return static_cast<int>(std::clamp<std::int64_t>(highest, 0, records));
@@ -195,21 +200,42 @@ void show_end(search::Program& app, End end, int transferred, int entries) {
   screen::press_key_prompt(app, 3);
 }
 
-End transfer(search::Program& app, const Source& source, int highest, int& transferred,
-             SyncPlan& syncs) {
+// Before each entry the merge notes, as an import notes its rows, the source's records done and
+// the entry in hand, so that a merge stopped on the way and started again from the same source
+// goes on after them and brings no entry in twice.
+End transfer(search::Program& app, const Source& source, std::uint32_t seen, int from, int highest,
+             int& transferred, SyncPlan& syncs) {
   screen::ProgressPace pace(app);
-  for (int k = 1; k <= highest; ++k) {
+  for (int k = from; k <= highest; ++k) {
     store::RecordBuffer b;
     if (!read_source(app, source, k, b)) return End::kStopped;
     if (!in_use(b)) continue;
-    const AppendResult added = append_entry(app, b);
+    auto note_entry = [&](int n) {
+      const ImportNote note{seen, k - 1, n, entry_fingerprint(b)};
+      return put_import_note(app.file, note) ? store::save_free_list(app) : 0;
+    };
+    const AppendResult added = append_entry(app, b, note_entry);
     if (added.how == Appended::kFull) return End::kFull;
     if (added.how != Appended::kDone) return End::kStopped;
     ++transferred;
     show_transferred(app, k, highest, pace);
     if (syncs.entry_done() != 0) return End::kStopped;
   }
+  if (clear_import_note(app.file) && store::save_free_list(app) != 0) return End::kStopped;
   return End::kComplete;
+}
+
+// Where to begin: after the records of a merge from this same source that stopped on the way,
+// the user told; 0 when a read was given up.
+int first_record(search::Program& app, const Source& source, std::uint32_t seen) {
+  const std::optional<ImportNote> note = import_note(app.file);
+  if (!note || note->table != seen) return 1;
+  const int done = rows_in(app, *note);
+  if (done < 0) return 0;
+  screen::message_and_key(app,
+                          {"A merge of " + source.name + ".V stopped", "before its end: it goes",
+                           "on after the entries", "it brought in.", "Press any key: "});
+  return done + 1;
 }
 
 }  // namespace
@@ -232,9 +258,13 @@ void merge_video_file(search::Program& app) {
     close_source(app, source);
     return;
   }
-  const int highest = source_highest(app, source);
+  std::uint32_t seen = 0;
+  const int highest = source_highest(app, source, seen);
   int entries = 0;
-  if (highest < 0 || !count_source_entries(app, source, highest, entries)) {
+  const int from = highest < 0 || !count_source_entries(app, source, highest, entries)
+                       ? 0
+                       : first_record(app, source, seen);
+  if (from == 0) {
     close_source(app, source);
     return;
   }
@@ -248,7 +278,7 @@ void merge_video_file(search::Program& app) {
       9, screen::role_attribute(s, screen::Role::kOrdinary));
   int transferred = 0;
   SyncPlan syncs(app);
-  const End end = transfer(app, source, highest, transferred, syncs);
+  const End end = transfer(app, source, seen, from, highest, transferred, syncs);
   syncs.finish();
   close_source(app, source);
   if (end != End::kComplete) reload_tables(app);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "maint/maint_testing.h"
+#include "maint/recover.h"
 #include "platform/keys.h"
 #include "screen/progress_pace.h"
 #include "search/program.h"
@@ -127,8 +129,31 @@ TEST(Merge, ASourceInTheSameFolderFirstShowsTheSpaceReminder) {
   EXPECT_EQ(titles_in_use(p).size(), 9u);
 }
 
+// After a merge was killed: the next run takes the recovery offered on opening and merges the
+// same source again, which goes on after what the first brought in. Every entry of both files
+// is then in use once.
+void merged_again(const TestProgram& left) {
+  TestProgram next;
+  std::filesystem::copy(
+      left.folder, next.folder,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+  next.map_drive('B', next.folder + "/b");
+  ASSERT_TRUE(store_testing::open_video_file(next, "FILMS", "A:"));
+  store_testing::stage_keys(next, {"X", "Y", "X"});
+  next.run(maint::offer_recovery);
+  std::vector<std::string> keys = kChooseB;
+  keys.insert(keys.end(), {"X", keys::kReturn});
+  store_testing::stage_keys(next, keys);
+  next.run(maint::merge_video_file);
+  Titles titles = titles_in_use(next);
+  std::sort(titles.begin(), titles.end());
+  EXPECT_EQ(titles, (Titles{"ALIEN", "CHINATOWN", "SA", "SC", "SD", "SF"})) << next.dump();
+  store_testing::expect_sound(next);
+}
+
 // Every open, read, write and close of a merge fails in turn, and the program is killed before
-// each write; a merge stopped says how many of how many entries came.
+// each write; a merge stopped says how many of how many entries came, and one killed and started
+// again from the same source brings each entry in once.
 TEST(MergeFaults, EveryCallOfAMerge) {
   store_testing::SweptOperation<TestProgram> merge;
   merge.prepare = [](TestProgram& p) {
@@ -143,7 +168,10 @@ TEST(MergeFaults, EveryCallOfAMerge) {
     p.run(maint::merge_video_file);
   };
   merge.also = [](TestProgram& p, const store_testing::SweepRun& run) {
-    if (run.killed) return;
+    if (run.killed) {
+      merged_again(p);
+      return;
+    }
     int merged = 0;
     for (const std::string& t : titles_in_use(p)) merged += t.starts_with("S");
     if (merged < 4) {
