@@ -2,7 +2,8 @@
 // Where a CSV import is, kept on the disk before each entry it adds, so that after an import
 // that stopped before the end of its table (killed, the power gone, a signal, a disk error)
 // the next import of the same table can say how many of its rows are in the video file, and
-// the rest is imported once with --skip. It lives in words 90 to 97 of the available-entries
+// the rest is imported once with --skip. A Merge keeps the same note, its source's records as
+// the rows, and goes on after them when started again from the same source. It lives in words 90 to 97 of the available-entries
 // file, above the top of the free-entry list where no reader of the list looks, beside the Fix
 // note of words 98 to 100; an import that comes to the end of its table clears it. While more
 // than 88 numbers wait on the list no note is kept, and words that do not make a sound note
