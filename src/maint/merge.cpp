@@ -232,6 +232,9 @@ int first_record(search::Program& app, const Source& source, std::uint32_t seen)
   if (!note || note->table != seen) return 1;
   const int done = rows_in(app, *note);
   if (done < 0) return 0;
+  // On a screen of its own: the reminder about the disk has been answered.
+  screen::set_colour_role(app.screen, screen::Role::kOrdinary);
+  screen::clear_screen(app.screen);
   screen::message_and_key(app,
                           {"A merge of " + source.name + ".V stopped", "before its end: it goes",
                            "on after the entries", "it brought in.", "Press any key: "});
