@@ -1,6 +1,7 @@
 #include "platform/replaced_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,13 +31,44 @@ int copy_from(const std::string& path, int to) {
   return error;
 }
 
+std::string temporary_prefix(const std::filesystem::path& target) {
+  return "." + target.filename().string() + ".new-";
+}
+
+// The new files for the target that a program killed before it finished left behind: each one
+// whose program has gone is removed. One of a program still running, or of a process that has
+// taken its number since, stays; the look is bounded by a large folder's names.
+void remove_leftovers(const std::string& target) {
+  namespace fs = std::filesystem;
+  const fs::path t(target);
+  const std::string prefix = temporary_prefix(t);
+  std::error_code ec;
+  fs::directory_iterator it(t.parent_path().empty() ? fs::path(".") : t.parent_path(), ec);
+  for (int looked = 0; !ec && it != fs::directory_iterator() && looked < 100000;
+       it.increment(ec), ++looked) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    // PID-N after the prefix, digits only.
+    const std::string rest = name.substr(prefix.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == 0 || dash == std::string::npos || dash > 9 || dash + 1 == rest.size() ||
+        rest.find_first_not_of("0123456789-") != std::string::npos ||
+        rest.find('-', dash + 1) != std::string::npos)
+      continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dash)));
+    if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+  }
+}
+
 // A new file beside the target, under a name no listing of the program shows.
 int make_temporary(const std::string& target, std::string& made) {
   const std::filesystem::path t(target);
   for (int n = 0; n < 100; ++n) {
     std::filesystem::path candidate =
-        t.parent_path() / ("." + t.filename().string() + ".new-" + std::to_string(::getpid()) +
-                           "-" + std::to_string(n));
+        t.parent_path() /
+        (temporary_prefix(t) + std::to_string(::getpid()) + "-" + std::to_string(n));
     int fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) {
       made = candidate.string();
@@ -85,6 +117,7 @@ int ReplacedFile::begin(const std::string& path, bool keep) {
     return fd_ >= 0 ? 0 : errno;
   }
   straight_ = false;
+  remove_leftovers(path);
   int fd = make_temporary(path, temporary_);
   if (fd < 0) return errno;
   fd_ = fd;

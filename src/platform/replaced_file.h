@@ -3,7 +3,8 @@
 // or an older file, may stand under its name. The bytes go into a new file in the same folder,
 // which takes the name when it is finished: a link there is replaced, never followed, and the
 // old file stays whole until the new one is complete. A name that stands for a device or a
-// pipe (a printer port, /dev/fd/3) is written into as it is: it holds no file to replace.
+// pipe (a printer port, /dev/fd/3) is written into as it is: it holds no file to replace. New
+// files that a program killed before it finished left beside the target are removed.
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -58,6 +60,26 @@ TEST(ReplacedFile, TheOldFileStaysWholeUntilTheNewOneIsFinishedAndKeepsItsPermis
             fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_EQ(write_whole(out, "anew"), 0);
   EXPECT_EQ(file_bytes(out), "anew");
+}
+
+// A new file left by a program killed before it finished goes with the next writing of the
+// name; one of a program still running stays, and so does anything else.
+TEST(ReplacedFile, NewFilesLeftByAProgramThatIsGoneAreRemoved) {
+  platform_testing::TemporaryFolder folder;
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ASSERT_GT(gone, 0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string left = ".OUT.TXT.new-" + std::to_string(gone) + "-0";
+  const std::string running = ".OUT.TXT.new-" + std::to_string(::getppid()) + "-0";
+  const std::vector<std::string> kept = {running, ".OUT.TXT.new-x-0",
+                                         ".OTHER.TXT.new-" + std::to_string(gone) + "-0"};
+  for (const std::string& name : kept) std::ofstream(folder.path / name) << "part";
+  std::ofstream(folder.path / left) << "part";
+  ASSERT_EQ(write_whole(folder.path / "OUT.TXT", "whole"), 0);
+  EXPECT_FALSE(fs::exists(folder.path / left));
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder.path / name)) << name;
+  EXPECT_EQ(file_bytes(folder.path / "OUT.TXT"), "whole");
 }
 
 TEST(ReplacedFile, ADeviceIsWrittenIntoAsItIs) {
