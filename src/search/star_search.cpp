@@ -154,6 +154,10 @@ bool second_pass(Program& app) {
   screen::locate(s, 24, 5);
   const std::string lead = st.kind_tag == "STARM" ? "Male lead" : "Female lead";
   if (screen::yes_no(app, lead + " checked.  Continue scanning for additional references") == 'N') {
+    // Nothing found and nothing more to look at: the empty list's heading says it is over.
+    if (!printing && st.found.empty())
+      screen::screen_heading(
+          app, "Search in " + app.tables.order_names[st.walk.order] + " order completed.");
     st.kind_tag.clear();
     return false;
   }

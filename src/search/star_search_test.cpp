@@ -117,15 +117,18 @@ TEST(StarSearch, AFirstPassThatFindsNothingAsksOnAnEmptyList) {
   s.p.expect_golden("search/star_search_empty_first_pass");
 }
 
-// A name found nowhere, in either pass: the question says nothing was found under a heading that
-// no longer says the search goes on.
+// A name found nowhere, in either pass or in the first alone: the question says nothing was found
+// under a heading that no longer says the search goes on.
 TEST(StarSearch, NothingFoundInTheSecondPassEndsItsHeading) {
   for (search::View view : {search::View::kEntry, search::View::kList}) {
-    Catalogue s;
-    s.search(kStar, view, star("nobody, at all", "m") + Keys{"Y"});
-    EXPECT_EQ(s.p.text(24, 21, 51), "Entry not found. Do you wish to") << s.p.dump();
-    EXPECT_NE(s.p.row(2).find(" Search in Entry order completed. "), std::string::npos)
-        << s.p.dump();
+    for (const char* second : {"Y", "N"}) {
+      Catalogue s;
+      s.search(kStar, view, star("nobody, at all", "m") + Keys{second});
+      EXPECT_EQ(s.p.text(24, 21, 51), "Entry not found. Do you wish to") << s.p.dump();
+      const std::string heading = *second == 'Y' ? " Search in Entry order completed. "
+                                                 : " Search in Male lead order completed. ";
+      EXPECT_NE(s.p.row(2).find(heading), std::string::npos) << s.p.dump();
+    }
   }
 }
 
