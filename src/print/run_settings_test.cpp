@@ -42,7 +42,8 @@ TEST(RunSettings, DamagedSetupFileFallsBackToWhatTheSetupScreenAccepts) {
       {{{1, "80"}, {2, "70"}}, {}, {{1, "80"}, {2, "70"}}},
       {{{8, "0"}, {11, "1"}, {12, ""}}, {8, 11, 12}, {}},  // 0 copies, labels of one line
       {{{5, "X"}, {6, "y"}, {7, ""}, {9, "?"}, {10, "-"}}, {5, 6, 7, 9, 10}, {}},
-      {{{4, "\\300"}}, {}, {{4, "\\300"}}},  // sent as the setup screen sends it, before
+      {{{4, "\\300"}}, {}, {{4, "\\300"}}},           // sent as the setup screen sends it, before
+      {{{1, "30\n2"}, {4, "\\27\x7f"}}, {1, 4}, {}},  // control characters
   };
   for (const Case& c : cases) {
     print_testing::PrintProgram p;
