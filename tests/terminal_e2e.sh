@@ -6,6 +6,11 @@ source "$(dirname "$0")/lib.sh"
 
 e2e_start "$1"
 e2e_wait "Please enlarge this window to 80 x 25" 10
+# Narrower than the request: it goes on over the rows below, the size it needs whole.
+e2e_tmux resize-window -x 24 -y 8
+e2e_wait "24 x 8)." 5
+[ "$(e2e_screen | tr -s '\n' ' ' | sed 's/ *$//')" = \
+  "Please enlarge this window to 80 x 25 (it is 24 x 8)." ] || e2e_fail "the request is cut"
 e2e_tmux resize-window -x 100 -y 30
 e2e_wait " Z O R N I X " 5
 [[ "$(e2e_row 2)" == ╔*╗ ]] || e2e_fail "the screen is not at the top left"

@@ -227,10 +227,22 @@ void CursesConsole::draw_too_small() {
   attrset(COLOR_PAIR(grey));
   erase();
   curs_set(0);
-  char line[96];
-  std::snprintf(line, sizeof line, "Please enlarge this window to 80 x 25 (it is %d x %d).", COLS,
+  char text[96];
+  std::snprintf(text, sizeof text, "Please enlarge this window to 80 x 25 (it is %d x %d).", COLS,
                 LINES);
-  mvaddnstr(0, 0, line, COLS);
+  // Word by word over as many rows as it takes, so that a narrow window still shows the size
+  // it needs; a word wider than the window is cut.
+  std::string_view rest = text;
+  for (int row = 0; row < LINES && !rest.empty(); ++row) {
+    std::size_t take = rest.size();
+    if (take > static_cast<std::size_t>(COLS)) {
+      take = rest.rfind(' ', static_cast<std::size_t>(COLS));
+      if (take == std::string_view::npos || take == 0) take = static_cast<std::size_t>(COLS);
+    }
+    mvaddnstr(row, 0, rest.data(), static_cast<int>(take));
+    rest.remove_prefix(take);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+  }
   refresh();
 }
 
