@@ -120,11 +120,13 @@ bool take_in(search::Program& app, Recovery& r, int n) {
     f.slots = slots;
     return false;
   }
-  // Counted as the entries in use are, with this one: the link saves the counters.
+  // Counted with this one (the link saves the counters), but never lowered on the way: the
+  // count that counts the entries waiting under reused numbers is what tells them, after a stop
+  // here, from deleted ones. The end puts it right.
   for (int k = f.highest_entry + 1; k <= std::min(n, r.survey.records); ++k)
     if (r.survey.held[k] == Held::kInUse) ++r.in_use;
   f.highest_entry = std::max(f.highest_entry, n);
-  f.entry_count = r.in_use + 1;
+  f.entry_count = std::max(f.entry_count, r.in_use + 1);
   b.status = 0;
   if (store::link_entry(app, n, b, false) != 0) return false;
   ++r.in_use;

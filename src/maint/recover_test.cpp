@@ -257,6 +257,55 @@ TEST(Recover, OpeningAFileWhoseNameFileIsNotWholeSaysSo) {
 
 // Every open, read, write and close of a Recover of two entries fails in turn, and the program
 // is killed before each write; a run that did not take every entry in never says it did.
+// Two entries waiting under reused numbers, told from deleted ones by the count that counts
+// them, and one past the highest: a Recover stopped at any write leaves every one of them for
+// the next, which takes them all in.
+TEST(RecoverFaults, EveryCallOfARecoverOfEntriesUnderReusedNumbers) {
+  store_testing::SweptOperation<TestProgram> recover;
+  recover.prepare = [](TestProgram& p) {
+    films(p, {"ALIEN", "BRAZIL", "CHINATOWN", "DUNE", "ERASERHEAD"});
+    store_testing::delete_entry(p.app, 2);
+    store_testing::delete_entry(p.app, 4);
+    // As an addition claims them, the free position its own: the list on the disk is lowered.
+    int free_position = p.app.file.free_list[1];
+    for (const char* title : {"FARGO", "GILDA"}) {
+      const int n = store::next_entry_number(p.app, free_position, 0);
+      store::Claim claim;
+      ASSERT_EQ(store::claim_reused_number(p.app, free_position, claim), 0);
+      write_waiting(p, n, title);
+    }
+    write_waiting(p, 6, "HATARI");
+    // The stop: what the program held in memory goes with it.
+    ASSERT_TRUE(store_testing::open_video_file(p, "FILMS", "A:"));
+  };
+  recover.operate = [](TestProgram& p) {
+    store_testing::stage_keys(p, {"Y", "X"});
+    p.run(maint::recover_lost_data);
+  };
+  {
+    TestProgram p;
+    recover.prepare(p);
+    const store::CheckReport left = store_testing::check_files(p.disk());
+    ASSERT_FALSE(left.needs(store::Mend::kFix)) << store_testing::fault_lines(left);
+    recover.operate(p);
+    ASSERT_EQ(titles_in_use(p),
+              (Titles{"ALIEN", "GILDA", "CHINATOWN", "FARGO", "ERASERHEAD", "HATARI"}));
+  }
+  recover.also = [](TestProgram& p, const store_testing::SweepRun& run) {
+    if (!run.killed) return;
+    maint_testing::run_again(
+        p,
+        [](TestProgram& next) {
+          next.run(maint::recover_lost_data, {"Y", "X"});
+        },
+        [](TestProgram& next) {
+          store_testing::expect_sound(next);
+          EXPECT_EQ(titles_in_use(next).size(), 6u) << next.dump();
+        });
+  };
+  EXPECT_GT(store_testing::sweep_faults(recover), 20);
+}
+
 TEST(RecoverFaults, EveryCallOfARecoverOfTwoEntries) {
   store_testing::SweptOperation<TestProgram> recover;
   recover.prepare = [](TestProgram& p) {
