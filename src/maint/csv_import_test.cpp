@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "maint/fix.h"
 #include "maint/import_note.h"
 #include "maint/maint_testing.h"
 #include "maint/recover.h"
@@ -630,9 +631,9 @@ TEST(CsvImport, TheNoteOfAStoppedImportIsOfItsTable) {
 }
 
 // Killed before each of its writes in turn, an import into a file whose deleted entries' numbers
-// it takes first: the next program takes in what the stop left as Recover does, the same import
-// then imports nothing and tells the rows in, and those are in once each; with --skip of them
-// the rest comes in once.
+// it takes first: the next program takes in what the stop left as Recover does (and runs Fix,
+// which renumbers the entries, or not), the same import then imports nothing and tells the rows
+// in, and those are in once each; with --skip of them the rest comes in once.
 TEST(CsvImportKills, TheRowsInAreToldAndTheRestComesInOnce) {
   const std::string table =
       "Title,Star Rating\nAlien,3\nBrazil,9\nCasablanca,4\nDune,\nEraserhead,5\n";
@@ -674,31 +675,37 @@ TEST(CsvImportKills, TheRowsInAreToldAndTheRestComesInOnce) {
       import(p, std::nullopt);
     } catch (const platform::FaultyFiles::Killed&) {
       ++killed;
-      maint_testing::run_again(
-          p,
-          [&](TestProgram& next) {
-            SCOPED_TRACE("killed before write " + std::to_string(n));
-            ASSERT_TRUE(maint::recover_what_waits(next.app).done);
-            store_testing::expect_sound(next);
-            const maint::ImportReport again = import(next, std::nullopt);
-            if (again.rows_in < 0) {
-              // Killed before its first note: nothing of the import was on the disk.
-              EXPECT_EQ(again.imported, 4);
-            } else {
-              EXPECT_EQ(again.imported, 0);
-              const int in_use = kTakenBy[again.rows_in];
-              std::vector<std::string> first(taken.begin(), taken.begin() + in_use);
-              std::sort(first.begin(), first.end());
-              EXPECT_EQ(imported(next), first) << again.rows_in << " rows in";
-              EXPECT_EQ(maint_testing::titles_in_use(next).size(), 2 + first.size());
-              import(next, again.rows_in);
-            }
-            std::vector<std::string> all = taken;
-            std::sort(all.begin(), all.end());
-            EXPECT_EQ(imported(next), all);
-            store_testing::expect_sound(next);
-          },
-          [](TestProgram&) {});
+      for (bool fixed : {false, true})
+        maint_testing::run_again(
+            p,
+            [&](TestProgram& next) {
+              SCOPED_TRACE("killed before write " + std::to_string(n) +
+                           (fixed ? ", then Fix" : ""));
+              ASSERT_TRUE(maint::recover_what_waits(next.app).done);
+              if (fixed) {
+                store_testing::stage_keys(next, {"Y", "X"});
+                next.run(maint::fix_damaged_file);
+              }
+              store_testing::expect_sound(next);
+              const maint::ImportReport again = import(next, std::nullopt);
+              if (again.rows_in < 0) {
+                // Killed before its first note: nothing of the import was on the disk.
+                EXPECT_EQ(again.imported, 4);
+              } else {
+                EXPECT_EQ(again.imported, 0);
+                const int in_use = kTakenBy[again.rows_in];
+                std::vector<std::string> first(taken.begin(), taken.begin() + in_use);
+                std::sort(first.begin(), first.end());
+                EXPECT_EQ(imported(next), first) << again.rows_in << " rows in";
+                EXPECT_EQ(maint_testing::titles_in_use(next).size(), 2 + first.size());
+                import(next, again.rows_in);
+              }
+              std::vector<std::string> all = taken;
+              std::sort(all.begin(), all.end());
+              EXPECT_EQ(imported(next), all);
+              store_testing::expect_sound(next);
+            },
+            [](TestProgram&) {});
       continue;
     }
     break;

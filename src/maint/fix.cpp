@@ -1,12 +1,14 @@
 #include "maint/fix.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "entries/mark_entry.h"
 #include "maint/fix_check.h"
 #include "maint/fix_note.h"
+#include "maint/import_note.h"
 #include "maint/procedure_screen.h"
 #include "maint/record_survey.h"
 #include "maint/reload_tables.h"
@@ -36,6 +38,9 @@ struct Plan {
   int damaged = 0;             // records left out
   int repaired = 0;            // records kept whose status byte alone was damaged
   int emptied = 0;             // values the form never stores, given the empty value
+  // The note of an import or merge that stopped, kept through the renumbering: the rows it
+  // brought in, the one in hand among them once its entry was claimed.
+  std::optional<ImportNote> import;
 };
 
 bool walked_through(Held h) {
@@ -67,6 +72,11 @@ bool plan_fix(search::Program& app, Plan& plan) {
   if (!survey_records(app, 1, s)) return false;
   const store::VideoFile& f = app.file;
   const std::optional<FixNote> note = fix_note(f);
+  if (const std::optional<ImportNote> stopped = import_note(f)) {
+    const int in = rows_in(app, *stopped);
+    if (in < 0) return false;
+    plan.import = ImportNote{stopped->table, in, 0, 0};
+  }
   const int in_use = in_use_up_to_highest(app, s);
   // A stopped Fix left only entries to keep outside what it left behind.
   const bool all_entries = note.has_value() || f.highest_entry == 0;
@@ -123,6 +133,7 @@ bool settle(search::Program& app, Plan& plan) {
   for (int n = 1; n <= plan.survey.records; ++n)
     if (plan.to_blank[n] && !blank(app, plan.survey, n)) return false;
   f.free_list.fill(0);
+  if (plan.import) put_import_note(f, *plan.import);
   if (!save_note(app, FixNote{})) return false;
   f.slots.fill(0);
   f.entry_count = 0;
@@ -167,6 +178,7 @@ bool finish(search::Program& app, Plan& plan) {
   f.highest_entry = m;
   if (store::save_counters(app) != 0) return false;
   f.free_list.fill(0);
+  if (plan.import) put_import_note(f, *plan.import);
   return store::save_free_list(app) == 0;
 }
 
