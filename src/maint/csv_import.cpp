@@ -200,7 +200,7 @@ bool meet_note(search::Program& app, std::uint32_t table, const ImportOptions& o
   const std::optional<ImportNote> note = import_note(app.file);
   if (!note) return true;
   if (note->table != table) {
-    err << "an import of another table into this video file stopped after " << note->rows
+    err << "an import or merge of another source into this video file stopped after " << note->rows
         << (note->rows == 1 ? " row" : " rows") << " of it; this import's note takes the place of "
         << "that one's\n";
     return true;

@@ -613,7 +613,8 @@ TEST(CsvImport, TheNoteOfAStoppedImportIsOfItsTable) {
   EXPECT_TRUE(im.import(table, stopping).interrupted);
   EXPECT_EQ(im.import("Title\nHeat\n").imported, 1);
   EXPECT_EQ(im.told,
-            "an import of another table into this video file stopped after 2 rows of it; this "
+            "an import or merge of another source into this video file stopped after 2 rows of it; "
+            "this "
             "import's note takes the place of that one's\n");
   const maint::ImportReport whole = im.import(table);
   EXPECT_EQ(whole.rows_in, -1);

@@ -226,10 +226,21 @@ End transfer(search::Program& app, const Source& source, std::uint32_t seen, int
 }
 
 // Where to begin: after the records of a merge from this same source that stopped on the way,
-// the user told; 0 when a read was given up.
+// the user told; 0 when a read was given up, or when the user keeps the note of another import
+// or merge that stopped (or of this source before it changed), which this merge would replace.
 int first_record(search::Program& app, const Source& source, std::uint32_t seen) {
   const std::optional<ImportNote> note = import_note(app.file);
-  if (!note || note->table != seen) return 1;
+  if (!note) return 1;
+  if (note->table != seen) {
+    screen::set_colour_role(app.screen, screen::Role::kOrdinary);
+    screen::clear_screen(app.screen);
+    screen::MessageBox box =
+        screen::message_box(app, {"A merge or import of another", "source, or of this one before",
+                                  "it changed, stopped on the way.", "Forget where it stood"});
+    const char answer = screen::yes_no(app, "");
+    screen::erase_message_box(app, box);
+    return answer == 'Y' ? 1 : 0;
+  }
   const int done = rows_in(app, *note);
   if (done < 0) return 0;
   // On a screen of its own: the reminder about the disk has been answered.

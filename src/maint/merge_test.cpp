@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "maint/import_note.h"
 #include "maint/maint_testing.h"
 #include "maint/recover.h"
 #include "platform/keys.h"
@@ -127,6 +128,28 @@ TEST(Merge, ASourceInTheSameFolderFirstShowsTheSpaceReminder) {
   run = p.run(maint::merge_video_file, keys);
   EXPECT_FALSE(run.showed(1, "Both files must be on the same disk."));
   EXPECT_EQ(titles_in_use(p).size(), 9u);
+}
+
+// The note of another merge or import that stopped (or of this source before it changed) is
+// not replaced without a word: the user keeps it, or merges and forgets where it stood.
+TEST(Merge, AskedBeforeForgettingWhereAnotherStoppedMergeStood) {
+  TestProgram p;
+  films(p, {"ALIEN"});
+  source_on_b(p);
+  ASSERT_TRUE(maint::put_import_note(p.app.file, maint::ImportNote{12345, 7, 0, 0}));
+  ASSERT_EQ(store::save_free_list(p.app), 0);
+  std::vector<std::string> keys = kChooseB;
+  keys.push_back("N");
+  HeadlessRun run = p.run(maint::merge_video_file, keys);
+  EXPECT_TRUE(run.showed_anywhere("A merge or import of another")) << p.dump();
+  EXPECT_EQ(titles_in_use(p).size(), 1u);
+  EXPECT_EQ(maint::import_note(p.app.file)->table, 12345u);
+  keys.back() = "Y";
+  keys.push_back(keys::kReturn);
+  p.run(maint::merge_video_file, keys);
+  EXPECT_EQ(titles_in_use(p).size(), 5u);
+  EXPECT_FALSE(maint::import_note(p.app.file));
+  store_testing::expect_sound(p);
 }
 
 // After a merge was killed: the next run takes the recovery offered on opening and merges the
