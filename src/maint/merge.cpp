@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "maint/append_entry.h"
+#include "maint/fix_note.h"
 #include "maint/import_note.h"
 #include "maint/other_file.h"
 #include "maint/procedure_screen.h"
@@ -25,6 +26,7 @@
 #include "store/pointer_file.h"
 #include "store/record_layout.h"
 #include "store/words.h"
+#include "store/writer_lock.h"
 #include "text/text.h"
 
 namespace maint {
@@ -79,6 +81,38 @@ Step choose_source(search::Program& app, Source& source) {
               "for the entries to be merged."))
     return Step::kLeave;
   return Step::kGoOn;
+}
+
+// A source another ZORNIX writes may change while it is read, and one that a Fix stopped in
+// the middle of holds copies of entries it was moving: either is refused, the user told why.
+bool source_usable(search::Program& app, const Source& source) {
+  store::VideoFile named;
+  named.prefix = source.prefix;
+  named.entry_file_name = source.name + ".V";
+  if (int holder = store::lock_holder(app.io.files, store::lock_file_path(named))) {
+    notice(app, store::held_elsewhere(source.name, holder) + ": merge it once it is given up.", "");
+    return false;
+  }
+  const std::string available = source.entry_file() + "AV";
+  int handle = store::kClosed;
+  std::string bytes;
+  if (store::with_retry(app, "open", available, [&] {
+        return store::open_file(app, available, platform::kModeOpen, platform::kAccessRead, handle);
+      }) != 0)
+    return false;
+  const int read = store::with_retry(app, "read", available, [&] {
+    return store::read_at(app, handle, 0, store::kFreeListBytes, bytes);
+  });
+  store::with_retry(app, "close", available, [&] { return store::close_file(app, handle); });
+  if (read != 0) return false;
+  store::load_free_list_bytes(named, bytes);
+  if (fix_note(named)) {
+    notice(app,
+           "A Fix of " + source.name + ".V was stopped before it ended: finish it before merging.",
+           "");
+    return false;
+  }
+  return true;
 }
 
 // The two files of the source, with their handles.
@@ -268,7 +302,7 @@ void merge_video_file(search::Program& app) {
     if (step == Step::kLeave) return;
     if (step == Step::kGoOn) break;
   }
-  if (!open_source(app, source)) {
+  if (!source_usable(app, source) || !open_source(app, source)) {
     close_source(app, source);
     return;
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "maint/fix_note.h"
 #include "maint/import_note.h"
 #include "maint/maint_testing.h"
 #include "maint/recover.h"
@@ -150,6 +151,32 @@ TEST(Merge, AskedBeforeForgettingWhereAnotherStoppedMergeStood) {
   EXPECT_EQ(titles_in_use(p).size(), 5u);
   EXPECT_FALSE(maint::import_note(p.app.file));
   store_testing::expect_sound(p);
+}
+
+// A source that another ZORNIX writes, or one whose Fix was stopped half-way (its entries partly
+// moved, copies left behind), is refused with the reason, and nothing is merged.
+TEST(Merge, RefusesASourceBeingWrittenOrFixed) {
+  for (bool fixing : {false, true}) {
+    TestProgram p;
+    films(p, {"ALIEN"});
+    source_on_b(p);
+    int handle = 0, holder = 0;
+    if (fixing) {
+      store::VideoFile source;
+      maint::put_fix_note(source, maint::FixNote{1, 2});
+      store_testing::put_file(p, "b/SOURCE.VAV", store::free_list_bytes(source));
+    } else {
+      ASSERT_EQ(p.app.io.files.lock("B:SOURCE.VLK", handle, holder), 0);
+    }
+    std::vector<std::string> keys = kChooseB;
+    keys.push_back(keys::kEsc);
+    HeadlessRun run = p.run(maint::merge_video_file, keys);
+    EXPECT_TRUE(run.showed(1, fixing ? "A Fix of SOURCE.V was stopped before it ended"
+                                     : "SOURCE is open in another ZORNIX"))
+        << p.dump();
+    EXPECT_EQ(titles_in_use(p).size(), 1u);
+    if (!fixing) p.app.io.files.unlock(handle);
+  }
 }
 
 // After a merge was killed: the next run takes the recovery offered on opening and merges the
