@@ -1,5 +1,6 @@
 #include "shell/find_command.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/tables.h"
@@ -24,12 +25,14 @@ constexpr int kNothingFound = 1;
 constexpr int kCannotFind = 2;
 
 // The terms as one Select line: in code page 437, a character it lacks as the nearest it holds
-// (as an import stores it), in capitals as keys are.
+// (as an import stores it), in capitals as keys are. Blanks at a term's ends go, as around a "+",
+// so that the first term is taken as the others are, whatever the order.
 std::string select_line(const std::vector<std::string>& terms) {
   std::string line;
   for (const std::string& t : terms) {
     if (!line.empty()) line += '+';
-    line += text::utf8_to_nearest_cp437(t).bytes;
+    const std::string bytes = text::trim_right(text::utf8_to_nearest_cp437(t).bytes);
+    line += bytes.substr(std::min(bytes.find_first_not_of(' '), bytes.size()));
   }
   text::key_upper_case(line);
   return line;

@@ -101,6 +101,8 @@ TEST(FindCommand, FindsWhatTheFreeFormSearchFinds) {
   EXPECT_EQ(csv_entries(csv.out), searched);
   EXPECT_EQ(find({"--csv", films, "NIGHT+ford, john"}).out, csv.out);
   EXPECT_EQ(find({films, "night", "--csv", "Ford, John"}).out, csv.out);
+  // Blanks at a term's ends count for none, whichever term it is ("ight" is only in "Night").
+  EXPECT_EQ(find({"--csv", films, " ight ", "Ford, John"}).out, csv.out);
   // A letter the code page lacks is looked for as an import stores it: the nearest it holds.
   EXPECT_EQ(find({"--csv", films, "n\xC4\xABght", "Ford, John"}).out, csv.out);
 
