@@ -89,7 +89,7 @@ bool source_usable(search::Program& app, const Source& source) {
   store::VideoFile named;
   named.prefix = source.prefix;
   named.entry_file_name = source.name + ".V";
-  if (int holder = store::lock_holder(app.io.files, store::lock_file_path(named))) {
+  if (int holder = store::lock_holder(app.io.files, store::lock_file_path(named)); holder > 0) {
     notice(app, store::held_elsewhere(source.name, holder) + ": merge it once it is given up.", "");
     return false;
   }

@@ -124,9 +124,15 @@ int file_lock_holder(const std::string& path, int& holder) {
     holder = static_cast<int>(::getpid());
     return 0;
   }
-  int f = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  // Not waited on: a pipe under the name would hold the open for ever.
+  int f = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+  if (f < 0 && (errno == ELOOP || errno == EISDIR)) {
+    holder = kLockFileInTheWay;
+    return 0;
+  }
   if (f < 0) return errno == ENOENT ? 0 : status_for_errno(errno);
-  holder = holder_of(f);
+  struct stat st {};
+  holder = ::fstat(f, &st) == 0 && S_ISREG(st.st_mode) ? holder_of(f) : kLockFileInTheWay;
   ::close(f);
   return 0;
 }

@@ -27,7 +27,8 @@ int take_file_lock(const std::string& path, int& fd, int& holder);
 void give_up_file_lock(int fd, const std::string& path);
 
 // Who holds the lock of the file: 0 and holder 0 when nobody does, holder this process's id
-// when it does itself; a status when it cannot be told.
+// when it does itself, kLockFileInTheWay when something else than a plain file stands under the
+// name; a status when it cannot be told.
 int file_lock_holder(const std::string& path, int& holder);
 
 }  // namespace platform

@@ -129,6 +129,10 @@ TEST(FileLock, ALinkOrAFolderInPlaceOfTheLockFileIsInTheWay) {
     int lock = 0, holder = 0;
     EXPECT_EQ(disk.lock("FILMS.VLK", lock, holder), status::kLockViolation);
     EXPECT_EQ(holder, platform::kLockFileInTheWay);
+    // Asked who holds it, as a check or an export asks: told at once, a pipe not waited on.
+    holder = 0;
+    EXPECT_EQ(disk.lock_holder("FILMS.VLK", holder), 0);
+    EXPECT_EQ(holder, platform::kLockFileInTheWay);
     EXPECT_EQ(platform_testing::file_bytes(folder.path / "FILMS.V"), "the bytes of FILMS.V");
     EXPECT_FALSE(fs::exists(folder.path / "GONE"));
   }

@@ -39,7 +39,7 @@ bool read_video_file_at(const std::string& path, store::VideoFileBytes& bytes, s
     // Read without the lock: what was read may have been changing.
     store::VideoFile named_file;
     named_file.entry_file_name = named.stem + ".V";
-    if (int holder = store::lock_holder(disk, store::lock_file_path(named_file)))
+    if (int holder = store::lock_holder(disk, store::lock_file_path(named_file)); holder > 0)
       err << "zornix: " << store::held_elsewhere(path, holder)
           << ", which may have been writing it while it was read\n";
     return true;

@@ -80,7 +80,7 @@ TEST(WriterLock, ASecondProgramOpensTheFileReadOnlyAndCannotWriteIt) {
 }
 
 // A link put in place of the lock file takes no lock and lets nobody write unlocked: the file is
-// offered read-only, told why, and a command that writes says how to write it.
+// offered read-only, told why, and a command that writes says why again.
 TEST(WriterLock, ALinkInPlaceOfTheLockFileOpensTheFileReadOnly) {
   TestProgram p;
   two_films(p);
@@ -90,7 +90,7 @@ TEST(WriterLock, ALinkInPlaceOfTheLockFileOpensTheFileReadOnly) {
   ASSERT_TRUE(p.app.file.selected());
   EXPECT_TRUE(p.app.file.read_only);
   run = p.run(shell::main_menu_loop, {keys::kDown, R, "x", keys::kEsc});
-  EXPECT_TRUE(run.showed_anywhere("select it again to write it.")) << p.dump();
+  EXPECT_TRUE(run.showed_anywhere("its lock (.VLK) is no plain file.")) << p.dump();
   store::give_up_file(p.app);
   EXPECT_TRUE(std::filesystem::is_symlink(p.folder + "/FILMS.VLK"));
   store_testing::expect_sound(p, "A:FILMS.V");

@@ -66,10 +66,13 @@ std::string held_elsewhere(std::string_view name, int holder) {
 bool refuse_writing(Program& app) {
   if (!app.file.read_only) return false;
   // Why it was opened so may have gone since: the other program ended, or the lock was mended.
-  const bool held = lock_holder(app.io.files, lock_file_path(app.file)) > 0;
-  screen::message_and_key(app, {entry_stem(app.file) + " is open read-only:",
-                                held ? "another ZORNIX writes it." : "select it again to write it.",
-                                "Press any key: "});
+  const int holder = lock_holder(app.io.files, lock_file_path(app.file));
+  screen::message_and_key(
+      app, {entry_stem(app.file) + " is open read-only:",
+            holder > 0                              ? "another ZORNIX writes it."
+            : holder == platform::kLockFileInTheWay ? "its lock (.VLK) is no plain file."
+                                                    : "select it again to write it.",
+            "Press any key: "});
   return true;
 }
 

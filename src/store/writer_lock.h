@@ -37,7 +37,7 @@ bool unlocked_disk(int status);
 void unlock_video_file(Program& app);
 
 // The process that holds the lock of the video file named by the lock file's DOS name, 0 when
-// none does (or it cannot be told).
+// none does (or it cannot be told), platform::kLockFileInTheWay when no lock can be held there.
 int lock_holder(platform::Files& files, std::string_view lock_file);
 
 // "FILMS is open in another ZORNIX (process 1234)"; "FILMS's lock (.VLK) is not a plain file"
