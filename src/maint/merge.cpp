@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "maint/append_entry.h"
+#include "maint/fix_check.h"
 #include "maint/fix_note.h"
 #include "maint/import_note.h"
 #include "maint/other_file.h"
@@ -292,12 +293,29 @@ bool same_video_file(const std::string& a, const std::string& b) {
   return stem_of(a) == stem_of(b);
 }
 
+// Entries added to a file whose counters or records only Fix can put right would be built on
+// them (a record cut short taken in as an entry): such a file is mended first. False when it
+// must be, the user told, or a read was given up.
+bool target_sound_enough(search::Program& app) {
+  store::CheckReport report;
+  if (!check_selected_file(app, report)) return false;
+  if (!report.needs(store::Mend::kFix)) return true;
+  notice(app,
+         app.file.entry_file_name +
+             " has faults that Fix damaged file mends: mend it before merging into it.",
+         "");
+  return false;
+}
+
 void merge_video_file(search::Program& app) {
   Source source;
+  bool checked = false;
   for (;;) {
     if (!procedure_start(
             app, "PROCEDURE TO MERGE ANOTHER VIDEO FILE INTO " + app.file.entry_file_name, {}, 3))
       return;
+    if (!checked && !target_sound_enough(app)) return;
+    checked = true;
     const Step step = choose_source(app, source);
     if (step == Step::kLeave) return;
     if (step == Step::kGoOn) break;

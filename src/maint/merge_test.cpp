@@ -179,6 +179,21 @@ TEST(Merge, RefusesASourceBeingWrittenOrFixed) {
   }
 }
 
+// A file with faults that only Fix mends takes nothing in until it is mended: its last record cut
+// short would otherwise be made an entry of when the records after it are written.
+TEST(Merge, RefusesAFileThatOnlyFixMends) {
+  TestProgram p;
+  films(p, {"ALIEN", "BRAZIL"});
+  source_on_b(p);
+  const std::string entries = store_testing::file_bytes(p, "FILMS.V");
+  store_testing::put_file(p, "FILMS.V", entries.substr(0, entries.size() - 100));
+  ASSERT_TRUE(store_testing::open_video_file(p, "FILMS", "A:"));
+  HeadlessRun run = p.run(maint::merge_video_file, {"Y", keys::kEsc});
+  EXPECT_FALSE(run.script_ended);
+  EXPECT_TRUE(run.showed(1, "FILMS.V has faults that Fix damaged file mends")) << p.dump();
+  EXPECT_EQ(store_testing::file_bytes(p, "FILMS.V"), entries.substr(0, entries.size() - 100));
+}
+
 // After a merge was killed: the next run takes the recovery offered on opening and merges the
 // same source again, which goes on after what the first brought in. Every entry of both files
 // is then in use once.

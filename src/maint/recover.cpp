@@ -262,7 +262,9 @@ Recovered recover_what_waits(search::Program& app) {
 }
 
 void recover_lost_data(search::Program& app) {
-  if (app.file.entry_count == 0 && !look_anyway(app)) return;
+  // A count read from a pointer file cut short says nothing of the entries there.
+  if (app.file.entry_count == 0 && store::pointer_file_known_whole(app.file) && !look_anyway(app))
+    return;
   recover(app);
 }
 

@@ -218,10 +218,7 @@ TEST(Recover, LeavesCountersThatOnlyFixRebuildsToFix) {
   const struct {
     const char* file;
     std::size_t cut;
-    std::vector<std::string> recover_keys;  // with the count cut off too, Recover asks first
-  } cuts[] = {{"FILMS.VPO", 2, {"Y", "X"}},
-              {"FILMS.VPO", 3000, {"X", keys::kReturn, "Y", "X"}},
-              {"FILMS.V", 200, {"Y", "X"}}};
+  } cuts[] = {{"FILMS.VPO", 2}, {"FILMS.VPO", 3000}, {"FILMS.V", 200}};
   for (const auto& c : cuts) {
     SCOPED_TRACE(std::string(c.file) + " cut by " + std::to_string(c.cut));
     TestProgram p;
@@ -235,7 +232,10 @@ TEST(Recover, LeavesCountersThatOnlyFixRebuildsToFix) {
     EXPECT_FALSE(offered.script_ended);
     EXPECT_TRUE(offered.showed_anywhere("The file has faults"));
     EXPECT_FALSE(offered.showed_anywhere("This file counts"));
-    EXPECT_FALSE(p.run(maint::recover_lost_data, c.recover_keys).script_ended);
+    // With the count cut off too, it is not taken for a file without entries.
+    HeadlessRun recovering = p.run(maint::recover_lost_data, {"Y", "X"});
+    EXPECT_FALSE(recovering.script_ended);
+    EXPECT_FALSE(recovering.showed_anywhere("There are no entries"));
     EXPECT_EQ(p.text(1, 1, 69),
               "No lost entries were found, but the file has faults: Fix damaged file");
     EXPECT_EQ(store_testing::file_bytes(p, "FILMS.VPO"), pointers);
