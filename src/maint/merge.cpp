@@ -43,8 +43,10 @@ struct Source {
   std::string name;
   std::string entry_file() const { return prefix + name + ".V"; }
   std::string pointer_file() const { return entry_file() + "PO"; }
+  std::string available_file() const { return entry_file() + "AV"; }
   int entry_handle = store::kClosed;
   int pointer_handle = store::kClosed;
+  int available_handle = store::kClosed;
 };
 
 enum class Step { kGoOn, kAgain, kLeave };
@@ -84,42 +86,11 @@ Step choose_source(search::Program& app, Source& source) {
   return Step::kGoOn;
 }
 
-// A source another ZORNIX writes may change while it is read, and one that a Fix stopped in
-// the middle of holds copies of entries it was moving: either is refused, the user told why.
-bool source_usable(search::Program& app, const Source& source) {
-  store::VideoFile named;
-  named.prefix = source.prefix;
-  named.entry_file_name = source.name + ".V";
-  if (int holder = store::lock_holder(app.io.files, store::lock_file_path(named)); holder > 0) {
-    notice(app, store::held_elsewhere(source.name, holder) + ": merge it once it is given up.", "");
-    return false;
-  }
-  const std::string available = source.entry_file() + "AV";
-  int handle = store::kClosed;
-  std::string bytes;
-  if (store::with_retry(app, "open", available, [&] {
-        return store::open_file(app, available, platform::kModeOpen, platform::kAccessRead, handle);
-      }) != 0)
-    return false;
-  const int read = store::with_retry(app, "read", available, [&] {
-    return store::read_at(app, handle, 0, store::kFreeListBytes, bytes);
-  });
-  store::with_retry(app, "close", available, [&] { return store::close_file(app, handle); });
-  if (read != 0) return false;
-  store::load_free_list_bytes(named, bytes);
-  if (fix_note(named)) {
-    notice(app,
-           "A Fix of " + source.name + ".V was stopped before it ended: finish it before merging.",
-           "");
-    return false;
-  }
-  return true;
-}
-
-// The two files of the source, with their handles.
-std::array<std::pair<std::string, int*>, 2> source_files(Source& source) {
+// The three files of the source that are read, with their handles.
+std::array<std::pair<std::string, int*>, 3> source_files(Source& source) {
   return {std::pair{source.entry_file(), &source.entry_handle},
-          std::pair{source.pointer_file(), &source.pointer_handle}};
+          std::pair{source.pointer_file(), &source.pointer_handle},
+          std::pair{source.available_file(), &source.available_handle}};
 }
 
 bool open_source(search::Program& app, Source& source) {
@@ -141,6 +112,30 @@ void close_source(search::Program& app, Source& source) {
     if (*handle == store::kClosed) continue;
     store::with_retry(app, "close", name, [&] { return store::close_file(app, *handle); });
   }
+}
+
+// A source another ZORNIX writes may change while it is read, and one that a Fix stopped in
+// the middle of holds copies of entries it was moving: either is refused, the user told why.
+// False too when its available-entries file could not be read.
+bool source_usable(search::Program& app, const Source& source) {
+  store::VideoFile named;
+  named.prefix = source.prefix;
+  named.entry_file_name = source.name + ".V";
+  if (int holder = store::lock_holder(app.io.files, store::lock_file_path(named)); holder > 0) {
+    notice(app, store::held_elsewhere(source.name, holder) + ": merge it once it is given up.", "");
+    return false;
+  }
+  std::string bytes;
+  if (store::with_retry(app, "read", source.available_file(), [&] {
+        return store::read_at(app, source.available_handle, 0, store::kFreeListBytes, bytes);
+      }) != 0)
+    return false;
+  store::load_free_list_bytes(named, bytes);
+  if (!fix_note(named)) return true;
+  notice(app,
+         "A Fix of " + source.name + ".V was stopped before it ended: finish it before merging.",
+         "");
+  return false;
 }
 
 // The source's highest entry number, no more than its entry file holds; -1 when given up. `seen`
@@ -266,9 +261,10 @@ End transfer(search::Program& app, const Source& source, std::uint32_t seen, int
 int first_record(search::Program& app, const Source& source, std::uint32_t seen) {
   const std::optional<ImportNote> note = import_note(app.file);
   if (!note) return 1;
+  // On a screen of its own: the reminder about the disk has been answered.
+  screen::set_colour_role(app.screen, screen::Role::kOrdinary);
+  screen::clear_screen(app.screen);
   if (note->table != seen) {
-    screen::set_colour_role(app.screen, screen::Role::kOrdinary);
-    screen::clear_screen(app.screen);
     screen::MessageBox box =
         screen::message_box(app, {"A merge or import of another", "source, or of this one before",
                                   "it changed, stopped on the way.", "Forget where it stood"});
@@ -278,19 +274,10 @@ int first_record(search::Program& app, const Source& source, std::uint32_t seen)
   }
   const int done = rows_in(app, *note);
   if (done < 0) return 0;
-  // On a screen of its own: the reminder about the disk has been answered.
-  screen::set_colour_role(app.screen, screen::Role::kOrdinary);
-  screen::clear_screen(app.screen);
   screen::message_and_key(app,
                           {"A merge of " + source.name + ".V stopped", "before its end: it goes",
                            "on after the entries", "it brought in.", "Press any key: "});
   return done + 1;
-}
-
-}  // namespace
-
-bool same_video_file(const std::string& a, const std::string& b) {
-  return stem_of(a) == stem_of(b);
 }
 
 // Entries added to a file whose counters or records only Fix can put right would be built on
@@ -307,6 +294,12 @@ bool target_sound_enough(search::Program& app) {
   return false;
 }
 
+}  // namespace
+
+bool same_video_file(const std::string& a, const std::string& b) {
+  return stem_of(a) == stem_of(b);
+}
+
 void merge_video_file(search::Program& app) {
   Source source;
   bool checked = false;
@@ -320,7 +313,7 @@ void merge_video_file(search::Program& app) {
     if (step == Step::kLeave) return;
     if (step == Step::kGoOn) break;
   }
-  if (!source_usable(app, source) || !open_source(app, source)) {
+  if (!open_source(app, source) || !source_usable(app, source)) {
     close_source(app, source);
     return;
   }
