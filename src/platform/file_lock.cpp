@@ -62,6 +62,25 @@ int holder_of(int fd) {
   return static_cast<int>(l.l_pid);
 }
 
+// Opens what stands under the lock's name, never through a link and never waiting on a pipe.
+// -1 with `in_the_way` when it is no plain file (a link, a folder, a pipe), -1 with errno set
+// when it cannot be opened.
+int open_lock_file(const std::string& path, int flags, bool& in_the_way) {
+  in_the_way = false;
+  int f = ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (f < 0) {
+    in_the_way = errno == ELOOP || errno == EISDIR;
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(f, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(f);
+    in_the_way = true;
+    return -1;
+  }
+  return f;
+}
+
 bool held_here(const std::string& path) {
   FileId id;
   return id_of_path(path, id) && held().count(id) > 0;
@@ -77,18 +96,13 @@ int take_file_lock(const std::string& path, int& fd, int& holder) {
       holder = static_cast<int>(::getpid());
       return status::kLockViolation;
     }
-    int f = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (f < 0 && (errno == ELOOP || errno == EISDIR)) {
+    bool in_the_way = false;
+    int f = open_lock_file(path, O_RDWR | O_CREAT, in_the_way);
+    if (in_the_way) {
       holder = kLockFileInTheWay;
       return status::kLockViolation;
     }
     if (f < 0) return status_for_errno(errno);
-    struct stat st {};
-    if (::fstat(f, &st) != 0 || !S_ISREG(st.st_mode)) {
-      ::close(f);
-      holder = kLockFileInTheWay;
-      return status::kLockViolation;
-    }
     struct flock l = whole_file(F_WRLCK);
     if (::fcntl(f, F_SETLK, &l) != 0) {
       const int error = errno;
@@ -124,15 +138,14 @@ int file_lock_holder(const std::string& path, int& holder) {
     holder = static_cast<int>(::getpid());
     return 0;
   }
-  // Not waited on: a pipe under the name would hold the open for ever.
-  int f = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-  if (f < 0 && (errno == ELOOP || errno == EISDIR)) {
+  bool in_the_way = false;
+  int f = open_lock_file(path, O_RDONLY, in_the_way);
+  if (in_the_way) {
     holder = kLockFileInTheWay;
     return 0;
   }
   if (f < 0) return errno == ENOENT ? 0 : status_for_errno(errno);
-  struct stat st {};
-  holder = ::fstat(f, &st) == 0 && S_ISREG(st.st_mode) ? holder_of(f) : kLockFileInTheWay;
+  holder = holder_of(f);
   ::close(f);
   return 0;
 }
